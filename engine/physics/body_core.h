@@ -1,0 +1,100 @@
+#pragma once
+// Everything behind one RigidBody: its Bullet body and collider, what it last took from and gave
+// to its scene object, and the two halves of a step: reading the scene and writing it back.
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/convex_pieces.h"
+#include "engine/physics/rigid_body.h"
+
+namespace eng::physics {
+
+struct WorldCore;
+
+// Hands a kinematic body the pose its scene object asks for; Bullet derives the velocity that
+// pushes other bodies from one pose to the next.
+class ScenePose : public btMotionState {
+ public:
+  void getWorldTransform(btTransform& t) const override { t = target; }
+  void setWorldTransform(const btTransform&) override {}
+  btTransform target = btTransform::getIdentity();
+};
+
+struct BroadphaseFilter {
+  int group = 0;
+  int mask = 0;
+  bool operator==(const BroadphaseFilter&) const = default;
+};
+
+class BodyCore {
+ public:
+  BodyCore(WorldCore& world, SceneObject& owner, std::vector<ConvexPiece> pieces,
+           const BodySettings& settings, bool isStatic);
+  ~BodyCore();
+  BodyCore(const BodyCore&) = delete;
+  BodyCore& operator=(const BodyCore&) = delete;
+
+  // Before a step: activity, filter, scale and pose from the scene.
+  void SyncFromScene();
+  // After a step: the simulated pose to the scene object, when the body moved.
+  void WriteBack();
+
+  void SetKinematic(bool kinematic);
+  void SetUseGravity(bool use);
+  void ApplyGravity();  // after the world's gravity changed
+  void SetMass(float mass);
+  void SetColliderEnabled(bool enabled) { colliderEnabled_ = enabled; }
+  void SetVelocity(Vec3 v);
+  void SetAngularVelocity(Vec3 w);
+
+  SceneObject& Owner() const { return owner_; }
+  WorldCore& World() const { return world_; }
+  const btRigidBody& Body() const { return *body_; }
+  bool IsStatic() const { return isStatic_; }
+  bool IsKinematic() const { return kinematic_; }
+  bool UseGravity() const { return useGravity_; }
+  bool ColliderEnabled() const { return colliderEnabled_; }
+  float Mass() const { return mass_; }
+  bool IsSleeping() const;
+  bool AwakeDynamic() const;
+  // Whether a ray may hit this body now.
+  bool RayVisible() const;
+
+  std::size_t slot = 0;  // index in the world's body list
+
+ private:
+  BroadphaseFilter WantedFilter();
+  void Enter(BroadphaseFilter filter);
+  void Leave();
+  void Reshape(Vec3 scale);
+  void ApplyMass();
+  void FollowScene(bool force);
+  btTransform BodyPose(Vec3 position, Quat rotation) const;
+
+  WorldCore& world_;
+  SceneObject& owner_;
+  std::vector<ConvexPiece> pieces_;
+  Collider collider_;
+  btTransform comInverse_ = btTransform::getIdentity();
+  ScenePose pose_;
+  std::unique_ptr<btRigidBody> body_;
+
+  float mass_;
+  bool isStatic_;
+  bool kinematic_;
+  bool useGravity_;
+  bool colliderEnabled_ = true;
+
+  bool inWorld_ = false;
+  BroadphaseFilter filter_;
+  Vec3 builtScale_{1.0f};
+  Vec3 lastPosition_{0.0f};
+  Quat lastRotation_{1, 0, 0, 0};
+  bool awakeBeforeStep_ = false;
+  int warnedLayer_ = 0;
+};
+
+}  // namespace eng::physics

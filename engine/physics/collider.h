@@ -1,0 +1,27 @@
+#pragma once
+// The Bullet collider of one body: its convex pieces built at the body's scale and gathered in
+// the frame of the body's centre of mass and principal axes, which is the frame Bullet moves.
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+
+#include "engine/physics/convex_pieces.h"
+
+namespace eng::physics {
+
+struct Collider {
+  std::vector<std::unique_ptr<btCollisionShape>> children;
+  std::unique_ptr<btCompoundShape> compound;  // null when the collider is a single piece
+  btCollisionShape* root = nullptr;           // what the body collides with
+  btTransform centreOfMass = btTransform::getIdentity();  // body frame in the object's frame
+  btVector3 unitInertia{1, 1, 1};             // principal moments per unit of mass
+};
+
+// Builds the pieces at `scale` (each component positive). An even scale keeps the native
+// primitives; an uneven one turns every piece into a hull of its stretched surface, exact for
+// rotated parts too.
+Collider BuildCollider(const std::vector<ConvexPiece>& pieces, Vec3 scale);
+
+}  // namespace eng::physics

@@ -1,0 +1,172 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/physics/body_core.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/settling.h"
+#include "engine/physics/world_core.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+namespace {
+
+using physics::BodyCore;
+using physics::ToBt;
+using physics::ToVec3;
+
+// Collects each body's nearest hit, skipping bodies a ray may not see.
+struct NearestPerBody : btCollisionWorld::RayResultCallback {
+  NearestPerBody(btVector3 from, btVector3 to) : from(from), to(to) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* core = static_cast<const BodyCore*>(object->getUserPointer());
+    return core && core->RayVisible();
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    m_collisionObject = r.m_collisionObject;
+    const btVector3 normal =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    auto same = [&](const Hit& h) { return h.object == r.m_collisionObject; };
+    const auto it = std::find_if(hits.begin(), hits.end(), same);
+    if (it == hits.end())
+      hits.push_back({r.m_collisionObject, r.m_hitFraction, normal});
+    else if (r.m_hitFraction < it->fraction)
+      *it = {r.m_collisionObject, r.m_hitFraction, normal};
+    return m_closestHitFraction;  // stays 1: keep looking past this hit
+  }
+
+  struct Hit {
+    const btCollisionObject* object;
+    btScalar fraction;
+    btVector3 normal;
+  };
+  btVector3 from;
+  btVector3 to;
+  std::vector<Hit> hits;
+};
+
+// Walls and floors grip: round things slow down and come to rest instead of rolling about.
+BodySettings TraySurface() {
+  BodySettings s;
+  s.friction = std::getenv("SF") ? std::atof(std::getenv("SF")) : 0.6f;
+  s.rollingFriction = std::getenv("SR") ? std::atof(std::getenv("SR")) : 0.02f;
+  return s;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : core_(std::make_unique<physics::WorldCore>()),
+      self_(std::make_shared<PhysicsWorld*>(this)) {
+  // The scene may outlive this world; the hook then finds nothing to do.
+  scene.OnObjectDestroyed([world = std::weak_ptr<PhysicsWorld*>(self_)](SceneObject& o) {
+    if (const auto alive = world.lock()) (*alive)->RemoveBody(o);
+  });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& b : bodies_) b->Owner().body = nullptr;
+  bodies_.clear();
+}
+
+void PhysicsWorld::SetGravity(Vec3 g) {
+  if (g == core_->gravity) return;
+  core_->gravity = g;
+  for (auto& b : bodies_) b->core_->ApplyGravity();
+}
+
+Vec3 PhysicsWorld::Gravity() const { return core_->gravity; }
+
+RigidBody& PhysicsWorld::AddBody(SceneObject& o, const ShapeDesc& shape, const BodySettings& s) {
+  std::vector<physics::ConvexPiece> pieces = physics::ConvexPieces(shape);
+  if (pieces.empty()) {
+    log::Warning("physics: shape of '{}' has no colliding part, using a small ball", o.name);
+    ShapeDesc ball;
+    ball.parts.push_back(ShapePart{.primitive = Primitive::Sphere, .size = Vec3{0.25f}});
+    pieces = physics::ConvexPieces(ball);
+  }
+  return Adopt(o, std::make_unique<BodyCore>(*core_, o, std::move(pieces), s, false));
+}
+
+RigidBody& PhysicsWorld::AddStaticBox(SceneObject& o, Vec3 halfExtents) {
+  ShapeDesc box;
+  box.parts.push_back(ShapePart{.primitive = Primitive::Box, .size = 2.0f * halfExtents});
+  return Adopt(o, std::make_unique<BodyCore>(*core_, o, physics::ConvexPieces(box),
+                                             TraySurface(), true));
+}
+
+RigidBody& PhysicsWorld::Adopt(SceneObject& o, std::unique_ptr<BodyCore> core) {
+  RemoveBody(o);
+  core->slot = bodies_.size();
+  BodyCore& placed = *core;
+  bodies_.push_back(std::unique_ptr<RigidBody>(new RigidBody(std::move(core))));
+  o.body = bodies_.back().get();
+  // In the world at once, so that rays see it before the first step.
+  placed.SyncFromScene();
+  return *o.body;
+}
+
+void PhysicsWorld::RemoveBody(SceneObject& o) {
+  if (!o.body || &o.body->core_->World() != core_.get()) return;
+  const std::size_t slot = o.body->core_->slot;
+  o.body = nullptr;
+  std::swap(bodies_[slot], bodies_.back());
+  bodies_[slot]->core_->slot = slot;
+  bodies_.pop_back();
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+  if (!physics::LayerMatrix::Valid(a) || !physics::LayerMatrix::Valid(b)) {
+    log::Warning("physics: layer collision {} / {} ignored, layers are 0..31", a, b);
+    return;
+  }
+  core_->layers.Set(a, b, collide);
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const { return core_->layers.Collide(a, b); }
+
+void PhysicsWorld::Step(float dt) {
+  if (!(dt > 0.0f) || !std::isfinite(dt)) {
+    log::Warning("physics: step of {} s skipped", dt);
+    return;
+  }
+  for (auto& b : bodies_) b->core_->SyncFromScene();
+  core_->world.stepSimulation(dt, 0);
+  if (!std::getenv("NOSETTLE")) physics::SettleTouchingBodies(core_->world, {std::getenv("VS") ? (float)std::atof(std::getenv("VS")) : 1.5f, std::getenv("WS") ? (float)std::atof(std::getenv("WS")) : 3.0f, std::getenv("RATE") ? (float)std::atof(std::getenv("RATE")) : 3.0f}, dt);
+  for (auto& b : bodies_) b->core_->WriteBack();
+}
+
+std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction,
+                                             float maxDistance) const {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(length)) return {};
+  const Vec3 dir = direction / length;
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + dir * maxDistance);
+  NearestPerBody found(from, to);
+  core_->world.rayTest(from, to, found);
+  std::vector<RayHit> out;
+  out.reserve(found.hits.size());
+  for (const auto& h : found.hits) {
+    const auto* core = static_cast<const BodyCore*>(h.object->getUserPointer());
+    out.push_back({&core->Owner(), ToVec3(from.lerp(to, h.fraction)), ToVec3(h.normal.normalized()),
+                   h.fraction * maxDistance});
+  }
+  return out;
+}
+
+int PhysicsWorld::BodyCount() const { return static_cast<int>(bodies_.size()); }
+
+int PhysicsWorld::AwakeDynamicCount() const {
+  return static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(),
+                                        [](const auto& b) { return b->core_->AwakeDynamic(); }));
+}
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+// The physics world: rigid bodies for scene objects, stepped at a fixed rate by the game loop.
+// Each Step first reads the scene (activity, layers, collider switches, scale, kinematic
+// transforms, dynamic bodies moved by game code), steps once, then writes the moved bodies'
+// transforms back to their objects.
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/geometry/shape.h"
+#include "engine/physics/rigid_body.h"
+
+namespace eng {
+
+class Scene;
+class SceneObject;
+namespace physics {
+struct WorldCore;
+}
+
+struct RayHit {
+  SceneObject* object = nullptr;
+  Vec3 point{0.0f};
+  Vec3 normal{0.0f};
+  float distance = 0.0f;
+};
+
+class PhysicsWorld {
+ public:
+  // Drops the body of every object the scene frees.
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // Default (0, 0, 30): along +z, into the tray. A change wakes every body.
+  void SetGravity(Vec3 g);
+  Vec3 Gravity() const;
+
+  // The collider follows the shape's colliding parts in the object's space, scaled by the
+  // object's world scale. An object that already has a body gets a new one.
+  RigidBody& AddBody(SceneObject& o, const ShapeDesc& shape, const BodySettings& s);
+  // A box that never moves by itself (walls, floors, box sides); mass 0. Scene moves still
+  // carry it.
+  RigidBody& AddStaticBox(SceneObject& o, Vec3 halfExtents);
+  void RemoveBody(SceneObject& o);
+
+  // Symmetric, over layers 0..31; by default every layer collides with every layer.
+  void SetLayerCollision(int a, int b, bool collide);
+  bool LayersCollide(int a, int b) const;
+
+  // Exactly one simulation step of dt seconds.
+  void Step(float dt);
+
+  // Every body the ray crosses within maxDistance, once each (its nearest hit), in no
+  // particular order. Only active objects whose collider is on are hit.
+  std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = 1e4f) const;
+
+  int BodyCount() const;
+  int AwakeDynamicCount() const;
+
+ private:
+  RigidBody& Adopt(SceneObject& o, std::unique_ptr<physics::BodyCore> core);
+  std::unique_ptr<physics::WorldCore> core_;
+  std::vector<std::unique_ptr<RigidBody>> bodies_;
+  std::shared_ptr<PhysicsWorld*> self_;  // lets the scene's hook outlive this world
+};
+
+}  // namespace eng

@@ -1,0 +1,422 @@
+#include "engine/render/gl_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/gl_mesh.h"
+#include "engine/render/gl_particle_pass.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/gl_shaders.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/gl_targets.h"
+#include "engine/render/gl_ui_pass.h"
+
+namespace eng {
+namespace {
+
+void SetVec3(GLint location, Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
+
+// An item ready to draw: its mesh, where it is and how big, in world terms.
+struct Prepared {
+  const GlMesh* mesh;
+  Mat4 model;
+  glm::mat3 normalMatrix;
+  Color tint;
+  float viewDepth;
+};
+
+struct LitUniforms {
+  GLint viewProj, model, normalMatrix, lightViewProj, tint, normalOffset, shadowMap, shadowTexel,
+      shadowOn, keyDir, keyColor, fillDir, fillColor, skyDir, skyColor, groundColor, toCamera,
+      rimColor, highlightColor, highlight;
+};
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  GlRendererSettings settings;
+  bool gles = false;
+  GlState state;
+  GlProgram lit, depth, outline, background;
+  LitUniforms litU{};
+  GLint depthLightViewProj = -1, depthModel = -1;
+  GLint outlineViewProj = -1, outlineModel = -1, outlineNormalMatrix = -1, outlineViewport = -1,
+        outlineWidth = -1, outlineColor = -1;
+  GLint backgroundTop = -1, backgroundBottom = -1;
+  GlUiPass ui;
+  GlParticlePass particles;
+  GlSceneTarget target;
+  GlShadowMap shadow;
+  bool shadowReady = false;
+  GLuint emptyVao = 0;
+  std::vector<GlMesh> meshes;
+  std::vector<GLuint> textures;
+  int windowSamples = 0;
+  int ownSamples = 0;
+  Vec2 viewport{0.0f};
+  RenderStats stats;
+  bool warnedMesh = false;
+  std::vector<Prepared> opaque, outlined, translucent;
+  std::vector<Sphere> casters;
+
+  ~Impl() {
+    for (GlMesh& m : meshes) ReleaseGlMesh(m);
+    for (const GLuint t : textures)
+      if (t) glDeleteTextures(1, &t);
+    if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+  }
+
+  bool Build();
+  void Prepare(const FrameDesc& frame, const Mat4& view);
+  ShadowFrustum ShadowPass();
+  void BackgroundPass(const FrameDesc& frame);
+  void MeshPass(const FrameDesc& frame, const Mat4& viewProj, const ShadowFrustum& light);
+  void DrawLit(const Prepared& p, float highlight);
+  void DrawOutline(const Prepared& p, const Mat4& viewProj);
+};
+
+bool GlRenderer::Impl::Build() {
+  const std::string common = shaders::kCommon;
+  auto build = [&](GlProgram& p, const char* name, const char* vs, const char* fs) {
+    return p.Build(name, common + vs, common + fs, gles);
+  };
+  if (!build(lit, "lit", shaders::kLitVertex, shaders::kLitFragment) ||
+      !build(depth, "depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
+      !build(outline, "outline", shaders::kOutlineVertex, shaders::kOutlineFragment) ||
+      !build(background, "background", shaders::kBackgroundVertex,
+             shaders::kBackgroundFragment) ||
+      !ui.Init(gles) || !particles.Init(gles))
+    return false;
+  const GlProgram& l = lit;
+  litU = {l.Uniform("uViewProj"),      l.Uniform("uModel"),         l.Uniform("uNormalMatrix"),
+          l.Uniform("uLightViewProj"), l.Uniform("uTint"),          l.Uniform("uNormalOffset"),
+          l.Uniform("uShadowMap"),     l.Uniform("uShadowTexel"),   l.Uniform("uShadowOn"),
+          l.Uniform("uKeyDir"),        l.Uniform("uKeyColor"),      l.Uniform("uFillDir"),
+          l.Uniform("uFillColor"),     l.Uniform("uSkyDir"),        l.Uniform("uSkyColor"),
+          l.Uniform("uGroundColor"),   l.Uniform("uToCamera"),      l.Uniform("uRimColor"),
+          l.Uniform("uHighlightColor"), l.Uniform("uHighlight")};
+  depthLightViewProj = depth.Uniform("uLightViewProj");
+  depthModel = depth.Uniform("uModel");
+  outlineViewProj = outline.Uniform("uViewProj");
+  outlineModel = outline.Uniform("uModel");
+  outlineNormalMatrix = outline.Uniform("uNormalMatrix");
+  outlineViewport = outline.Uniform("uViewport");
+  outlineWidth = outline.Uniform("uWidth");
+  outlineColor = outline.Uniform("uColor");
+  backgroundTop = background.Uniform("uTop");
+  backgroundBottom = background.Uniform("uBottom");
+  glGenVertexArrays(1, &emptyVao);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetIntegerv(GL_SAMPLES, &windowSamples);
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  ownSamples = windowSamples > 1 ? 0 : std::min(settings.msaaSamples, int(maxSamples));
+  if (ownSamples < 2) ownSamples = 0;
+  shadowReady = settings.shadowMapSize > 0 && shadow.Init(settings.shadowMapSize);
+  GLint box[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, box);
+  viewport = {float(box[2]), float(box[3])};
+  return true;
+}
+
+void GlRenderer::Impl::Prepare(const FrameDesc& frame, const Mat4& view) {
+  opaque.clear();
+  outlined.clear();
+  translucent.clear();
+  casters.clear();
+  const Camera& cam = frame.camera;
+  const float halfH = cam.orthographicSize;
+  const float halfW = halfH * (frame.viewport.x / frame.viewport.y);
+  // Things just off screen may still throw a shadow into it.
+  constexpr float kShadowMargin = 2.0f;
+  for (const DrawItem& item : frame.items) {
+    if (item.mesh < 0 || std::size_t(item.mesh) >= meshes.size() ||
+        !meshes[std::size_t(item.mesh)].vao) {
+      if (!warnedMesh) log::Warning("renderer: draw item with unknown mesh {}", item.mesh);
+      warnedMesh = true;
+      continue;
+    }
+    if (item.tint.a <= 0.0f) continue;
+    const GlMesh& mesh = meshes[std::size_t(item.mesh)];
+    const float scale = std::max({glm::length(Vec3(item.model[0])),
+                                  glm::length(Vec3(item.model[1])),
+                                  glm::length(Vec3(item.model[2]))});
+    const Sphere world{Vec3(item.model * Vec4(mesh.bounds.centre, 1.0f)),
+                       mesh.bounds.radius * scale};
+    const Vec3 v = Vec3(view * Vec4(world.centre, 1.0f));
+    auto outside = [&](float margin) {
+      const float r = world.radius + margin;
+      return std::abs(v.x) > halfW + r || std::abs(v.y) > halfH + r || v.z + r < cam.nearPlane ||
+             v.z - r > cam.farPlane;
+    };
+    if (item.tint.a >= 0.5f && !outside(kShadowMargin)) casters.push_back(world);
+    if (outside(0.0f)) {
+      ++stats.itemsCulled;
+      continue;
+    }
+    const Prepared p{&mesh, item.model, glm::transpose(glm::inverse(glm::mat3(item.model))),
+                     item.tint, v.z};
+    if (item.tint.a < 0.999f)
+      translucent.push_back(p);
+    else
+      (item.outline ? outlined : opaque).push_back(p);
+  }
+  // Far to near, so see-through items blend over what stands behind them.
+  std::sort(translucent.begin(), translucent.end(),
+            [](const Prepared& a, const Prepared& b) { return a.viewDepth > b.viewDepth; });
+}
+
+ShadowFrustum GlRenderer::Impl::ShadowPass() {
+  if (!shadowReady || casters.empty()) return {};
+  stats.shadowCasters = int(casters.size());
+  const ShadowFrustum light = FitShadowFrustum(settings.light.toKey, casters, shadow.Size());
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow.Framebuffer());
+  state.Viewport(0, 0, shadow.Size(), shadow.Size());
+  state.DepthWrite(true);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  state.DepthTest(true);
+  state.CullBack(true);
+  state.Stencil(false);
+  state.Scissor(false);
+  state.SetBlend(Blend::Off);
+  state.PolygonOffset(true);
+  glPolygonOffset(1.5f, 2.0f);
+  state.UseProgram(depth.Id());
+  glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(light.viewProjection));
+  for (const auto* list : {&opaque, &outlined, &translucent})
+    for (const Prepared& p : *list) {
+      if (p.tint.a < 0.5f) continue;
+      glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(p.model));
+      state.BindVertexArray(p.mesh->vao);
+      p.mesh->Draw();
+      ++stats.drawCalls;
+    }
+  state.PolygonOffset(false);
+  return light;
+}
+
+void GlRenderer::Impl::BackgroundPass(const FrameDesc& frame) {
+  state.DepthTest(false);
+  state.DepthWrite(false);
+  state.CullBack(false);
+  state.SetBlend(Blend::Off);
+  state.UseProgram(background.Id());
+  SetVec3(backgroundTop, Vec3(frame.clearTop));
+  SetVec3(backgroundBottom, Vec3(frame.clearBottom));
+  state.BindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+}
+
+void GlRenderer::Impl::DrawLit(const Prepared& p, float highlight) {
+  glUniformMatrix4fv(litU.model, 1, GL_FALSE, glm::value_ptr(p.model));
+  glUniformMatrix3fv(litU.normalMatrix, 1, GL_FALSE, glm::value_ptr(p.normalMatrix));
+  glUniform4f(litU.tint, p.tint.r, p.tint.g, p.tint.b, p.tint.a);
+  glUniform1f(litU.highlight, highlight);
+  state.BindVertexArray(p.mesh->vao);
+  p.mesh->Draw();
+  ++stats.drawCalls;
+  ++stats.itemsDrawn;
+}
+
+void GlRenderer::Impl::DrawOutline(const Prepared& p, const Mat4& viewProj) {
+  state.UseProgram(outline.Id());
+  glUniformMatrix4fv(outlineViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniformMatrix4fv(outlineModel, 1, GL_FALSE, glm::value_ptr(p.model));
+  glUniformMatrix3fv(outlineNormalMatrix, 1, GL_FALSE, glm::value_ptr(p.normalMatrix));
+  glUniform2f(outlineViewport, viewport.x, viewport.y);
+  glUniform1f(outlineWidth, settings.outlineWidth * viewport.y / 960.0f);
+  SetVec3(outlineColor, Vec3(settings.outlineColor));
+  state.BindVertexArray(p.mesh->vao);
+  p.mesh->Draw();
+  ++stats.drawCalls;
+}
+
+void GlRenderer::Impl::MeshPass(const FrameDesc& frame, const Mat4& viewProj,
+                                const ShadowFrustum& light) {
+  if (opaque.empty() && outlined.empty() && translucent.empty()) return;
+  const LightRig& rig = settings.light;
+  state.DepthTest(true);
+  state.DepthWrite(true);
+  state.CullBack(true);
+  state.SetBlend(Blend::Off);
+  state.UseProgram(lit.Id());
+  const bool shadowed = shadowReady && light.texelSize > 0.0f;
+  glUniformMatrix4fv(litU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniformMatrix4fv(litU.lightViewProj, 1, GL_FALSE, glm::value_ptr(light.viewProjection));
+  glUniform1f(litU.normalOffset, light.texelSize * 1.5f);
+  glUniform1i(litU.shadowMap, 1);
+  glUniform2f(litU.shadowTexel, 1.0f / float(std::max(shadow.Size(), 1)),
+              1.0f / float(std::max(shadow.Size(), 1)));
+  glUniform1f(litU.shadowOn, shadowed ? 1.0f : 0.0f);
+  SetVec3(litU.keyDir, rig.toKey);
+  SetVec3(litU.keyColor, rig.keyColor);
+  SetVec3(litU.fillDir, rig.toFill);
+  SetVec3(litU.fillColor, rig.fillColor);
+  SetVec3(litU.skyDir, rig.skyAxis);
+  SetVec3(litU.skyColor, rig.skyColor);
+  SetVec3(litU.groundColor, rig.groundColor);
+  SetVec3(litU.toCamera, -frame.camera.Forward());
+  SetVec3(litU.rimColor, rig.rimColor);
+  SetVec3(litU.highlightColor, rig.highlightColor);
+  // The sampler stays bound to unit 1 even without shadows; the shader then ignores it.
+  state.BindTexture(1, GL_TEXTURE_2D, shadowReady ? shadow.Texture() : 0);
+  for (const Prepared& p : opaque) DrawLit(p, 0.0f);
+
+  // The held object marks its pixels in the stencil; its outline then fills only around them.
+  if (!outlined.empty()) {
+    state.Stencil(true);
+    for (const Prepared& p : outlined) {
+      state.UseProgram(lit.Id());
+      glStencilFunc(GL_ALWAYS, 1, 0xff);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+      DrawLit(p, 1.0f);
+      glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      state.CullBack(false);
+      DrawOutline(p, viewProj);
+      state.CullBack(true);
+    }
+    state.Stencil(false);
+    state.UseProgram(lit.Id());
+  }
+
+  if (!translucent.empty()) {
+    state.DepthWrite(false);
+    state.SetBlend(Blend::Alpha);
+    for (const Prepared& p : translucent) DrawLit(p, 0.0f);
+  }
+}
+
+GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& settings) {
+  const bool desktop = epoxy_is_desktop_gl();
+  const int version = epoxy_gl_version();
+  if (desktop ? version < 33 : version < 30) {
+    log::Error("renderer: GL {} {} is too old (3.3 core or GLES 3.0 needed)",
+               desktop ? "" : "ES", version);
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->settings = settings;
+  impl->gles = !desktop;
+  if (!impl->Build()) return nullptr;
+  log::Info("renderer: {} samples ({}), shadow map {}", std::max(impl->ownSamples,
+            impl->windowSamples), impl->ownSamples ? "own target" : "window",
+            impl->shadowReady ? impl->shadow.Size() : 0);
+  return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
+}
+
+int GlRenderer::UploadMesh(const MeshData& mesh) {
+  GlMesh m = UploadGlMesh(mesh);
+  if (!m.vao) return -1;
+  impl_->meshes.push_back(m);
+  return int(impl_->meshes.size()) - 1;
+}
+
+int GlRenderer::UploadTexture(int width, int height, const std::uint8_t* pixels,
+                              bool singleChannel) {
+  if (width <= 0 || height <= 0 || !pixels) {
+    log::Warning("renderer: texture {}x{} not uploaded", width, height);
+    return -1;
+  }
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, singleChannel ? GL_R8 : GL_RGBA8, width, height, 0,
+               singleChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  // A couple of mip levels keep text crisp when the canvas is drawn smaller, without the coarse
+  // levels that would bleed neighbouring glyphs together.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  impl_->textures.push_back(texture);
+  return int(impl_->textures.size()) - 1;
+}
+
+void GlRenderer::Render(const FrameDesc& frame) {
+  Impl& r = *impl_;
+  const int width = int(frame.viewport.x), height = int(frame.viewport.y);
+  if (width <= 0 || height <= 0) return;
+  r.viewport = frame.viewport;
+  r.stats = {};
+  r.state.Invalidate();
+  glFrontFace(GL_CW);  // the world is left-handed; see mesh.h
+  glCullFace(GL_BACK);
+  glDepthFunc(GL_LEQUAL);
+
+  const float aspect = frame.viewport.x / frame.viewport.y;
+  const Mat4 view = frame.camera.View();
+  const Mat4 viewProj = frame.camera.Projection(aspect) * view;
+  r.Prepare(frame, view);
+  const ShadowFrustum light = r.ShadowPass();
+
+  const bool own = r.ownSamples > 0 && r.target.Ensure(width, height, r.ownSamples);
+  glBindFramebuffer(GL_FRAMEBUFFER, own ? r.target.Framebuffer() : 0);
+  r.state.Viewport(0, 0, width, height);
+  r.state.DepthWrite(true);
+  r.state.Scissor(false);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  r.BackgroundPass(frame);
+  r.MeshPass(frame, viewProj, light);
+  if (!frame.particles.empty()) {
+    r.particles.Draw(frame.particles, frame.camera, viewProj, r.state);
+    ++r.stats.drawCalls;
+  }
+  if (frame.ui) {
+    r.ui.Draw(*frame.ui, frame.viewport, r.textures, r.state);
+    r.stats.drawCalls += r.ui.LastDrawCalls();
+  }
+  if (own) r.target.ResolveTo(0);
+}
+
+bool GlRenderer::ReadPixels(Image& out) {
+  const int width = int(impl_->viewport.x), height = int(impl_->viewport.y);
+  if (width <= 0 || height <= 0) return false;
+  out.width = width;
+  out.height = height;
+  out.rgba.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+  if (glGetError() != GL_NO_ERROR) {
+    log::Error("renderer: frame could not be read back");
+    return false;
+  }
+  // GL hands rows bottom first.
+  const std::size_t row = std::size_t(width) * 4;
+  std::vector<std::uint8_t> swap(row);
+  for (int y = 0; y < height / 2; ++y) {
+    std::uint8_t* a = out.rgba.data() + std::size_t(y) * row;
+    std::uint8_t* b = out.rgba.data() + std::size_t(height - 1 - y) * row;
+    std::copy(a, a + row, swap.data());
+    std::copy(b, b + row, a);
+    std::copy(swap.data(), swap.data() + row, b);
+  }
+  return true;
+}
+
+Vec2 GlRenderer::ViewportSize() const { return impl_->viewport; }
+void GlRenderer::Finish() { glFinish(); }
+RenderStats GlRenderer::LastStats() const { return impl_->stats; }
+int GlRenderer::Samples() const { return std::max(impl_->ownSamples, impl_->windowSamples); }
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+// The solids of revolution: ellipsoid, cylinder, cone, capsule, torus and prism.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/mesh_primitives.h"
+#include "engine/render/mesh_sweep.h"
+
+namespace eng::meshgen {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr int kAround = 32;
+
+std::vector<PathPoint> Arc(Vec2 centre, float radius, float from, float to, int steps) {
+  std::vector<PathPoint> out;
+  for (int k = 0; k <= steps; ++k) {
+    const float a = from + (to - from) * float(k) / float(steps);
+    const Vec2 n{std::cos(a), std::sin(a)};
+    out.push_back({centre + n * radius, n});
+  }
+  return out;
+}
+
+// Bottom centre, out to the rim, up the side and back in to the top centre, with soft rims.
+std::vector<PathPoint> CylinderProfile(float radius, float height, float rim) {
+  const float h = height * 0.5f;
+  return FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, rim, rim, 0}, 3, false);
+}
+
+}  // namespace
+
+MeshData Ellipsoid(Vec3 radii, Color color) {
+  MeshData mesh = Revolve(Arc({0, 0}, 1.0f, -0.5f * kPi, 0.5f * kPi, 16), kAround, false, color);
+  for (Vec3& p : mesh.positions) p *= radii;
+  for (Vec3& n : mesh.normals) n = glm::normalize(n / radii);
+  return mesh;
+}
+
+MeshData Cylinder(float radius, float height, Color color) {
+  const float rim = 0.15f * std::min(radius, height * 0.5f);
+  return Revolve(CylinderProfile(radius, height, rim), kAround, false, color);
+}
+
+MeshData Cone(float radius, float height, Color color) {
+  const float h = height * 0.5f;
+  const float rim = 0.12f * std::min(radius, height);
+  return Revolve(FilletPath({{0, -h}, {radius, -h}, {0, h}}, {0, rim, 0}, 3, false), kAround,
+                 false, color);
+}
+
+MeshData Capsule(float radius, float straightHeight, Color color) {
+  const float h = std::max(straightHeight, 0.0f) * 0.5f + radius;
+  return Revolve(FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, radius, radius, 0}, 8,
+                            false),
+                 kAround, false, color);
+}
+
+MeshData Torus(float ringRadius, float tubeRadius, Color color) {
+  return Revolve(Arc({ringRadius, 0}, tubeRadius, -kPi, kPi, 16), 36, false, color);
+}
+
+MeshData Prism(int sides, float radius, float height, Color color) {
+  const float rim = 0.08f * std::min(radius, height * 0.5f);
+  return Revolve(CylinderProfile(radius, height, rim), std::max(sides, 3), true, color);
+}
+
+}  // namespace eng::meshgen

@@ -1,0 +1,214 @@
+#include "engine/ui/canvas.h"
+
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/ui/font.h"
+
+namespace eng {
+namespace {
+
+constexpr Rect kUnclipped{Vec2{-1.0e9f}, Vec2{1.0e9f}};
+
+// A widget's rectangle before scaling, and the map from there to the canvas.
+struct Geometry {
+  Rect layout;
+  UiTransform transform;
+  Rect OnCanvas() const { return transform.Apply(layout); }
+};
+
+Geometry CanvasGeometry() { return {Rect{Vec2{0.0f}, Canvas::kReferenceSize}, UiTransform{}}; }
+
+Geometry ChildGeometry(const Geometry& parent, const Widget& w) {
+  Geometry g;
+  g.layout = ComputeRect(w.rect, parent.layout);
+  const Vec2 pivot = g.layout.min + w.rect.pivot * g.layout.Size();
+  g.transform =
+      parent.transform.After(UiTransform::ScaleAbout(pivot, w.scale() * w.FeedbackScale()));
+  return g;
+}
+
+// The widget's geometry through its parents, if its chain of parents ends at `root`.
+bool GeometryUnder(const Widget& root, const Widget& w, Geometry& out) {
+  std::vector<const Widget*> chain;
+  for (const Widget* p = &w; p != nullptr; p = p->parent()) chain.push_back(p);
+  if (chain.back() != &root) return false;
+  Geometry g = CanvasGeometry();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) g = ChildGeometry(g, **it);
+  out = g;
+  return true;
+}
+
+// Children before their parent and later siblings first: the reverse of the drawing order.
+std::shared_ptr<Widget> HitIn(const std::shared_ptr<Widget>& w, const Geometry& parent,
+                              const Rect& clip, Vec2 p) {
+  if (!w->active) return nullptr;
+  const Geometry g = ChildGeometry(parent, *w);
+  const Rect onCanvas = g.OnCanvas();
+  const Rect childClip = w->clipChildren ? clip.Intersect(onCanvas) : clip;
+  const auto& children = w->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (auto hit = HitIn(*it, g, childClip, p)) return hit;
+  }
+  if (w->TakesPointer() && onCanvas.Contains(p) && clip.Contains(p)) return w;
+  return nullptr;
+}
+
+// What a widget passes down to its children besides its geometry.
+struct Inherited {
+  Color tint{1.0f};
+  float saturation = 1.0f;
+  Rect clip = kUnclipped;
+};
+
+void DrawTree(const Widget& w, const Geometry& parent, const Inherited& from, int fontTexture,
+              UiDrawList& out) {
+  if (!w.active) return;
+  const Geometry g = ChildGeometry(parent, w);
+  Inherited mine = from;
+  mine.tint *= w.FeedbackTint() * Color{1.0f, 1.0f, 1.0f, w.alpha()};
+  if (mine.tint.a <= 0.001f) return;
+  mine.saturation *= w.FeedbackSaturation();
+  DrawContext ctx{out, g.layout, g.transform, mine.tint, mine.saturation, from.clip, fontTexture};
+  w.Draw(ctx);
+  if (w.clipChildren) mine.clip = from.clip.Intersect(g.OnCanvas());
+  for (const auto& child : w.children()) DrawTree(*child, g, mine, fontTexture, out);
+}
+
+}  // namespace
+
+Canvas::Canvas() : root_(std::make_shared<Widget>()) {
+  root_->name = "Canvas";
+  root_->rect = RectTransform::Stretch();
+  SetScreenSize(kReferenceSize);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::SetScreenSize(Vec2 pixels) {
+  if (!(pixels.x > 0.0f && pixels.y > 0.0f)) {
+    log::Warning("ui: screen size {}x{} ignored", pixels.x, pixels.y);
+    return;
+  }
+  screen_ = pixels;
+  scale_ = glm::min(pixels.x / kReferenceSize.x, pixels.y / kReferenceSize.y);
+  offset_ = (pixels - kReferenceSize * scale_) * 0.5f;
+}
+
+std::shared_ptr<Widget> Canvas::HitAt(Vec2 canvasPoint) const {
+  return HitIn(root_, CanvasGeometry(), kUnclipped, canvasPoint);
+}
+
+std::shared_ptr<Widget> Canvas::HitTest(Vec2 screenPx) const {
+  return HitAt(ScreenToCanvas(screenPx));
+}
+
+PointerEvent Canvas::EventFor(const Widget& w, Vec2 canvasPoint) const {
+  PointerEvent e;
+  e.point = canvasPoint;
+  Geometry g;
+  if (!GeometryUnder(*root_, w, g)) return e;  // taken out of the canvas while pressed
+  e.rectOnCanvas = g.OnCanvas();
+  e.inside = w.ActiveInHierarchy() && HitAt(canvasPoint).get() == &w;
+  return e;
+}
+
+bool Canvas::PointerDown(Vec2 screenPx) {
+  const Vec2 p = ScreenToCanvas(screenPx);
+  const std::shared_ptr<Widget> hit = HitAt(p);
+  if (const auto focused = focused_.lock(); focused && focused != hit) ClearFocus();
+  pressed_ = hit;
+  if (!hit) return false;
+  PointerEvent e = EventFor(*hit, p);
+  e.inside = true;
+  hit->OnPointerDown(e);
+  return true;
+}
+
+void Canvas::PointerMove(Vec2 screenPx) {
+  const std::shared_ptr<Widget> w = pressed_.lock();
+  if (w) w->OnPointerDrag(EventFor(*w, ScreenToCanvas(screenPx)));
+}
+
+bool Canvas::PointerUp(Vec2 screenPx) {
+  const Vec2 p = ScreenToCanvas(screenPx);
+  const std::shared_ptr<Widget> w = pressed_.lock();
+  pressed_.reset();
+  if (!w) return HitAt(p) != nullptr;
+  const PointerEvent e = EventFor(*w, p);
+  w->OnPointerUp(e);
+  if (e.inside && w->Focusable()) SetFocus(w);
+  return true;
+}
+
+void Canvas::SetFocus(const std::shared_ptr<Widget>& w) {
+  if (focused_.lock() == w) return;
+  ClearFocus();
+  focused_ = w;
+  w->OnFocusChanged(true);
+}
+
+void Canvas::ClearFocus() {
+  const std::shared_ptr<Widget> w = focused_.lock();
+  focused_.reset();
+  if (w) w->OnFocusChanged(false);
+}
+
+bool Canvas::TextInput(std::string_view utf8) {
+  const std::shared_ptr<Widget> w = focused_.lock();
+  if (!w) return false;
+  if (!w->ActiveInHierarchy()) {
+    ClearFocus();
+    return false;
+  }
+  w->OnTextInput(utf8);
+  return true;
+}
+
+bool Canvas::KeyDown(UiKey key) {
+  const std::shared_ptr<Widget> w = focused_.lock();
+  if (!w) return false;
+  if (!w->ActiveInHierarchy()) {
+    ClearFocus();
+    return false;
+  }
+  if (!w->OnKey(key)) ClearFocus();
+  return true;
+}
+
+std::shared_ptr<Widget> Canvas::FindByName(std::string_view name) const {
+  if (root_->name == name) return root_;
+  return root_->FindByName(name);
+}
+
+Rect Canvas::WidgetRectOnCanvas(const Widget& w) const {
+  Geometry g;
+  if (!GeometryUnder(*root_, w, g)) {
+    log::Warning("ui: widget '{}' is not in this canvas", w.name);
+    return {};
+  }
+  return g.OnCanvas();
+}
+
+Rect Canvas::WidgetRectOnScreen(const Widget& w) const {
+  const Rect r = WidgetRectOnCanvas(w);
+  if (r.Empty()) return r;
+  return {CanvasToScreen(r.min), CanvasToScreen(r.max)};
+}
+
+void Canvas::Build(UiDrawList& out) {
+  out.canvasSize = kReferenceSize;
+  out.scale = scale_;
+  out.offset = offset_;
+  if (fontTexture_ < 0 && uploadTexture && !uploadFailed_) {
+    const Font& font = Font::Shared();
+    fontTexture_ = uploadTexture(font.AtlasWidth(), font.AtlasHeight(), font.Coverage().data());
+    if (fontTexture_ < 0) {
+      uploadFailed_ = true;
+      log::Error("ui: the font atlas upload failed; texts will not be drawn");
+    }
+  }
+  DrawTree(*root_, CanvasGeometry(), Inherited{}, fontTexture_, out);
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+// A player program: it looks at the screen the way a person would (which object is on top under
+// a point, what stands in the bar) and plays by tapping screen points through the real pointer
+// path. It plays the first level in its tutorial order, uses no boosters, and serves the
+// command-line runs, the tests, the benchmarks and level balancing.
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace tripile {
+
+class GameSession;
+class SelectableObject;
+
+struct LevelResult {
+  int level = 0;
+  std::string source;
+  std::string result;  // "won", "lost" or "timeout"
+  int taps = 0;
+  float timeUsed = 0.0f;
+  int timeLimit = 0;
+  std::string ToJson() const;
+};
+
+class Autoplayer {
+ public:
+  explicit Autoplayer(GameSession& session) : session_(session) {}
+
+  // Plays the level now on the field until it is won or lost (or `maxSeconds` of game time pass).
+  LevelResult PlayCurrentLevel(float maxSeconds = 0.0f);
+  // Taps a screen point: press, a few frames held, release.
+  void Tap(eng::Vec2 screenPx, int holdFrames = 2);
+  // The object the autoplayer would tap next, and where; none when it should wait.
+  std::optional<eng::Vec2> ChooseTap();
+
+  // Seconds of game time between taps: a quick but human pace.
+  float tapInterval = 0.22f;
+
+ private:
+  bool IsOnTop(const SelectableObject& o, eng::Vec2 screenPx) const;
+  GameSession& session_;
+};
+
+}  // namespace tripile

@@ -1,0 +1,36 @@
+#pragma once
+// One collection box: takes objects of its type by shrinking each, playing a burst, and dropping
+// it from above its opening so that it falls in under physics.
+#include <string>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+
+namespace eng {
+class SceneObject;
+}
+
+namespace tripile {
+
+class SelectableObject;
+struct Services;
+
+class Box : public eng::Behaviour {
+ public:
+  static constexpr const char* kEffectTag = "PowerupActivateYellow";
+
+  explicit Box(Services& services) : services_(services) {}
+
+  std::string type;
+  std::vector<SelectableObject*> list;
+  eng::SceneObject* flyPoint = nullptr;
+
+  void Accept(SelectableObject& object, float depthOffset);
+  void FreezeContents(bool frozen);
+
+ private:
+  void PlayEffectAt(const SelectableObject& object);
+  Services& services_;
+};
+
+}  // namespace tripile

@@ -1,0 +1,28 @@
+#include "game/collect/timer.h"
+
+#include "engine/app/container.h"
+#include "game/play/main_game_manager.h"
+
+namespace tripile {
+
+void Timer::Inject(const eng::Container& c) { gameManager = c.Resolve<MainGameManager>(); }
+
+eng::Routine Timer::RunCountdown(int seconds) {
+  int count = seconds;
+  secondsLeft = count;
+  while (true) {
+    text = count > 0 ? std::to_string(count) : "0";
+    co_await eng::Wait{1.0f};
+    if (count <= 0) break;
+    count -= 1;
+    secondsLeft = count;
+  }
+  // FailLevel stops this routine too; being the one running, it finishes this step first.
+  if (gameManager) {
+    gameManager->FailLevel(0);
+    gameManager->gameStopped = true;
+  }
+  text.clear();
+}
+
+}  // namespace tripile

@@ -1,0 +1,32 @@
+#pragma once
+// Reads the level sheet's CSV text. Lines 0 and 1 are headers; from line 2 on, every line holds
+// one object type per level: level k takes its type from column 3k and its amount from column
+// 3k+1, and column 3k+2 is a spacer. The first column group with nothing in it ends the list.
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "game/play/level.h"
+
+namespace tripile {
+
+class SheetProcessor : public eng::Behaviour {
+ public:
+  static constexpr char kCellSeparator = ',';
+  static constexpr char kLineSeparator = '\n';
+  static constexpr int kFirstDataLine = 2;
+  static constexpr int kTypeColumnOffset = 0;
+  static constexpr int kAmountColumnOffset = 1;
+  static constexpr int kColumnGroupWidth = 3;
+
+  // The levels of the sheet; empty when the text has fewer than three lines, which is not a
+  // sheet at all (see IsSheet).
+  std::vector<Level> ParseLevels(std::string_view csv) const;
+  // Whether the text has the header lines and at least one data line.
+  static bool IsSheet(std::string_view csv);
+  // An integer with optional surrounding white space and sign, decimal digits only; anything
+  // else (decimals, thousands separators, out of the 32-bit range) reads as 0.
+  static int ParseInt(std::string_view text);
+};
+
+}  // namespace tripile

@@ -1,0 +1,216 @@
+#include "game/play/spawner.h"
+
+#include <map>
+
+#include "engine/analytics/param_analytics.h"
+#include "engine/analytics/json_analytics.h"
+#include "engine/app/container.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/store/key_value_store.h"
+#include "game/collect/bottom_cells.h"
+#include "game/collect/boxes_manager.h"
+#include "game/collect/timer.h"
+#include "game/data/analytics_payloads.h"
+#include "game/data/store_keys.h"
+#include "game/play/input_manager.h"
+#include "game/play/main_game_manager.h"
+#include "game/play/object_pooler.h"
+#include "game/play/selectable_object.h"
+#include "game/play/sheet/google_sheet_loader.h"
+#include "game/play/sheet/google_sheets_loader.h"
+#include "game/scene/services.h"
+#include "game/shell/ads_manager.h"
+#include "game/shell/ui_manager.h"
+
+namespace tripile {
+
+bool Spawner::LevelRestart = false;
+
+Spawner::Spawner(Services& services) : services_(services) {}
+
+void Spawner::Inject(const eng::Container& c) {
+  gameManager = c.Resolve<MainGameManager>();
+  timer = c.Resolve<Timer>();
+  bottomCells = c.Resolve<BottomCells>();
+  boxesManager = c.Resolve<BoxesManager>();
+  uiManager = c.Resolve<UIManager>();
+}
+
+void Spawner::Awake() {
+  if (!useLevel) return;
+  // The fixed-level switch: start at the chosen level, past the first-game and tutorial flow.
+  keys::Set(services_.store, keys::kCurrentLevel, currentLevel);
+  keys::Set(services_.store, keys::kFirstGame, 1);
+  keys::Set(services_.store, keys::kTuta, 1);
+}
+
+void Spawner::Start() {
+  // The frame rate itself is the loop's: a window caps at 60 frames per second.
+}
+
+int Spawner::TimeSourceIndex(int level) {
+  if (level <= 19) return level < 0 ? 0 : level;
+  return (level - 20) % 6 + 20;
+}
+
+bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tutorial,
+                          std::string* why) const {
+  std::map<std::string, int> perType;
+  int total = 0;
+  int types = 0;
+  for (const auto& e : entries) {
+    if (e.objectType.empty() || e.objectAmount <= 0) continue;
+    if (ObjectPooler::Instance && !ObjectPooler::Instance->HasPool(e.objectType)) continue;
+    const int placed = (!tutorial && e.objectAmount == 3) ? 6 : e.objectAmount;
+    if (perType.count(e.objectType)) {
+      if (why) *why = "type " + e.objectType + " appears twice";
+      return false;
+    }
+    perType[e.objectType] = placed;
+    total += placed;
+    ++types;
+    if (placed > ObjectPooler::kPoolSize) {
+      if (why)
+        *why = "it needs " + std::to_string(placed) + " objects of " + e.objectType +
+               " and a pool holds " + std::to_string(ObjectPooler::kPoolSize);
+      return false;
+    }
+  }
+  const int maxTypes = boxesManager ? static_cast<int>(boxesManager->points.size()) + 2 : 12;
+  if (types < 3 || types > maxTypes) {
+    if (why) *why = "it has " + std::to_string(types) + " usable object types";
+    return false;
+  }
+  if (tutorial && total > static_cast<int>(tutorPoints.size())) {
+    if (why)
+      *why = "it has " + std::to_string(total) + " objects and the first level has " +
+             std::to_string(tutorPoints.size()) + " places";
+    return false;
+  }
+  return true;
+}
+
+std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
+  const bool tutorial = level == 0;
+  const GoogleSheetsLoader* sheet = GoogleSheetsLoader::Instance;
+  const bool downloaded = !useLevel && sheet && sheet->downloadCompleted && sheet->Loader;
+  const int builtInCount = static_cast<int>(_levelsSO.size());
+
+  int index = level;
+  if (level >= kPlayedLevels) index = services_.random.RangeInt(kRandomFirst, kRandomLast);
+  if (useLevel) index = level;
+
+  entriesSource = "built-in";
+  if (downloaded) {
+    const auto& levels = sheet->Loader->levels;
+    if (index >= 0 && index < static_cast<int>(levels.size())) {
+      std::string why;
+      if (IsBuildable(levels[static_cast<std::size_t>(index)].objects, tutorial, &why)) {
+        entriesSource = "downloaded";
+        return levels[static_cast<std::size_t>(index)].objects;
+      }
+      eng::log::Warning("Downloaded level {} is refused: {}; the built-in level is used", index,
+                        why);
+    } else {
+      eng::log::Warning("The downloaded sheet has no level {}; the built-in level is used", index);
+    }
+  }
+  if (index < 0 || index >= builtInCount) {
+    if (builtInCount == 0) return {};
+    eng::log::Warning("There is no built-in level {}; level {} is used", index, builtInCount - 1);
+    index = builtInCount - 1;
+  }
+  return _levelsSO[static_cast<std::size_t>(index)].objects;
+}
+
+void Spawner::SpawnLevel() {
+  currentLevel = keys::Get(services_.store, keys::kCurrentLevel);
+  if (uiManager) uiManager->SetPauseButtonVisible(currentLevel > 1);
+  AdsManager::rewShowed = false;
+  gameWon = false;
+
+  const char* event = LevelRestart ? "Level_Restart" : "Level_Started";
+  services_.paramAnalytics.LogEvent(event, {{"level_id", std::int64_t{currentLevel}}});
+  services_.jsonAnalytics.ReportEvent(event, StartLevel{currentLevel}.ToJson());
+  LevelRestart = false;
+
+  // Entries whose type has no pool (an empty or misspelt name from the sheet) or that place
+  // nothing are left out with a warning; the rest of the level is built.
+  std::vector<LevelObjectData> entries;
+  for (auto& e : ChooseEntries(currentLevel)) {
+    if (!ObjectPooler::Instance || !ObjectPooler::Instance->HasPool(e.objectType)) {
+      eng::log::Warning("Level {}: object type \"{}\" has no pool; its {} objects are skipped",
+                        currentLevel, e.objectType, e.objectAmount);
+      continue;
+    }
+    if (e.objectAmount <= 0) {
+      eng::log::Warning("Level {}: object type \"{}\" has no objects; it is skipped", currentLevel,
+                        e.objectType);
+      continue;
+    }
+    entries.push_back(std::move(e));
+  }
+
+  boxesManager->PrepareBoxRow(static_cast<int>(entries.size()));
+  gameManager->gameStopped = false;
+  spawnCounter = 0;
+  bottomCells->ResetBar();
+  const bool tutorial = currentLevel == 0;
+  // The first level's order numbers start again at 0 with every build of it, so the pick
+  // counter does too: a replay of the first level in the same run stays playable.
+  if (tutorial && gameManager->_inputManager) gameManager->_inputManager->counter = 0;
+  for (const auto& e : entries) {
+    SpawnObjects(e.objectType, e.objectAmount, tutorial);
+    bottomCells->RegisterObjectType(e.objectType);
+    boxesManager->AddBox(e.objectType);
+  }
+  boxesManager->UpdateScrollLimits();
+
+  const int timeIndex = TimeSourceIndex(currentLevel);
+  int seconds = 0;
+  if (timeIndex < static_cast<int>(_levelsSO.size()))
+    seconds = _levelsSO[static_cast<std::size_t>(timeIndex)].secondsToComplete;
+  timer->levelTime = seconds;
+  timer->StartRoutine(timer->RunCountdown(seconds));
+}
+
+SelectableObject* Spawner::SpawnObjects(const std::string& type, int amount, bool tutorial) {
+  SelectableObject* first = nullptr;
+  ObjectPooler* pool = ObjectPooler::Instance;
+  if (!pool) return nullptr;
+  for (int i = 0; i < amount; ++i) {
+    eng::SceneObject* obj = nullptr;
+    SelectableObject* so = nullptr;
+    if (tutorial) {
+      if (spawnCounter >= static_cast<int>(tutorPoints.size())) {
+        eng::log::Warning("The first level has more objects than places; {} left out", type);
+        return first;
+      }
+      obj = pool->SpawnFromPool(type, tutorPoints[static_cast<std::size_t>(spawnCounter)],
+                                eng::YawDegrees(180.0f));
+      if (!obj) return first;
+      so = obj->GetBehaviour<SelectableObject>();
+      so->endScaleID = 0;
+      so->itemCounter = spawnCounter;
+      ++spawnCounter;
+    } else {
+      const float x = services_.random.Range(-4.0f, 4.0f);
+      const float y = services_.random.Range(-3.5f, 5.5f);
+      const int z = services_.random.RangeInt(-3, 2);
+      const int angle = services_.random.RangeInt(0, 359);
+      obj = pool->SpawnFromPool(type, eng::Vec3{x, y, static_cast<float>(z)},
+                                eng::YawDegrees(static_cast<float>(angle)));
+      if (!obj) return first;
+      so = obj->GetBehaviour<SelectableObject>();
+      if (amount == 3) amount = 6;
+      // An entry of one or two objects would give -1, which names no box scale.
+      so->endScaleID = amount / 3 - 1 < 0 ? 0 : amount / 3 - 1;
+    }
+    if (!first) first = so;
+    gameManager->AddToField(*so);
+  }
+  return first;
+}
+
+}  // namespace tripile

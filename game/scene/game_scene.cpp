@@ -1,0 +1,350 @@
+#include "game/scene/game_scene.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/layout.h"
+#include "content/levels.h"
+#include "content/object_types.h"
+#include "engine/app/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "game/collect/bottom_cells.h"
+#include "game/collect/box.h"
+#include "game/collect/boxes_manager.h"
+#include "game/collect/timer.h"
+#include "game/play/input_manager.h"
+#include "game/play/layers.h"
+#include "game/play/main_game_manager.h"
+#include "game/play/object_pooler.h"
+#include "game/play/selectable_object.h"
+#include "game/play/spawner.h"
+#include "game/scene/camera_rig.h"
+#include "game/scene/main_installer.h"
+#include "game/scene/palette.h"
+#include "game/scene/services.h"
+#include "game/scene/world_layout.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/settings.h"
+#include "game/shell/tutorial.h"
+#include "game/shell/ui_manager.h"
+
+namespace tripile {
+namespace {
+
+// A fixed, drawn scene object with an optional static collider.
+eng::SceneObject& Fixture(Services& s, const std::string& name, eng::Vec3 position, int mesh,
+                          eng::SceneObject* parent = nullptr) {
+  eng::SceneObject& o = s.world.scene.Create(name, parent);
+  o.SetPosition(position);
+  o.render.mesh = mesh;
+  return o;
+}
+
+}  // namespace
+
+GameScene::GameScene(Services& s, GameOptions options)
+    : services(s), options_(std::move(options)) {}
+
+GameScene::~GameScene() {
+  for (eng::Behaviour* b : std::initializer_list<eng::Behaviour*>{
+           mainGameManager.get(), inputManager.get(), bottomCells.get(), boxesManager.get(),
+           timer.get(), spawner.get(), uiManager.get(), tutorial.get(), audioManager.get()})
+    if (b) services.world.scene.Unregister(*b);
+}
+
+void GameScene::SetCollisionLayers() {
+  auto& p = services.world.physics;
+  for (int a = 0; a < 32; ++a)
+    for (int b = a; b < 32; ++b) p.SetLayerCollision(a, b, false);
+  p.SetLayerCollision(layers::kField, layers::kField, true);
+  p.SetLayerCollision(layers::kField, layers::kTrayFloor, true);
+  p.SetLayerCollision(layers::kInBox, layers::kInBox, true);
+  p.SetLayerCollision(layers::kInBox, layers::kBoxWalls, true);
+}
+
+void GameScene::BuildCamera() {
+  cameraRigObject = &services.world.scene.Create("Main Camera");
+  cameraRigObject->SetPosition(layout::kCameraPosition);
+  cameraRigObject->SetRotation(eng::EulerDegrees(-layout::kCameraTiltDeg, 0.0f, 0.0f));
+  camera.orthographicSize = layout::kCameraSize;
+  cameraRigObject->AddBehaviour<CameraRig>(camera);
+}
+
+void GameScene::BuildTray() {
+  auto& r = services.renderer;
+  auto& physics = services.world.physics;
+  const float w = layout::kTrayHalfWidth;
+  const float h = (layout::kTrayTopY - layout::kTrayBottomY) * 0.5f;
+  const float cy = (layout::kTrayTopY + layout::kTrayBottomY) * 0.5f;
+  const int floorMesh = r.UploadMesh(eng::BuildRoundedPanel({2 * w + 0.6f, 2 * h + 0.6f, 0.4f},
+                                                            0.9f, palette::kTrayFloor));
+  trayFloor = &Fixture(services, "TrayFloor", {0.0f, cy, layout::kFloorZ + 0.2f}, floorMesh);
+  trayFloor->layer = layers::kTrayFloor;
+  physics.AddStaticBox(*trayFloor, {w + 2.0f, h + 2.0f, 0.2f});
+
+  // Walls: tall colliders so nothing leaves the tray, low rims drawn.
+  const float wallDepth = layout::kFloorZ - layout::kWallTopZ;
+  const float wallZ = (layout::kFloorZ + layout::kWallTopZ) * 0.5f;
+  struct Wall {
+    const char* name;
+    eng::Vec3 centre;
+    eng::Vec3 half;
+  };
+  const Wall walls[] = {
+      {"TrayWallLeft", {-w - 0.25f, cy, wallZ}, {0.25f, h + 0.5f, wallDepth * 0.5f}},
+      {"TrayWallRight", {w + 0.25f, cy, wallZ}, {0.25f, h + 0.5f, wallDepth * 0.5f}},
+      {"TrayWallBottom", {0.0f, layout::kTrayBottomY - 0.25f, wallZ}, {w + 0.5f, 0.25f, wallDepth * 0.5f}},
+      {"TrayWallTop", {0.0f, layout::kTrayTopY + 0.25f, wallZ}, {w + 0.5f, 0.25f, wallDepth * 0.5f}},
+  };
+  for (const Wall& wall : walls) {
+    eng::SceneObject& o = services.world.scene.Create(wall.name);
+    o.SetPosition(wall.centre);
+    o.layer = layers::kField;
+    physics.AddStaticBox(o, wall.half);
+    // The drawn rim stands on the floor.
+    const eng::Vec3 size{wall.half.x * 2.0f, wall.half.y * 2.0f, layout::kRimHeight};
+    const int mesh = r.UploadMesh(eng::BuildRoundedPanel(size, 0.22f, palette::kTrayRim));
+    Fixture(services, std::string(wall.name) + "Rim",
+            {wall.centre.x, wall.centre.y, layout::kFloorZ - layout::kRimHeight * 0.5f}, mesh);
+  }
+}
+
+void GameScene::BuildBar() {
+  auto& r = services.renderer;
+  bottomCells = std::make_unique<BottomCells>(services);
+  const float half = layout::kCellSpacing * 3.0f;
+  const int panel = r.UploadMesh(eng::BuildRoundedPanel(
+      {2.0f * half + layout::kCellSpacing + 0.3f, layout::kBarPanelHeight, 0.5f}, 0.6f,
+      palette::kBarPanel));
+  Fixture(services, "BarPanel", {0.0f, layout::kBarY, layout::kBarPanelZ}, panel);
+  const int slot = r.UploadMesh(eng::BuildRoundedPanel(
+      {layout::kCellSpacing - 0.22f, layout::kBarPanelHeight - 0.5f, 0.2f}, 0.35f,
+      palette::kBarSlot));
+  for (int i = 0; i < BottomCells::kCellCount; ++i) {
+    const float x = (static_cast<float>(i) - 3.0f) * layout::kCellSpacing;
+    Fixture(services, "CellSlot" + std::to_string(i), {x, layout::kBarY, layout::kBarPanelZ - 0.3f},
+            slot);
+    eng::SceneObject& place = services.world.scene.Create("Cell" + std::to_string(i));
+    place.SetPosition({x, layout::kBarY, layout::kCellZ});
+    bottomCells->cells.emplace_back(i, &place);
+  }
+  // The warning marker moves along y only; its red strip stands above its origin so that the
+  // raised marker peeks out over the bar and the lowered one hides behind it.
+  eng::SceneObject& warning = services.world.scene.Create("Warning");
+  warning.SetPosition({0.0f, BottomCells::kWarningHiddenY, 0.0f});
+  const int strip = r.UploadMesh(eng::BuildRoundedPanel(
+      {2.0f * half + layout::kCellSpacing - 0.4f, 1.3f, 0.2f}, 0.5f, palette::kWarning));
+  Fixture(services, "WarningStrip", {0.0f, BottomCells::kWarningHiddenY + layout::kWarningStripOffsetY, 0.15f},
+          strip, &warning);
+  bottomCells->warning = &warning;
+}
+
+void GameScene::BuildBoxRow() {
+  auto& r = services.renderer;
+  boxesManager = std::make_unique<BoxesManager>(services);
+  eng::SceneObject& row = services.world.scene.Create("BoxRow");
+  boxesManager->row = &row;
+
+  // The holder of the point sets; the camera fit narrows it on tall screens.
+  eng::SceneObject& holder = services.world.scene.Create("BoxPoints");
+  holder.SetPosition({0.0f, layout::kBoxRowY, layout::kBoxRowZ});
+  int n = 3;
+  for (const auto& set : content::BoxPointSets()) {
+    eng::SceneObject& s = services.world.scene.Create("Points" + std::to_string(n), &holder);
+    for (std::size_t i = 0; i < set.size(); ++i) {
+      eng::SceneObject& p = services.world.scene.Create("Point" + std::to_string(i), &s);
+      p.SetLocalPosition(set[i]);
+    }
+    boxesManager->points.push_back(&s);
+    ++n;
+  }
+
+  // The box template is drawn in world axes: its content sits under a child that undoes the
+  // row's fixed rotation of the box.
+  const eng::Vec3 size = layout::kBoxSize;
+  const float wall = layout::kBoxWall;
+  const int boxMesh = r.UploadMesh(eng::BuildOpenBox(size, wall, palette::kBox));
+  Services* s = &services;
+  boxesManager->boxPrefab.name = "Box";
+  boxesManager->boxPrefab.build = [s, size, wall, boxMesh](eng::SceneObject& o) {
+    auto& scene = s->world.scene;
+    const eng::Quat undo = glm::inverse(eng::EulerDegrees(180.0f, 90.0f, -90.0f));
+    eng::SceneObject& body = scene.Create("BoxBody", &o);
+    body.SetLocalRotation(undo);
+    body.render.mesh = boxMesh;
+    struct Side {
+      eng::Vec3 centre;
+      eng::Vec3 half;
+    };
+    const float hx = size.x * 0.5f, hy = size.y * 0.5f, hz = size.z * 0.5f;
+    const Side sides[] = {
+        {{0, 0, hz - wall * 0.5f}, {hx, hy, wall * 0.5f}},        // floor, at the back
+        {{-hx + wall * 0.5f, 0, 0}, {wall * 0.5f, hy, hz}},       // left
+        {{hx - wall * 0.5f, 0, 0}, {wall * 0.5f, hy, hz}},        // right
+        {{0, -hy + wall * 0.5f, 0}, {hx, wall * 0.5f, hz}},       // bottom
+        {{0, hy - wall * 0.5f, 0}, {hx, wall * 0.5f, hz}},        // top
+    };
+    int i = 0;
+    for (const Side& side : sides) {
+      eng::SceneObject& w = scene.Create("BoxSide" + std::to_string(i++), &body);
+      w.SetLocalPosition(side.centre);
+      w.layer = layers::kBoxWalls;
+      s->world.physics.AddStaticBox(w, side.half);
+    }
+    eng::SceneObject& fly = scene.Create("FlyPoint", &body);
+    fly.SetLocalPosition({0.0f, 0.0f, -hz - 0.6f});
+    o.AddBehaviour<Box>(*s).flyPoint = &fly;
+  };
+}
+
+void GameScene::BuildPools() {
+  auto& scene = services.world.scene;
+  auto& r = services.renderer;
+  eng::SceneObject& poolObject = scene.Create("ObjectPooler");
+  pooler = &poolObject.AddBehaviour<ObjectPooler>(scene);
+  Services* s = &services;
+  eng::Container* c = &container;
+  for (const content::ObjectTypeDef& def : content::ObjectTypes()) {
+    const int mesh = r.UploadMesh(eng::BuildMesh(def.shape));
+    const content::ObjectTypeDef* d = &def;
+    Pool pool;
+    pool.tag = def.name;
+    pool.templ.name = def.name;
+    pool.templ.build = [s, d, mesh](eng::SceneObject& o) {
+      // Copies wake when first spawned, not when made.
+      o.SetActive(false);
+      o.tag = tags::kSelectableObject;
+      o.layer = layers::kField;
+      o.render.mesh = mesh;
+      o.SetLocalScale(d->templateScale);
+      eng::BodySettings settings;
+      settings.mass = 1.0f;
+      s->world.physics.AddBody(o, d->shape, settings);
+      auto& so = o.AddBehaviour<SelectableObject>(*s);
+      so.id = d->id;
+      so.cellScale = d->cellScale;
+      so.endRotation = d->endRotation;
+      so.yOffset = d->yOffset;
+      so.endScales = d->endScales;
+    };
+    pooler->pools.push_back(std::move(pool));
+  }
+  // The burst played where an object enters its box, and its first child's sparkle.
+  Pool fx;
+  fx.tag = Box::kEffectTag;
+  fx.templ.name = Box::kEffectTag;
+  fx.templ.build = [s](eng::SceneObject& o) {
+    o.tag = tags::kParticleEffect;
+    eng::ParticleBurstSettings burst;
+    burst.count = 16;
+    burst.speed = 5.0f;
+    burst.lifetime = 0.45f;
+    burst.size = 0.32f;
+    burst.colorA = palette::kBurstA;
+    burst.colorB = palette::kBurstB;
+    s->world.particles.AddEmitter(o, burst);
+    eng::SceneObject& child = s->world.scene.Create("Sparkle", &o);
+    eng::ParticleBurstSettings sparkle = burst;
+    sparkle.count = 8;
+    sparkle.speed = 2.2f;
+    sparkle.lifetime = 0.6f;
+    sparkle.size = 0.2f;
+    sparkle.colorA = palette::kSparkle;
+    sparkle.colorB = palette::kBurstA;
+    s->world.particles.AddEmitter(child, sparkle);
+  };
+  pooler->pools.push_back(std::move(fx));
+  pooler->onCopyCreated = [c](eng::SceneObject& copy) {
+    if (auto* so = copy.GetBehaviour<SelectableObject>()) so->Inject(*c);
+  };
+}
+
+void GameScene::Build() {
+  auto& scene = services.world.scene;
+  SetCollisionLayers();
+  BuildCamera();
+  BuildTray();
+  BuildBar();
+  BuildBoxRow();
+
+  mainGameManager = std::make_unique<MainGameManager>(services);
+  inputManager = std::make_unique<InputManager>(services);
+  timer = std::make_unique<Timer>();
+  spawner = std::make_unique<Spawner>(services);
+  uiManager = std::make_unique<UIManager>(services);
+  tutorial = std::make_unique<Tutorial>(services);
+  audioManager = std::make_unique<AudioManager>(services.audio);
+  settings = std::make_unique<Settings>(services.store, nullptr);
+
+  MainInstaller installer;
+  installer._mainCamera = &camera;
+  installer._audioManager = audioManager.get();
+  installer._mainGameManager = mainGameManager.get();
+  installer._uiManager = uiManager.get();
+  installer._timer = timer.get();
+  installer._bottomCells = bottomCells.get();
+  installer._boxesManager = boxesManager.get();
+  installer._spawner = spawner.get();
+  installer._tutor = tutorial.get();
+  installer.BindSceneManagers(container);
+
+  mainGameManager->Inject(container);
+  inputManager->Inject(container);
+  bottomCells->Inject(container);
+  timer->Inject(container);
+  spawner->Inject(container);
+  uiManager->Inject(container);
+  tutorial->Inject(container);
+
+  mainGameManager->_inputManager = inputManager.get();
+  mainGameManager->mainCam = &camera;
+  mainGameManager->cameras = {cameraRigObject};
+  mainGameManager->boxPoints = boxesManager->points.empty() ? nullptr
+                                                            : boxesManager->points.front()->Parent();
+  inputManager->mainCamera = &camera;
+  spawner->_levelsSO = content::BuiltInLevels();
+  spawner->tutorPoints = content::TutorPoints();
+  if (options_.fixedLevel) {
+    spawner->useLevel = true;
+    spawner->currentLevel = *options_.fixedLevel;
+  }
+  tutorial->tutorPoints = content::TutorPoints();
+
+  BuildPools();
+  sheet = CreateSheetObjects(scene, services.http, options_.sheet);
+
+  // Update order: the pointer first, then the level controller and the collection mechanics,
+  // then the screens.
+  for (eng::Behaviour* b : std::initializer_list<eng::Behaviour*>{
+           inputManager.get(), mainGameManager.get(), bottomCells.get(), boxesManager.get(),
+           timer.get(), spawner.get(), tutorial.get(), audioManager.get(), uiManager.get()})
+    scene.Register(*b);
+
+  // At creation.
+  pooler->EnsureAwake();
+  spawner->EnsureAwake();
+  settings->audio = audioManager.get();
+  settings->EnsureAwake();  // the stored audio switches, before the first sound
+  for (eng::Behaviour* b : std::initializer_list<eng::Behaviour*>{
+           mainGameManager.get(), inputManager.get(), bottomCells.get(), boxesManager.get(),
+           timer.get(), tutorial.get(), audioManager.get(), uiManager.get()})
+    b->EnsureAwake();
+
+  // When the scene starts, in the game's start-up order: the pools, the sheet download, the
+  // camera fit, then the screen flow, which builds the first level.
+  pooler->EnsureStarted();
+  if (sheet.holder) sheet.holder->EnsureStarted();
+  if (cameraRigObject)
+    if (auto* rig = cameraRigObject->GetBehaviour<CameraRig>()) rig->Sync();
+  mainGameManager->EnsureStarted();
+  spawner->EnsureStarted();
+  for (eng::Behaviour* b : std::initializer_list<eng::Behaviour*>{
+           inputManager.get(), bottomCells.get(), boxesManager.get(), timer.get(),
+           tutorial.get(), audioManager.get()})
+    b->EnsureStarted();
+  uiManager->EnsureStarted();
+}
+
+}  // namespace tripile

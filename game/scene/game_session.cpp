@@ -1,0 +1,117 @@
+#include "game/scene/game_session.h"
+
+#include <filesystem>
+
+#include "engine/analytics/analytics_file.h"
+#include "engine/analytics/local_analytics.h"
+#include "engine/analytics/memory_analytics.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/net/curl_http_client.h"
+#include "engine/render/renderer.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "game/scene/game_scene.h"
+
+namespace tripile {
+
+GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
+  if (config_.seeded) eng::Random::Shared().Seed(config_.seed);
+  const bool inMemory = config_.dataDir.empty();
+  if (!inMemory) {
+    std::error_code ec;
+    std::filesystem::create_directories(config_.dataDir, ec);
+    if (ec) eng::log::Error("Cannot create the data folder {}: {}", config_.dataDir, ec.message());
+  }
+
+  store_ = config_.store;
+  if (!store_) {
+    if (inMemory) {
+      ownedStore_ = std::make_unique<eng::MemoryStore>();
+    } else {
+      ownedStore_ = eng::SqliteStore::Open(
+          (std::filesystem::path(config_.dataDir) / "prefs.sqlite3").string());
+      if (!ownedStore_) {
+        eng::log::Error("The store cannot be opened; this run keeps its progress in memory");
+        ownedStore_ = std::make_unique<eng::MemoryStore>();
+      }
+    }
+    store_ = ownedStore_.get();
+  }
+
+  eng::JsonAnalytics* json = config_.jsonAnalytics;
+  eng::ParamAnalytics* params = config_.paramAnalytics;
+  if (!json || !params) {
+    if (inMemory) {
+      if (!json) json = (ownedJson_ = std::make_unique<eng::MemoryJsonAnalytics>()).get();
+      if (!params) params = (ownedParams_ = std::make_unique<eng::MemoryParamAnalytics>()).get();
+    } else {
+      analyticsFile_ = std::make_unique<eng::AnalyticsFile>(config_.dataDir);
+      if (!json) json = (ownedJson_ = std::make_unique<eng::LocalJsonAnalytics>(*analyticsFile_)).get();
+      if (!params)
+        params = (ownedParams_ = std::make_unique<eng::LocalParamAnalytics>(*analyticsFile_)).get();
+    }
+  }
+
+  eng::HttpClient* http = config_.http;
+  if (!http) http = (ownedHttp_ = std::make_unique<eng::CurlHttpClient>()).get();
+  world_.http = http;
+  eng::AudioDevice* audio = config_.audio;
+  if (!audio) audio = (ownedAudio_ = std::make_unique<eng::NullAudioDevice>()).get();
+  eng::Renderer* renderer = config_.renderer;
+  if (!renderer) renderer = (ownedRenderer_ = std::make_unique<eng::NullRenderer>()).get();
+
+  SetScreenSize(config_.screen);
+  services_ = std::make_unique<Services>(Services{world_, *store_, *json, *params,
+                                                  eng::Random::Shared(), canvas_, *http, *audio,
+                                                  *renderer});
+  scene_ = std::make_unique<GameScene>(*services_, config_.game);
+}
+
+GameSession::~GameSession() {
+  if (store_) store_->Flush();
+  scene_.reset();
+}
+
+void GameSession::Start() { scene_->Build(); }
+
+void GameSession::Frame(float dt) {
+  if (auto* audio = dynamic_cast<eng::NullAudioDevice*>(&services_->audio)) audio->Advance(dt);
+  services_->paramAnalytics.Pump();
+  world_.Frame(dt);
+}
+
+void GameSession::Advance(float seconds) {
+  const int frames = static_cast<int>(seconds / eng::World::kFixedStep + 0.5f);
+  for (int i = 0; i < frames; ++i) Frame(eng::World::kFixedStep);
+}
+
+void GameSession::PointerDown(eng::Vec2 p) {
+  pointerOnScreens_ = canvas_.PointerDown(p);
+  if (!pointerOnScreens_) world_.input.PressPointer(p);
+}
+
+void GameSession::PointerUp(eng::Vec2 p) {
+  canvas_.PointerUp(p);
+  // A release always reaches the pointer input: an object lifted before a screen opened is
+  // still sent on its way.
+  world_.input.ReleasePointer(p);
+  pointerOnScreens_ = false;
+}
+
+void GameSession::PointerMove(eng::Vec2 p) {
+  canvas_.PointerMove(p);
+  world_.input.MovePointer(p);
+}
+
+void GameSession::SetScreenSize(eng::Vec2 s) {
+  canvas_.SetScreenSize(s);
+  world_.input.SetScreenSize(s);
+}
+
+void GameSession::OnPause() { store_->Flush(); }
+void GameSession::OnResume() {}
+void GameSession::OnQuit() { store_->Flush(); }
+
+}  // namespace tripile

@@ -1,0 +1,91 @@
+#pragma once
+// One running game: the world, the player's store, the analytics services, the HTTP client, the
+// audio, the renderer, the UI canvas and the assembled scene. The window, the headless runs, the
+// autoplayer, the benchmarks and the scenario tests all drive the game through this one class.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/app/world.h"
+#include "engine/ui/canvas.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/services.h"
+
+namespace eng {
+class AnalyticsFile;
+class KeyValueStore;
+class JsonAnalytics;
+class ParamAnalytics;
+class HttpClient;
+class AudioDevice;
+class Renderer;
+}  // namespace eng
+
+namespace tripile {
+
+struct SessionConfig {
+  // Where the store, the analytics file and the log live; empty keeps everything in memory.
+  std::string dataDir;
+  std::uint64_t seed = 1;
+  bool seeded = false;
+  eng::Vec2 screen{540.0f, 960.0f};
+  GameOptions game;
+  // Supplied from outside when set (the window's renderer and audio, a test's fakes); otherwise
+  // the session makes headless ones.
+  eng::Renderer* renderer = nullptr;
+  eng::AudioDevice* audio = nullptr;
+  eng::HttpClient* http = nullptr;
+  eng::KeyValueStore* store = nullptr;
+  eng::JsonAnalytics* jsonAnalytics = nullptr;
+  eng::ParamAnalytics* paramAnalytics = nullptr;
+};
+
+class GameSession {
+ public:
+  explicit GameSession(SessionConfig config);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Builds the scene and runs its start-up; the first level is on the field afterwards.
+  void Start();
+  void Frame(float dt);
+  void Advance(float seconds);
+
+  // The pointer, as the window and the autoplayer deliver it: the screens take a press first;
+  // what they do not take reaches the game's pointer input.
+  void PointerDown(eng::Vec2 screenPx);
+  void PointerUp(eng::Vec2 screenPx);
+  void PointerMove(eng::Vec2 screenPx);
+  void SetScreenSize(eng::Vec2 screenPx);
+
+  // The app's pause, resume and quit callbacks: the store is flushed so nothing is lost.
+  void OnPause();
+  void OnResume();
+  void OnQuit();
+
+  eng::World& World() { return world_; }
+  eng::KeyValueStore& Store() { return *store_; }
+  eng::Canvas& Canvas() { return canvas_; }
+  GameScene& Scene() { return *scene_; }
+  Services& GetServices() { return *services_; }
+  const SessionConfig& Config() const { return config_; }
+
+ private:
+  SessionConfig config_;
+  eng::World world_;
+  eng::Canvas canvas_;
+  std::unique_ptr<eng::KeyValueStore> ownedStore_;
+  std::unique_ptr<eng::AnalyticsFile> analyticsFile_;
+  std::unique_ptr<eng::JsonAnalytics> ownedJson_;
+  std::unique_ptr<eng::ParamAnalytics> ownedParams_;
+  std::unique_ptr<eng::HttpClient> ownedHttp_;
+  std::unique_ptr<eng::AudioDevice> ownedAudio_;
+  std::unique_ptr<eng::Renderer> ownedRenderer_;
+  eng::KeyValueStore* store_ = nullptr;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<GameScene> scene_;
+  bool pointerOnScreens_ = false;
+};
+
+}  // namespace tripile

@@ -1,0 +1,30 @@
+#pragma once
+// The engine services every manager reaches: one bundle, handed to each manager when the scene
+// is assembled, so no manager looks anything up globally.
+namespace eng {
+class World;
+class KeyValueStore;
+class JsonAnalytics;
+class ParamAnalytics;
+class Random;
+class Canvas;
+class HttpClient;
+class AudioDevice;
+class Renderer;
+}  // namespace eng
+
+namespace tripile {
+
+struct Services {
+  eng::World& world;
+  eng::KeyValueStore& store;
+  eng::JsonAnalytics& jsonAnalytics;
+  eng::ParamAnalytics& paramAnalytics;
+  eng::Random& random;
+  eng::Canvas& canvas;
+  eng::HttpClient& http;
+  eng::AudioDevice& audio;
+  eng::Renderer& renderer;
+};
+
+}  // namespace tripile

@@ -1,0 +1,38 @@
+#include "game/shell/audio_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "game/shell/settings.h"
+
+namespace tripile {
+
+AudioManager::AudioManager(eng::AudioDevice& device, int soundVoices)
+    : musicSource(device.CreateVoice()) {
+  for (int i = 0; i < std::max(soundVoices, 1); ++i) soundSources.push_back(device.CreateVoice());
+}
+
+void AudioManager::PlaySound(int clipIndex) {
+  if (!Settings::isSoundsEnabled) return;
+  if (clipIndex < 0 || clipIndex >= static_cast<int>(soundClips.size()) ||
+      soundClips[static_cast<std::size_t>(clipIndex)].Empty()) {
+    eng::log::Warning("There is no sound clip {}; nothing plays", clipIndex);
+    return;
+  }
+  for (const auto& voice : soundSources) {
+    if (voice->IsPlaying()) continue;
+    voice->Play(soundClips[static_cast<std::size_t>(clipIndex)]);
+    return;
+  }
+}
+
+void AudioManager::PlayMusic(int index) {
+  if (index < 0 || !Settings::isMusicEnabled || index >= static_cast<int>(musicCllips.size()))
+    return;
+  musicSource->Stop();
+  musicSource->Play(musicCllips[static_cast<std::size_t>(index)], musicLoops);
+}
+
+void AudioManager::StopMusic() { musicSource->Stop(); }
+
+}  // namespace tripile

@@ -1,0 +1,35 @@
+#pragma once
+// Plays the game's sound effects on a few voices and switches the background music. Every sound
+// and every music change first asks the player's switches in Settings.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/scene/behaviour.h"
+
+namespace tripile {
+
+class AudioManager : public eng::Behaviour {
+ public:
+  static constexpr int kDefaultSoundVoices = 3;
+
+  // Creates one music voice and `soundVoices` voices for effects (at least one) on the device.
+  explicit AudioManager(eng::AudioDevice& device, int soundVoices = kDefaultSoundVoices);
+
+  // Plays effect number clipIndex on the first idle voice. With every voice busy the sound is
+  // dropped: a playing sound is never cut off. Nothing plays while sounds are switched off.
+  void PlaySound(int clipIndex);
+  // Switches the music to track `index`, from its start. Only with music on and an index that
+  // names a track; any other call leaves the current music as it is.
+  void PlayMusic(int index);
+  void StopMusic();
+
+  std::unique_ptr<eng::AudioVoice> musicSource;
+  std::vector<std::unique_ptr<eng::AudioVoice>> soundSources;  // tried in this order
+  std::vector<eng::AudioClip> soundClips;                      // by sound number
+  std::vector<eng::AudioClip> musicCllips;                     // by track index
+  bool musicLoops = true;
+};
+
+}  // namespace tripile

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/analytics/analytics_file.h"
+#include "engine/analytics/local_analytics.h"
+#include "engine/analytics/memory_analytics.h"
+#include "engine/core/log.h"
+#include "game/data/analytics_payloads.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// 2024-03-05T14:07:09.123Z
+const auto kMoment = std::chrono::system_clock::from_time_t(1709647629) + 123ms;
+
+class AnalyticsFileTest : public ::testing::Test {
+ protected:
+  AnalyticsFileTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("tripile_analytics_" + std::to_string(getpid()) + "_" + info->name());
+    fs::remove_all(folder_);
+    clock_.Pin(kMoment);
+  }
+  ~AnalyticsFileTest() override { fs::remove_all(folder_); }
+
+  std::vector<std::string> Lines() const {
+    std::ifstream in(folder_ / "analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  fs::path folder_;
+  eng::DeviceClock clock_;
+};
+
+TEST_F(AnalyticsFileTest, BothServicesWriteOneFlushedLinePerCallInCallOrder) {
+  eng::AnalyticsFile file(folder_, clock_);
+  eng::LocalJsonAnalytics json(file);
+  eng::LocalParamAnalytics params(file);
+
+  params.LogEvent("Level_Started", {{"level_id", 3}});
+  json.ReportEvent("Level_Started", tripile::StartLevel{3}.ToJson());
+  json.ReportEvent("Add_Time");
+  clock_.Advance(61s);
+  params.LogEvent("Item_Purchased", {{"item_name", "Pack \"Gold\""}});
+
+  // Read while the file is still open: every line must already be on disk.
+  const std::vector<std::string> expected = {
+      R"({"service":"params","event":"Level_Started","params":{"level_id":3},)"
+      R"("time":"2024-03-05T14:07:09.123Z"})",
+      R"({"service":"json","event":"Level_Started","json":"{\"level\":3}",)"
+      R"("time":"2024-03-05T14:07:09.123Z"})",
+      R"({"service":"json","event":"Add_Time","json":null,"time":"2024-03-05T14:07:09.123Z"})",
+      R"({"service":"params","event":"Item_Purchased","params":{"item_name":"Pack \"Gold\""},)"
+      R"("time":"2024-03-05T14:08:10.123Z"})",
+  };
+  EXPECT_EQ(Lines(), expected);
+  for (const auto& line : Lines()) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+}
+
+TEST_F(AnalyticsFileTest, ALaterRunAppendsToTheSameFile) {
+  {
+    eng::AnalyticsFile file(folder_, clock_);
+    eng::LocalJsonAnalytics(file).ReportEvent("Refill");
+  }
+  eng::AnalyticsFile file(folder_, clock_);
+  eng::LocalParamAnalytics(file).LogEvent("Tutorial", {{"Item_id", 0}});
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find(R"("event":"Refill")"), std::string::npos);
+  EXPECT_NE(lines[1].find(R"("params":{"Item_id":0})"), std::string::npos);
+}
+
+TEST_F(AnalyticsFileTest, PrerequisitesAnswerInPumpAndFailWithoutAFile) {
+  fs::create_directories(folder_);
+  const fs::path blocked = folder_ / "not_a_folder";
+  std::ofstream(blocked) << "x";
+
+  struct Case {
+    fs::path dataFolder;
+    bool ok;
+  };
+  for (const Case& c : {Case{folder_ / "data", true}, Case{blocked / "data", false}}) {
+    SCOPED_TRACE(c.dataFolder.string());
+    eng::log::Capture log;
+    eng::AnalyticsFile file(c.dataFolder, clock_);
+    eng::LocalParamAnalytics params(file);
+    std::vector<bool> answers;
+    params.CheckPrerequisites([&](bool ok) { answers.push_back(ok); });
+    EXPECT_TRUE(answers.empty());
+    params.Pump();
+    EXPECT_EQ(answers, std::vector<bool>{c.ok});
+    params.LogEvent("Level_Failed", {{"level_id", 1}});
+    EXPECT_EQ(log.ContainsSubstring(eng::log::Level::Warning, "Cannot open the analytics file"),
+              !c.ok);
+  }
+}
+
+TEST(IsoUtcTime, WritesMillisecondsAndZulu) {
+  const auto epoch = std::chrono::system_clock::from_time_t(0);
+  EXPECT_EQ(eng::IsoUtcTime(epoch), "1970-01-01T00:00:00.000Z");
+  EXPECT_EQ(eng::IsoUtcTime(epoch + 1999ms), "1970-01-01T00:00:01.999Z");
+  EXPECT_EQ(eng::IsoUtcTime(kMoment), "2024-03-05T14:07:09.123Z");
+}
+
+TEST(MemoryAnalytics, SharedLogKeepsTheOrderAcrossServices) {
+  eng::AnalyticsCallLog both;
+  eng::MemoryJsonAnalytics json(&both);
+  eng::MemoryParamAnalytics params(&both);
+  json.ReportEvent("Magnet_Used", R"({"magnetCount":1})");
+  params.LogEvent("Magnet_Used", {{"level_id", 1}});
+  json.ReportEvent("Clear_Bar");
+
+  using S = eng::AnalyticsCall::Service;
+  const eng::AnalyticsCallLog expected = {
+      {S::Json, "Magnet_Used", R"({"magnetCount":1})", {}},
+      {S::Params, "Magnet_Used", std::nullopt, {{"level_id", 1}}},
+      {S::Json, "Clear_Bar", std::nullopt, {}},
+  };
+  EXPECT_EQ(both, expected);
+  EXPECT_EQ(json.calls.size(), 2u);
+  EXPECT_EQ(params.calls, eng::AnalyticsCallLog{expected[1]});
+}
+
+struct PayloadCase {
+  std::string json;
+  const char* expected;
+};
+
+TEST(AnalyticsPayloads, SerializeCompactlyInFieldOrder) {
+  using namespace tripile;
+  const PayloadCase cases[] = {
+      {StartLevel{12}.ToJson(), R"({"level":12})"},
+      {LevelComplete{0}.ToJson(), R"({"level":0})"},
+      {LevelFailed{-1}.ToJson(), R"({"level":-1})"},
+      {BoosterUsed{3, 0, 0, 0}.ToJson(),
+       R"({"magnetCount":3,"undoCount":0,"mixCount":0,"freezeCount":0})"},
+      {BoosterUsed{0, 0, 0, 1}.ToJson(),
+       R"({"magnetCount":0,"undoCount":0,"mixCount":0,"freezeCount":1})"},
+      {ItemPurchased{"Pack \"Gold\""}.ToJson(), R"({"item":"Pack \"Gold\""})"},
+      {ItemPurchased{"a\\b\n"}.ToJson(), R"({"item":"a\\b\n"})"},
+      {ItemPurchased{"bad \xFF"}.ToJson(), "{\"item\":\"bad \xEF\xBF\xBD\"}"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.json, c.expected);
+    EXPECT_TRUE(nlohmann::json::accept(c.json)) << c.json;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,580 @@
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr float kFloorTop = 3.0f;
+
+ShapeDesc One(ShapePart part) {
+  ShapeDesc d;
+  d.parts.push_back(part);
+  return d;
+}
+
+ShapeDesc Ball(float radius) { return One({.primitive = Primitive::Sphere, .size = Vec3{radius}}); }
+
+ShapeDesc Cube(float size) { return One({.primitive = Primitive::Box, .size = Vec3{size}}); }
+
+BodySettings Floating() { return {.mass = 100.0f, .useGravity = false}; }
+
+class PhysicsWorldTest : public ::testing::Test {
+ protected:
+  // A wide static slab whose top face is the plane z = kFloorTop.
+  SceneObject& Floor(int layer = 0) {
+    SceneObject& o = scene.Create("floor");
+    o.layer = layer;
+    o.SetPosition({0, 0, kFloorTop + 0.5f});
+    world.AddStaticBox(o, {20, 20, 0.5f});
+    return o;
+  }
+
+  SceneObject& Add(const std::string& name, const ShapeDesc& shape, Vec3 at,
+                   BodySettings s = {.mass = 100.0f}) {
+    SceneObject& o = scene.Create(name);
+    o.SetPosition(at);
+    world.AddBody(o, shape, s);
+    return o;
+  }
+
+  void Run(float seconds) {
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kDt)); i < n; ++i) world.Step(kDt);
+  }
+
+  // Distance to `o` along the ray, or nothing when the ray misses it.
+  std::optional<float> HitDistance(const SceneObject& o, Vec3 origin, Vec3 dir) const {
+    for (const RayHit& h : world.RaycastAll(origin, dir))
+      if (h.object == &o) return h.distance;
+    return std::nullopt;
+  }
+
+  Scene scene;
+  PhysicsWorld world{scene};
+};
+
+TEST_F(PhysicsWorldTest, DroppedBallComesToRestOnTheFloorAlongZ) {
+  Floor();
+  SceneObject& ball = Add("ball", Ball(0.5f), {0.3f, -0.2f, -2.0f});
+  Run(3.0f);
+  EXPECT_NEAR(ball.Position().z, kFloorTop - 0.5f, 0.05f);
+  EXPECT_NEAR(ball.Position().x, 0.3f, 0.05f);
+  EXPECT_NEAR(ball.Position().y, -0.2f, 0.05f);
+  EXPECT_TRUE(ball.body->IsSleeping());
+  EXPECT_EQ(world.AwakeDynamicCount(), 0);
+}
+
+TEST_F(PhysicsWorldTest, GravityIsSettableAndPerBody) {
+  SceneObject& falls = Add("falls", Ball(0.5f), {0, 0, 0});
+  SceneObject& floats = Add("floats", Ball(0.5f), {5, 0, 0});
+  floats.body->SetUseGravity(false);
+  world.SetGravity({0, 0, -30});
+  EXPECT_EQ(world.Gravity(), Vec3(0, 0, -30));
+  Run(0.5f);
+  EXPECT_LT(falls.Position().z, -3.0f);
+  EXPECT_NEAR(falls.Position().x, 0.0f, 1e-3f);
+  EXPECT_EQ(floats.Position(), Vec3(5, 0, 0));
+  floats.body->SetUseGravity(true);
+  Run(0.5f);
+  EXPECT_LT(floats.Position().z, -3.0f);
+}
+
+TEST_F(PhysicsWorldTest, GravityChangeWakesASleepingPile) {
+  Floor();
+  SceneObject& ball = Add("ball", Ball(0.5f), {0, 0, 2});
+  Run(2.0f);
+  ASSERT_TRUE(ball.body->IsSleeping());
+  world.SetGravity({30, 0, 0});
+  Run(0.5f);
+  EXPECT_GT(ball.Position().x, 2.0f);
+}
+
+TEST_F(PhysicsWorldTest, LayerMatrixIsSymmetricAndStartsFull) {
+  EXPECT_TRUE(world.LayersCollide(3, 7));
+  world.SetLayerCollision(3, 7, false);
+  EXPECT_FALSE(world.LayersCollide(7, 3));
+  EXPECT_TRUE(world.LayersCollide(3, 3));
+  EXPECT_TRUE(world.LayersCollide(7, 31));
+  log::Capture capture;
+  world.SetLayerCollision(3, 32, false);
+  EXPECT_TRUE(capture.ContainsSubstring(log::Level::Warning, "layers are 0..31"));
+}
+
+struct LayerCase {
+  const char* name;
+  bool collide;
+  bool restsOnFloor;
+};
+
+class PhysicsLayerTest : public PhysicsWorldTest,
+                         public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(PhysicsLayerTest, FallingBodyMeetsTheFloorOnlyWhenLayersCollide) {
+  Floor(2);
+  SceneObject& ball = scene.Create("ball");
+  ball.layer = 1;
+  ball.SetPosition({0, 0, 0});
+  world.SetLayerCollision(1, 2, GetParam().collide);
+  world.AddBody(ball, Ball(0.5f), {.mass = 100.0f});
+  Run(1.5f);
+  EXPECT_EQ(ball.Position().z < kFloorTop, GetParam().restsOnFloor) << ball.Position().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, PhysicsLayerTest,
+                         ::testing::Values(LayerCase{"collide", true, true},
+                                           LayerCase{"pass", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsWorldTest, LayerChangesReachBodiesAlreadyAtRest) {
+  Floor(0);
+  SceneObject& moved = Add("moved", Ball(0.5f), {-3, 0, 2});
+  SceneObject& unmatched = Add("unmatched", Ball(0.5f), {3, 0, 2});
+  unmatched.layer = 4;
+  Run(2.0f);
+  ASSERT_TRUE(moved.body->IsSleeping());
+  ASSERT_TRUE(unmatched.body->IsSleeping());
+  world.SetLayerCollision(5, 0, false);
+  moved.layer = 5;                         // the object moves to a layer that misses the floor
+  world.SetLayerCollision(4, 0, false);    // the matrix drops the pair of an unmoved object
+  Run(1.0f);
+  EXPECT_GT(moved.Position().z, kFloorTop + 2.0f);
+  EXPECT_GT(unmatched.Position().z, kFloorTop + 2.0f);
+}
+
+TEST_F(PhysicsWorldTest, ObjectOnALayerOutsideTheRangeCollidesAsLayerZeroAndIsReported) {
+  Floor(0);
+  log::Capture capture;
+  SceneObject& ball = scene.Create("odd");
+  ball.layer = 40;
+  world.AddBody(ball, Ball(0.5f), {.mass = 100.0f});
+  Run(1.5f);
+  EXPECT_NEAR(ball.Position().z, kFloorTop - 0.5f, 0.05f);
+  EXPECT_TRUE(capture.ContainsSubstring(log::Level::Warning, "'odd' is on layer 40"));
+}
+
+TEST_F(PhysicsWorldTest, ColliderOffFallsThroughAndIsNotHitByRays) {
+  Floor();
+  SceneObject& ghost = Add("ghost", Ball(0.5f), {0, 0, 2});
+  ghost.body->SetColliderEnabled(false);
+  EXPECT_FALSE(HitDistance(ghost, {0, 0, -10}, {0, 0, 1}));
+  Run(1.0f);
+  EXPECT_GT(ghost.Position().z, kFloorTop + 2.0f);
+  ghost.body->SetColliderEnabled(true);
+  world.Step(kDt);
+  const Vec3 at = ghost.Position();
+  EXPECT_TRUE(HitDistance(ghost, at - Vec3{0, 0, 10}, {0, 0, 1}));
+}
+
+TEST_F(PhysicsWorldTest, RaycastAllReportsEveryObjectOnceWithItsDistance) {
+  SceneObject& near = Add("near", Cube(1.0f), {0, 0, 0}, Floating());
+  SceneObject& far = Add("far", Cube(1.0f), {0, 0, 2}, Floating());
+  ShapeDesc pair = Ball(0.5f);
+  pair.parts.push_back({.primitive = Primitive::Sphere, .size = Vec3{0.5f}, .offset = {0, 0, 2}});
+  SceneObject& twin = Add("twin", pair, {0, 0, 5}, Floating());
+  Add("aside", Cube(1.0f), {3, 0, 2}, Floating());
+
+  const std::vector<RayHit> hits = world.RaycastAll({0, 0, -10}, {0, 0, 2});
+  ASSERT_EQ(hits.size(), 3u);
+  for (const RayHit& h : hits) {
+    const float expected = h.object == &near ? 9.5f : h.object == &far ? 11.5f : 14.5f;
+    EXPECT_TRUE(h.object == &near || h.object == &far || h.object == &twin) << h.object->name;
+    EXPECT_NEAR(h.distance, expected, 0.01f) << h.object->name;
+    EXPECT_NEAR(h.point.z, -10.0f + expected, 0.01f);
+    EXPECT_NEAR(h.normal.z, -1.0f, 0.01f);
+  }
+  EXPECT_TRUE(world.RaycastAll({0, 0, -10}, {0, 0, 1}, 9.0f).empty());
+}
+
+TEST_F(PhysicsWorldTest, InactiveObjectsNeitherMoveNorAreHitUntilActiveAgain) {
+  SceneObject& parent = scene.Create("group");
+  SceneObject& self = Add("self", Ball(0.5f), {0, 0, 0});
+  SceneObject& child = Add("child", Ball(0.5f), {3, 0, 0});
+  child.SetParent(&parent);
+  self.SetActive(false);
+  parent.SetActive(false);
+  Run(0.5f);
+  for (SceneObject* o : {&self, &child}) {
+    EXPECT_EQ(o->Position().z, 0.0f) << o->name;
+    EXPECT_FALSE(HitDistance(*o, o->Position() - Vec3{0, 0, 10}, {0, 0, 1})) << o->name;
+  }
+  EXPECT_EQ(world.AwakeDynamicCount(), 0);
+  self.SetActive(true);
+  parent.SetActive(true);
+  Run(0.5f);
+  EXPECT_GT(self.Position().z, 2.0f);
+  EXPECT_GT(child.Position().z, 2.0f);
+}
+
+TEST_F(PhysicsWorldTest, HidingAnObjectHidesItFromRaysAtOnce) {
+  SceneObject& ball = Add("ball", Ball(0.5f), {0, 0, 0}, Floating());
+  ASSERT_TRUE(HitDistance(ball, {0, 0, -10}, {0, 0, 1}));
+  ball.SetActive(false);
+  EXPECT_FALSE(HitDistance(ball, {0, 0, -10}, {0, 0, 1}));
+}
+
+TEST_F(PhysicsWorldTest, KinematicBodyFollowsItsObjectAndPushesDynamicOnes) {
+  Floor();
+  SceneObject& ball = Add("ball", Ball(0.5f), {2, 0, kFloorTop - 0.5f});
+  SceneObject& paddle = Add("paddle", Cube(1.0f), {-2, 0, kFloorTop - 0.5f},
+                            {.mass = 100.0f, .kinematic = true});
+  ASSERT_TRUE(paddle.body->IsKinematic());
+  for (int i = 1; i <= 120; ++i) {
+    const Vec3 target{-2.0f + 3.0f * kDt * static_cast<float>(i), 0, kFloorTop - 0.5f};
+    paddle.SetPosition(target);
+    world.Step(kDt);
+    ASSERT_EQ(paddle.Position(), target) << "the simulation never moves a kinematic object";
+  }
+  EXPECT_NEAR(paddle.body->Velocity().x, 3.0f, 0.05f);
+  EXPECT_GT(ball.Position().x, paddle.Position().x + 0.9f);
+  EXPECT_GT(ball.Position().x, 4.0f);
+}
+
+TEST_F(PhysicsWorldTest, KinematicTogglingFreezesAndReleasesABody) {
+  SceneObject& ball = Add("ball", Ball(0.5f), {0, 0, 0});
+  Run(0.25f);
+  ball.body->SetKinematic(true);
+  const Vec3 held = ball.Position();
+  Run(0.5f);
+  EXPECT_EQ(ball.Position(), held);
+  EXPECT_FALSE(ball.body->IsSleeping()) << "a kinematic body never sleeps";
+  ball.body->SetKinematic(false);
+  EXPECT_EQ(ball.body->Velocity(), Vec3(0.0f));
+  Run(0.25f);
+  EXPECT_GT(ball.Position().z, held.z + 0.5f);
+}
+
+TEST_F(PhysicsWorldTest, WakingCallsReachASleepingBody) {
+  Floor();
+  SceneObject& pushed = Add("pushed", Ball(0.5f), {-3, 0, 2});
+  SceneObject& held = Add("held", Ball(0.5f), {3, 0, 2});
+  Run(2.0f);
+  ASSERT_TRUE(pushed.body->IsSleeping());
+  ASSERT_TRUE(held.body->IsSleeping());
+  pushed.body->SetVelocity({5, 0, 0});
+  EXPECT_FALSE(pushed.body->IsSleeping());
+  held.body->SetKinematic(true);
+  EXPECT_FALSE(held.body->IsSleeping());
+  held.SetPosition({3, 4, 0});
+  world.Step(kDt);
+  EXPECT_GT(pushed.Position().x, -3.0f + 0.05f);
+  EXPECT_EQ(held.Position(), Vec3(3, 4, 0));
+}
+
+TEST_F(PhysicsWorldTest, BodyMovedByGameCodeStaysThereWithTheVelocityGameCodeSet) {
+  Floor();
+  SceneObject& ball = Add("ball", Ball(0.5f), {0, 0, 2});
+  Run(2.0f);
+  ASSERT_TRUE(ball.body->IsSleeping());
+  ball.SetPosition({5, 1, -1});
+  ball.body->SetVelocity({2, 0, 0});
+  world.Step(kDt);
+  EXPECT_NEAR(ball.Position().x, 5.0f + 2.0f * kDt, 1e-3f);
+  EXPECT_NEAR(ball.Position().y, 1.0f, 1e-3f);
+  EXPECT_NEAR(ball.Position().z, -1.0f, 0.02f);
+  EXPECT_NEAR(ball.body->Velocity().x, 2.0f, 0.05f);
+  ball.body->SetVelocity({0, 0, 0});
+  Run(2.0f);
+  EXPECT_NEAR(ball.Position().x, 5.0f, 0.05f);
+  EXPECT_NEAR(ball.Position().z, kFloorTop - 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, ChildBodyFallsInWorldSpaceUnderATurnedParent) {
+  SceneObject& parent = scene.Create("tray");
+  parent.SetPosition({10, 0, 0});
+  parent.SetRotation(EulerDegrees(0, 90, 30));
+  SceneObject& ball = scene.Create("ball", &parent);
+  world.AddBody(ball, Ball(0.5f), {.mass = 100.0f});
+  Run(0.5f);
+  EXPECT_NEAR(ball.Position().x, 10.0f, 1e-3f);
+  EXPECT_NEAR(ball.Position().y, 0.0f, 1e-3f);
+  EXPECT_GT(ball.Position().z, 3.0f);
+  EXPECT_EQ(parent.Position(), Vec3(10, 0, 0));
+}
+
+TEST_F(PhysicsWorldTest, ScaleChangeResizesTheCollider) {
+  SceneObject& ball = Add("ball", Ball(0.5f), {0, 0, 0}, Floating());
+  SceneObject& box = Add("box", Cube(1.0f), {0, 5, 0}, Floating());
+  EXPECT_NEAR(HitDistance(ball, {-10, 0, 0}, {1, 0, 0}).value_or(0), 9.5f, 0.01f);
+  ball.SetLocalScale(Vec3{2.0f});
+  box.SetLocalScale({3.0f, 1.0f, 1.0f});
+  world.Step(kDt);
+  EXPECT_NEAR(HitDistance(ball, {-10, 0, 0}, {1, 0, 0}).value_or(0), 9.0f, 0.01f);
+  EXPECT_NEAR(HitDistance(box, {-10, 5, 0}, {1, 0, 0}).value_or(0), 8.5f, 0.03f);
+  EXPECT_NEAR(HitDistance(box, {0, 5, -10}, {0, 0, 1}).value_or(0), 9.5f, 0.03f);
+  ball.SetLocalScale(Vec3{0.0f});
+  world.Step(kDt);
+  EXPECT_GT(HitDistance(ball, {-10, 0, 0}, {1, 0, 0}).value_or(10.0f), 9.95f);
+  EXPECT_EQ(ball.Position(), Vec3(0.0f));
+}
+
+TEST_F(PhysicsWorldTest, BodiesTurnAboutTheirCentreOfMass) {
+  // One ball off the origin, and two balls either side of the same point.
+  ShapeDesc single = One({.primitive = Primitive::Sphere, .size = Vec3{0.5f}, .offset = {2, 0, 0}});
+  ShapeDesc pair = One({.primitive = Primitive::Sphere, .size = Vec3{0.5f}, .offset = {1, 0, 0}});
+  pair.parts.push_back({.primitive = Primitive::Sphere, .size = Vec3{0.5f}, .offset = {3, 0, 0}});
+  for (const ShapeDesc* shape : {&single, &pair}) {
+    SceneObject& o = Add("spinner", *shape, {0, 0, 0}, Floating());
+    o.body->SetAngularVelocity({0, 0, 2});
+    Run(1.0f);
+    const Vec3 centre = o.Position() + o.Rotation() * Vec3{2, 0, 0};
+    EXPECT_NEAR(glm::length(centre - Vec3{2, 0, 0}), 0.0f, 0.01f);
+    EXPECT_GT(glm::length(o.Position()), 1.0f) << "the origin swings round the centre";
+    world.RemoveBody(o);
+  }
+}
+
+TEST_F(PhysicsWorldTest, HeavierBodyKeepsMoreOfItsSpeed) {
+  SceneObject& heavy = Add("heavy", Ball(0.5f), {-2, 0, 0}, Floating());
+  SceneObject& light = Add("light", Ball(0.5f), {2, 0, 0}, Floating());
+  heavy.body->SetMass(400.0f);
+  EXPECT_EQ(heavy.body->Mass(), 400.0f);
+  log::Capture capture;
+  light.body->SetMass(0.0f);
+  EXPECT_EQ(light.body->Mass(), 100.0f);
+  EXPECT_TRUE(capture.ContainsSubstring(log::Level::Warning, "not positive"));
+  heavy.body->SetVelocity({4, 0, 0});
+  light.body->SetVelocity({-4, 0, 0});
+  Run(1.5f);
+  EXPECT_GT(heavy.body->Velocity().x, 0.5f);
+  EXPECT_GT(light.body->Velocity().x, heavy.body->Velocity().x);
+}
+
+TEST_F(PhysicsWorldTest, DestroyedObjectTakesItsBodyAlong) {
+  SceneObject& gone = Add("gone", Ball(0.5f), {0, 0, 3}, Floating());
+  SceneObject& keep = Add("keep", Ball(0.5f), {0, 0, 0}, Floating());
+  ASSERT_EQ(world.BodyCount(), 2);
+  scene.Destroy(gone);
+  const auto hits = world.RaycastAll({0, 0, -10}, {0, 0, 1});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].object, &keep);
+  scene.CollectDestroyed();
+  EXPECT_EQ(world.BodyCount(), 1);
+  EXPECT_EQ(keep.body->Owner().name, "keep");
+  world.Step(kDt);
+  EXPECT_EQ(world.RaycastAll({0, 0, -10}, {0, 0, 1}).size(), 1u);
+  world.RemoveBody(keep);
+  EXPECT_EQ(keep.body, nullptr);
+  EXPECT_EQ(world.BodyCount(), 0);
+  EXPECT_TRUE(world.RaycastAll({0, 0, -10}, {0, 0, 1}).empty());
+}
+
+TEST(PhysicsLifetime, WorldAndSceneMayEndInEitherOrder) {
+  {
+    auto scene = std::make_unique<Scene>();
+    auto world = std::make_unique<PhysicsWorld>(*scene);
+    SceneObject& o = scene->Create("ball");
+    world->AddBody(o, Ball(0.5f), {});
+    world.reset();
+    EXPECT_EQ(o.body, nullptr);
+    scene->Destroy(o);
+    scene->CollectDestroyed();
+  }
+  {
+    auto scene = std::make_unique<Scene>();
+    PhysicsWorld world(*scene);
+    world.AddBody(scene->Create("ball"), Ball(0.5f), {});
+    scene.reset();
+    EXPECT_EQ(world.BodyCount(), 0);
+  }
+}
+
+TEST_F(PhysicsWorldTest, ShapeWithNothingToCollideGetsASmallBallAndAWarning) {
+  ShapeDesc drawnOnly = Ball(1.0f);
+  drawnOnly.parts[0].collides = false;
+  const ShapeDesc flat = Cube(0.0f);
+  for (const ShapeDesc* shape : std::vector<const ShapeDesc*>{&drawnOnly, &flat}) {
+    log::Capture capture;
+    SceneObject& o = Add("leaf", *shape, {0, 0, 0}, Floating());
+    EXPECT_TRUE(capture.ContainsSubstring(log::Level::Warning, "no colliding part"));
+    EXPECT_NEAR(HitDistance(o, {-10, 0, 0}, {1, 0, 0}).value_or(0), 9.75f, 0.01f);
+    world.RemoveBody(o);
+  }
+}
+
+// Each case casts one ray at a shape of one part, sitting at the origin, from 10 units out.
+struct ShapeCase {
+  const char* name;
+  ShapePart part;
+  Vec3 scale;
+  Vec3 rayOrigin;  // the ray points at the origin's side of it along one axis
+  Vec3 rayDir;
+  std::optional<float> distance;  // nothing: the ray must pass through
+};
+
+class PhysicsShapeTest : public PhysicsWorldTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(PhysicsShapeTest, ColliderMatchesThePart) {
+  const ShapeCase& c = GetParam();
+  SceneObject& o = scene.Create(c.name);
+  o.SetLocalScale(c.scale);
+  world.AddBody(o, One(c.part), Floating());
+  const std::optional<float> d = HitDistance(o, c.rayOrigin, c.rayDir);
+  ASSERT_EQ(d.has_value(), c.distance.has_value()) << d.value_or(-1);
+  if (c.distance) {
+    EXPECT_NEAR(*d, *c.distance, 0.03f);
+  }
+}
+
+constexpr Vec3 kOne{1.0f};
+constexpr Vec3 kFromLeft{-10, 0, 0};
+constexpr Vec3 kFromBelow{0, -10, 0};
+constexpr Vec3 kFromFront{0, 0, -10};
+constexpr Vec3 kRight{1, 0, 0};
+constexpr Vec3 kUp{0, 1, 0};
+constexpr Vec3 kIn{0, 0, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, PhysicsShapeTest,
+    ::testing::Values(
+        ShapeCase{"sphere", {.primitive = Primitive::Sphere, .size = {0.6f, 0, 0}}, kOne,
+                  kFromLeft, kRight, 9.4f},
+        ShapeCase{"ellipsoid", {.primitive = Primitive::Sphere, .size = {0.5f, 2.0f, 1.0f}},
+                  kOne, kFromBelow, kUp, 8.0f},
+        ShapeCase{"ellipsoid depth", {.primitive = Primitive::Sphere, .size = {0.5f, 2.0f, 1.0f}},
+                  kOne, kFromFront, kIn, 9.0f},
+        ShapeCase{"box", {.primitive = Primitive::Box, .size = {2.0f, 1.0f, 0.5f}}, kOne,
+                  kFromLeft, kRight, 9.0f},
+        ShapeCase{"box turned", {.primitive = Primitive::Box, .size = {2.0f, 1.0f, 0.5f},
+                                 .rotationDeg = {0, 0, 90}},
+                  kOne, kFromBelow, kUp, 9.0f},
+        ShapeCase{"box turned, stretched", {.primitive = Primitive::Box,
+                                            .size = {1.0f, 0.5f, 0.5f},
+                                            .rotationDeg = {0, 0, 90}},
+                  {1, 3, 1}, kFromBelow, kUp, 8.5f},
+        ShapeCase{"box offset", {.primitive = Primitive::Box, .size = kOne, .offset = {0, 0, 2}},
+                  kOne, kFromFront, kIn, 11.5f},
+        ShapeCase{"cylinder end", {.primitive = Primitive::Cylinder, .size = {0.5f, 2.0f, 0}},
+                  kOne, kFromBelow, kUp, 9.0f},
+        ShapeCase{"cylinder side", {.primitive = Primitive::Cylinder, .size = {0.5f, 2.0f, 0}},
+                  kOne, kFromLeft, kRight, 9.5f},
+        ShapeCase{"cone base", {.primitive = Primitive::Cone, .size = {0.5f, 2.0f, 0}}, kOne,
+                  kFromBelow, kUp, 9.0f},
+        ShapeCase{"cone waist", {.primitive = Primitive::Cone, .size = {0.5f, 2.0f, 0}}, kOne,
+                  kFromLeft, kRight, 9.75f},
+        ShapeCase{"capsule", {.primitive = Primitive::Capsule, .size = {0.5f, 1.0f, 0}}, kOne,
+                  kFromBelow, kUp, 9.0f},
+        ShapeCase{"prism corner", {.primitive = Primitive::Prism, .size = {1.0f, 1.0f, 0},
+                                   .sides = 6},
+                  kOne, {10, 0, 0}, {-1, 0, 0}, 9.0f},
+        ShapeCase{"star tip", {.primitive = Primitive::Star, .size = {1.0f, 0.4f, 0.3f}}, kOne,
+                  {0, 10, 0}, {0, -1, 0}, 9.0f},
+        ShapeCase{"star face", {.primitive = Primitive::Star, .size = {1.0f, 0.4f, 0.3f}}, kOne,
+                  {0, 0.8f, -10}, kIn, 9.85f},
+        ShapeCase{"star notch", {.primitive = Primitive::Star, .size = {1.0f, 0.4f, 0.3f}},
+                  kOne, {0, -0.6f, -10}, kIn, std::nullopt},
+        ShapeCase{"heart side", {.primitive = Primitive::Heart, .size = {2.0f, 0, 0.4f}}, kOne,
+                  {-10, 0.41f, 0}, kRight, 9.0f},
+        ShapeCase{"heart face", {.primitive = Primitive::Heart, .size = {2.0f, 0, 0.4f}}, kOne,
+                  kFromFront, kIn, 9.8f},
+        ShapeCase{"heart notch", {.primitive = Primitive::Heart, .size = {2.0f, 0, 0.4f}},
+                  kOne, {0, 0.8f, -10}, kIn, std::nullopt},
+        ShapeCase{"torus rim", {.primitive = Primitive::Torus, .size = {1.0f, 0.25f, 0}}, kOne,
+                  kFromLeft, kRight, 8.75f},
+        ShapeCase{"torus hole", {.primitive = Primitive::Torus, .size = {1.0f, 0.25f, 0}}, kOne,
+                  kFromBelow, kUp, std::nullopt},
+        ShapeCase{"drawn only", {.primitive = Primitive::Box, .size = kOne, .collides = false},
+                  kOne, {-10, 3, 0}, kRight, std::nullopt}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+// A level's worth of mixed objects poured into a walled tray.
+class PhysicsPileTest : public PhysicsWorldTest {
+ protected:
+  static std::vector<ShapeDesc> Catalogue() {
+    using P = Primitive;
+    std::vector<ShapeDesc> c{
+        Ball(0.6f),
+        Cube(1.1f),
+        One({.primitive = P::Cylinder, .size = {0.5f, 1.2f, 0}}),
+        One({.primitive = P::Cone, .size = {0.6f, 1.2f, 0}}),
+        One({.primitive = P::Capsule, .size = {0.4f, 0.8f, 0}}),
+        One({.primitive = P::Prism, .size = {0.6f, 1.0f, 0}, .sides = 6}),
+        One({.primitive = P::Star, .size = {0.8f, 0.35f, 0.35f}}),
+        One({.primitive = P::Heart, .size = {1.4f, 0, 0.45f}}),
+        One({.primitive = P::Torus, .size = {0.55f, 0.22f, 0}}),
+        One({.primitive = P::Sphere, .size = {0.5f, 0.65f, 0.5f}}),
+    };
+    ShapeDesc dumbbell = One({.primitive = P::Cylinder, .size = {0.15f, 1.0f, 0},
+                              .rotationDeg = {0, 0, 90}});
+    dumbbell.parts.push_back({.primitive = P::Sphere, .size = {0.35f, 0, 0}, .offset = {-0.5f, 0, 0}});
+    dumbbell.parts.push_back({.primitive = P::Sphere, .size = {0.35f, 0, 0}, .offset = {0.5f, 0, 0}});
+    ShapeDesc mushroom = One({.primitive = P::Cylinder, .size = {0.2f, 0.6f, 0},
+                              .offset = {0, -0.2f, 0}});
+    mushroom.parts.push_back({.primitive = P::Sphere, .size = {0.6f, 0.3f, 0.6f},
+                              .offset = {0, 0.25f, 0}});
+    ShapeDesc cherry = Ball(0.5f);
+    cherry.parts.push_back({.primitive = P::Cylinder, .size = {0.05f, 0.6f, 0},
+                            .offset = {0, 0.7f, 0}, .collides = false});
+    c.push_back(dumbbell);
+    c.push_back(mushroom);
+    c.push_back(cherry);
+    return c;
+  }
+
+  void Tray() {
+    auto wall = [&](Vec3 at, Vec3 half) {
+      SceneObject& o = scene.Create("wall");
+      o.SetPosition(at);
+      world.AddStaticBox(o, half);
+    };
+    wall({0, 0, kFloorTop + 0.5f}, {8, 10, 0.5f});
+    wall({-7.5f, 0, -2}, {0.5f, 10, 6});
+    wall({7.5f, 0, -2}, {0.5f, 10, 6});
+    wall({0, -9.5f, -2}, {8, 0.5f, 6});
+    wall({0, 9.5f, -2}, {8, 0.5f, 6});
+  }
+
+  std::vector<SceneObject*> Pour(int count) {
+    const std::vector<ShapeDesc> shapes = Catalogue();
+    Random random(7);
+    std::vector<SceneObject*> pile;
+    for (int i = 0; i < count; ++i) {
+      // Two layers of a 8 x 10 grid over the tray, z from -2 to 0.
+      const Vec3 at{-5.6f + 1.6f * static_cast<float>(i % 8),
+                    -7.2f + 1.6f * static_cast<float>((i / 8) % 10),
+                    -2.0f + 2.0f * static_cast<float>(i / 80)};
+      SceneObject& o = scene.Create("item");
+      o.SetPosition(at);
+      o.SetRotation(EulerDegrees(random.Range(0, 360), random.Range(0, 360), random.Range(0, 360)));
+      o.SetLocalScale(Vec3{random.Range(0.85f, 1.15f)});
+      world.AddBody(o, shapes[static_cast<std::size_t>(i) % shapes.size()], {.mass = 100.0f});
+      pile.push_back(&o);
+    }
+    return pile;
+  }
+};
+
+TEST_F(PhysicsPileTest, PouredPileSettlesInTheTrayWithinTwoSeconds) {
+  Tray();
+  const std::vector<SceneObject*> pile = Pour(150);
+  Run(2.0f);
+  int moving = 0;
+  for (const SceneObject* o : pile) {
+    const Vec3 p = o->Position();
+    EXPECT_LT(p.z, kFloorTop) << "fell through the floor";
+    EXPECT_LT(std::abs(p.x), 7.0f) << "left the tray";
+    EXPECT_LT(std::abs(p.y), 9.0f) << "left the tray";
+    const bool slow = glm::length(o->body->Velocity()) < 0.5f &&
+                      glm::length(o->body->AngularVelocity()) < 1.0f;
+    if (!o->body->IsSleeping() && !slow) ++moving;
+  }
+  EXPECT_EQ(moving, 0);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,199 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/null_audio_device.h"
+#include "engine/core/log.h"
+#include "engine/store/memory_store.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/settings.h"
+
+namespace tripile {
+namespace {
+
+eng::AudioClip Clip(const std::string& name, float seconds) {
+  return eng::AudioClip::FromFloat(
+      name, 1, std::vector<float>(static_cast<std::size_t>(seconds * eng::AudioClip::kSampleRate)));
+}
+
+// A scene's worth of audio: the silent device, three effect voices, four one-second effects,
+// two tracks, the store and the settings, with the toggles' last shown states recorded.
+class AudioTest : public ::testing::Test {
+ protected:
+  AudioTest() {
+    Settings::isMusicEnabled = false;
+    Settings::isSoundsEnabled = false;
+    for (int i = 0; i < 4; ++i) audio.soundClips.push_back(Clip("sound" + std::to_string(i), 1));
+    audio.musicCllips = {Clip("track0", 8), Clip("track1", 8)};
+    settings.mOrS[0] = [this](bool on) { shown[0] = on; };
+    settings.mOrS[1] = [this](bool on) { shown[1] = on; };
+  }
+  ~AudioTest() override {
+    Settings::isMusicEnabled = false;
+    Settings::isSoundsEnabled = false;
+  }
+
+  // The clips the effect voices are playing now, by name ("" for an idle voice).
+  std::vector<std::string> Playing() const {
+    std::vector<std::string> names;
+    for (const auto& v : audio.soundSources)
+      names.push_back(v->IsPlaying() ? v->Clip().Name() : "");
+    return names;
+  }
+  std::string Music() const {
+    return audio.musicSource->IsPlaying() ? audio.musicSource->Clip().Name() : "";
+  }
+
+  eng::NullAudioDevice device;
+  eng::MemoryStore store;
+  AudioManager audio{device};
+  Settings settings{store, &audio};
+  bool shown[2] = {false, false};
+};
+
+TEST_F(AudioTest, AFreshInstallHasMusicAndSoundsOn) {
+  settings.EnsureAwake();
+  EXPECT_TRUE(Settings::isMusicEnabled);
+  EXPECT_TRUE(Settings::isSoundsEnabled);
+  EXPECT_TRUE(shown[0]);
+  EXPECT_TRUE(shown[1]);
+  EXPECT_EQ(store.GetInt("Music", -1), 0);
+  EXPECT_EQ(store.GetInt("Sounds", -1), 0);
+}
+
+TEST_F(AudioTest, CreationAppliesTheStoredChoices) {
+  struct Case {
+    int music, sounds;
+    bool musicOn, soundsOn;
+  };
+  for (const Case c : {Case{0, 0, true, true}, Case{1, 0, false, true}, Case{0, 1, true, false},
+                       Case{1, 1, false, false}, Case{2, 7, false, false}}) {
+    store.SetInt("Music", c.music);
+    store.SetInt("Sounds", c.sounds);
+    Settings fresh(store, &audio);
+    fresh.mOrS = settings.mOrS;
+    fresh.EnsureAwake();
+    SCOPED_TRACE(testing::Message() << "Music=" << c.music << " Sounds=" << c.sounds);
+    EXPECT_EQ(Settings::isMusicEnabled, c.musicOn);
+    EXPECT_EQ(Settings::isSoundsEnabled, c.soundsOn);
+    EXPECT_EQ(shown[0], c.musicOn);
+    EXPECT_EQ(shown[1], c.soundsOn);
+    EXPECT_EQ(store.GetInt("Music"), c.musicOn ? 0 : 1) << "the choice is written back";
+  }
+}
+
+TEST_F(AudioTest, BeforeSettingsWakesNothingIsHeard) {
+  audio.PlaySound(0);
+  audio.PlayMusic(0);
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(Music(), "");
+}
+
+TEST_F(AudioTest, AFourthSoundWhileThreePlayIsDroppedAndTheFirstFreeVoiceIsReused) {
+  settings.EnsureAwake();
+  audio.PlaySound(0);
+  device.Advance(0.5f);
+  audio.PlaySound(1);
+  audio.PlaySound(2);
+  audio.PlaySound(3);
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"sound0", "sound1", "sound2"}));
+
+  device.Advance(0.6f);  // only the first has finished
+  audio.PlaySound(3);
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"sound3", "sound1", "sound2"}));
+}
+
+TEST_F(AudioTest, TurningMusicOnInTheMenuStaysSilentUntilTheNextLevelStarts) {
+  store.SetInt("Music", 1);
+  settings.EnsureAwake();
+  settings.OnMusic(true);
+  EXPECT_TRUE(Settings::isMusicEnabled);
+  EXPECT_EQ(store.GetInt("Music", -1), 0);
+  device.Advance(1.0f);
+  EXPECT_EQ(Music(), "");
+
+  audio.PlayMusic(1);
+  device.Advance(20.0f);  // far past the track's length: the track repeats
+  EXPECT_EQ(Music(), "track1");
+}
+
+TEST_F(AudioTest, AnIndexWithoutATrackLeavesTheCurrentMusicUntouched) {
+  settings.EnsureAwake();
+  audio.musicLoops = false;  // so that a restart would show as the track running longer
+  for (const int bad : {-1, 2, 99}) {
+    audio.PlayMusic(0);
+    device.Advance(5.0f);
+    audio.PlayMusic(bad);
+    EXPECT_EQ(Music(), "track0") << bad;
+    device.Advance(4.0f);
+    EXPECT_EQ(Music(), "") << "track 0 was restarted by PlayMusic(" << bad << ")";
+  }
+}
+
+TEST_F(AudioTest, PlayMusicSwitchesTracksFromTheirStart) {
+  settings.EnsureAwake();
+  audio.musicLoops = false;
+  audio.PlayMusic(0);
+  device.Advance(5.0f);
+  audio.PlayMusic(0);  // the same track again starts it over
+  device.Advance(5.0f);
+  EXPECT_EQ(Music(), "track0");
+  audio.PlayMusic(1);
+  EXPECT_EQ(Music(), "track1");
+}
+
+TEST_F(AudioTest, TheSoundsSwitchBlocksNewSoundsButLetsPlayingOnesFinish) {
+  settings.EnsureAwake();
+  audio.PlaySound(0);
+  settings.OnSounds(false);
+  EXPECT_FALSE(shown[1]);
+  EXPECT_EQ(store.GetInt("Sounds", -1), 1);
+  audio.PlaySound(1);
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"sound0", "", ""}));
+
+  settings.OnSounds(true);
+  audio.PlaySound(1);
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"sound0", "sound1", ""}));
+}
+
+TEST_F(AudioTest, TheMusicSwitchEndsTheMusicAndBlocksTheNextTrack) {
+  settings.EnsureAwake();
+  audio.PlayMusic(0);
+  settings.OnMusic(false);
+  EXPECT_EQ(Music(), "");
+  EXPECT_FALSE(shown[0]);
+  EXPECT_EQ(store.GetInt("Music", -1), 1);
+  audio.PlayMusic(1);
+  EXPECT_EQ(Music(), "");
+}
+
+TEST_F(AudioTest, SettingsWorkWithoutToggleHooksOrAnAudioManager) {
+  Settings bare(store, nullptr);
+  bare.EnsureAwake();
+  bare.OnMusic(false);
+  bare.OnSounds(false);
+  EXPECT_FALSE(Settings::isMusicEnabled);
+  EXPECT_FALSE(Settings::isSoundsEnabled);
+}
+
+TEST_F(AudioTest, ASoundNumberWithoutAClipWarnsAndPlaysNothing) {
+  settings.EnsureAwake();
+  audio.soundClips.push_back(eng::AudioClip());  // number 4: a slot left empty
+  for (const int bad : {-1, 4, 5, 1000}) {
+    eng::log::Capture log;
+    audio.PlaySound(bad);
+    EXPECT_TRUE(log.ContainsSubstring(eng::log::Level::Warning, "no sound clip")) << bad;
+    EXPECT_EQ(Playing(), (std::vector<std::string>{"", "", ""})) << bad;
+  }
+}
+
+TEST(AudioManager, TheNumberOfEffectVoicesIsChosenByTheScene) {
+  eng::NullAudioDevice device;
+  EXPECT_EQ(AudioManager(device).soundSources.size(), 3u);
+  EXPECT_EQ(AudioManager(device, 5).soundSources.size(), 5u);
+  EXPECT_EQ(AudioManager(device, 0).soundSources.size(), 1u) << "never fewer than one voice";
+}
+
+}  // namespace
+}  // namespace tripile

@@ -1,0 +1,142 @@
+#include "support/game_fixture.h"
+
+#include "engine/app/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene_object.h"
+#include "game/autoplay/autoplayer.h"
+#include "game/collect/bottom_cells.h"
+#include "game/collect/boxes_manager.h"
+#include "game/collect/timer.h"
+#include "game/data/store_keys.h"
+#include "game/play/input_manager.h"
+#include "game/play/layers.h"
+#include "game/play/main_game_manager.h"
+#include "game/play/object_pooler.h"
+#include "game/play/selectable_object.h"
+#include "game/play/sheet/google_sheets_loader.h"
+#include "game/play/spawner.h"
+#include "game/shell/tutorial.h"
+#include "game/shell/ui_manager.h"
+
+namespace tripile::testing {
+
+GameFixture::GameFixture(GameOptionsForTest o) {
+  // Class-wide state from an earlier scene in the same test binary.
+  ObjectPooler::Instance = nullptr;
+  GoogleSheetsLoader::ResetInstanceForTests();
+  Spawner::LevelRestart = false;
+  BottomCells::currentCoroutine = 0;
+
+  keys::Set(store_, keys::kCurrentLevel, o.level);
+  if (o.tutorialDone) {
+    keys::Set(store_, keys::kTuta, 1);
+    keys::Set(store_, keys::kFirstGame, 1);
+  }
+  SessionConfig c;
+  c.seed = o.seed;
+  c.seeded = true;
+  c.screen = o.screen;
+  c.store = &store_;
+  c.jsonAnalytics = &json_;
+  c.paramAnalytics = &params_;
+  c.http = &http_;
+  c.game.fixedLevel = o.fixedLevel;
+  session_ = std::make_unique<GameSession>(c);
+  session_->Start();
+}
+
+GameFixture::~GameFixture() {
+  session_.reset();
+  ObjectPooler::Instance = nullptr;
+  GoogleSheetsLoader::ResetInstanceForTests();
+}
+
+MainGameManager& GameFixture::game() { return *session_->Scene().mainGameManager; }
+BottomCells& GameFixture::bar() { return *session_->Scene().bottomCells; }
+BoxesManager& GameFixture::boxes() { return *session_->Scene().boxesManager; }
+Spawner& GameFixture::spawner() { return *session_->Scene().spawner; }
+UIManager& GameFixture::ui() { return *session_->Scene().uiManager; }
+InputManager& GameFixture::input() { return *session_->Scene().inputManager; }
+Timer& GameFixture::timer() { return *session_->Scene().timer; }
+Tutorial& GameFixture::tutorial() { return *session_->Scene().tutorial; }
+
+void GameFixture::Frames(int n) {
+  for (int i = 0; i < n; ++i) session_->Frame(eng::World::kFixedStep);
+}
+
+void GameFixture::Seconds(float s) { session_->Advance(s); }
+
+bool GameFixture::RunUntil(const std::function<bool()>& done, float maxSeconds) {
+  const int frames = static_cast<int>(maxSeconds / eng::World::kFixedStep) + 1;
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    session_->Frame(eng::World::kFixedStep);
+  }
+  return done();
+}
+
+void GameFixture::Settle(float seconds) { Seconds(seconds); }
+
+eng::Vec2 GameFixture::ScreenPointOf(const SelectableObject& o) const {
+  return session_->Scene().camera.WorldToScreen(o.gameObject()->Position(),
+                                               session_->World().input.ScreenSize());
+}
+
+void GameFixture::Press(eng::Vec2 p) {
+  session_->PointerDown(p);
+  Frames(1);
+}
+
+void GameFixture::Release(eng::Vec2 p) {
+  session_->PointerUp(p);
+  Frames(1);
+}
+
+void GameFixture::Tap(eng::Vec2 p, int holdFrames) {
+  Autoplayer player(*session_);
+  player.Tap(p, holdFrames);
+}
+
+void GameFixture::Tap(const SelectableObject& o, int holdFrames) { Tap(ScreenPointOf(o), holdFrames); }
+
+SelectableObject* GameFixture::TopmostOfType(const std::string& type) {
+  GameScene& scene = session_->Scene();
+  for (SelectableObject* o : game().allObjects) {
+    if (o->objectType != type || o->gameObject()->layer != layers::kField) continue;
+    const eng::Ray ray =
+        scene.camera.ScreenPointToRay(ScreenPointOf(*o), session_->World().input.ScreenSize());
+    const eng::SceneObject* best = nullptr;
+    float bestD = 0.0f;
+    for (const auto& h : session_->World().physics.RaycastAll(ray.origin, ray.direction)) {
+      if (!h.object || h.object->tag != tags::kSelectableObject) continue;
+      if (!best || h.distance < bestD) {
+        best = h.object;
+        bestD = h.distance;
+      }
+    }
+    if (best == o->gameObject()) return o;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> GameFixture::FieldTypes() {
+  std::vector<std::string> types;
+  for (SelectableObject* o : game().allObjects)
+    if (std::find(types.begin(), types.end(), o->objectType) == types.end())
+      types.push_back(o->objectType);
+  return types;
+}
+
+std::vector<std::string> GameFixture::Events(eng::AnalyticsCall::Service service) const {
+  std::vector<std::string> out;
+  for (const auto& c : calls_)
+    if (c.service == service) out.push_back(c.event);
+  return out;
+}
+
+void GameFixture::StartLevel(int level) {
+  keys::Set(store_, keys::kCurrentLevel, level);
+  ui().StartLevel();
+}
+
+}  // namespace tripile::testing

@@ -1,0 +1,90 @@
+#pragma once
+// A whole game scene, headless and in memory, driven on the virtual clock: the fixture for
+// scenario tests. Taps go through the real pointer path (screen point, ray, lift, release).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/analytics/memory_analytics.h"
+#include "engine/core/log.h"
+#include "engine/net/scripted_http_client.h"
+#include "engine/store/memory_store.h"
+#include "game/scene/game_session.h"
+
+namespace tripile {
+class SelectableObject;
+class MainGameManager;
+class BottomCells;
+class BoxesManager;
+class Spawner;
+class UIManager;
+class InputManager;
+class Timer;
+class Tutorial;
+}  // namespace tripile
+
+namespace tripile::testing {
+
+struct GameOptionsForTest {
+  int level = 3;            // stored "CurrentLevel" before start-up
+  bool tutorialDone = true; // "Tuta" = 1 and "FirstGame" = 1 before start-up
+  std::uint64_t seed = 7;
+  eng::Vec2 screen{540.0f, 960.0f};
+  std::optional<int> fixedLevel;
+};
+
+class GameFixture {
+ public:
+  explicit GameFixture(GameOptionsForTest o = {});
+  ~GameFixture();
+
+  GameSession& session() { return *session_; }
+  eng::MemoryStore& store() { return store_; }
+  eng::AnalyticsCallLog& analytics() { return calls_; }
+  eng::ScriptedHttpClient& http() { return http_; }
+  eng::log::Capture& log() { return capture_; }
+
+  MainGameManager& game();
+  BottomCells& bar();
+  BoxesManager& boxes();
+  Spawner& spawner();
+  UIManager& ui();
+  InputManager& input();
+  Timer& timer();
+  Tutorial& tutorial();
+
+  void Frames(int n);
+  void Seconds(float s);
+  // Runs frames until `done` holds or `maxSeconds` of game time pass; returns whether it held.
+  bool RunUntil(const std::function<bool()>& done, float maxSeconds);
+  // Lets the freshly spawned pile fall and settle.
+  void Settle(float seconds = 1.5f);
+
+  eng::Vec2 ScreenPointOf(const SelectableObject& o) const;
+  void Press(eng::Vec2 p);
+  void Release(eng::Vec2 p);
+  // Press and release over the object, held for `holdFrames` frames.
+  void Tap(const SelectableObject& o, int holdFrames = 2);
+  void Tap(eng::Vec2 p, int holdFrames = 2);
+  // The object of the field that is on top at its own screen point (what a player can tap).
+  SelectableObject* TopmostOfType(const std::string& type);
+  std::vector<std::string> FieldTypes();
+  // Names of the events sent to a service, in order.
+  std::vector<std::string> Events(eng::AnalyticsCall::Service service) const;
+  // Restarts the level on the field: the tools' way to get a fresh pile.
+  void StartLevel(int level);
+
+ private:
+  eng::MemoryStore store_;
+  eng::AnalyticsCallLog calls_;
+  eng::MemoryJsonAnalytics json_{&calls_};
+  eng::MemoryParamAnalytics params_{&calls_};
+  eng::ScriptedHttpClient http_;
+  eng::log::Capture capture_;
+  std::unique_ptr<GameSession> session_;
+};
+
+}  // namespace tripile::testing
