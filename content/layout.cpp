@@ -22,12 +22,12 @@ std::vector<std::vector<eng::Vec3>> BuildBoxRows() {
 }  // namespace
 
 const std::vector<eng::Vec3>& TutorPoints() {
-  // The first triple sweeps across the top, the second zigzags through the middle, the third
-  // runs back along the bottom: each step points somewhere new but close to the last.
+  // Each triple is a loose triangle in its own corner of the pile: the first up on the left,
+  // the second to the right, the third low down; each step points somewhere near the last.
   static const std::vector<eng::Vec3> points{
-      {-2.4f, 4.2f, kTutorDrop}, {0.3f, 4.6f, kTutorDrop},  {2.8f, 3.6f, kTutorDrop},
-      {-0.9f, 2.0f, kTutorDrop}, {1.8f, 1.2f, kTutorDrop},  {-3.1f, 1.4f, kTutorDrop},
-      {2.9f, -1.3f, kTutorDrop}, {0.2f, -1.0f, kTutorDrop}, {-2.5f, -1.8f, kTutorDrop},
+      {-2.8f, 4.6f, kTutorDrop}, {-0.3f, 4.4f, kTutorDrop}, {-1.6f, 2.3f, kTutorDrop},
+      {2.6f, 4.0f, kTutorDrop},  {1.2f, 1.8f, kTutorDrop},  {3.3f, 0.9f, kTutorDrop},
+      {-2.6f, -0.4f, kTutorDrop}, {-1.2f, -2.3f, kTutorDrop}, {0.9f, -0.9f, kTutorDrop},
   };
   return points;
 }

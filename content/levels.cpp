@@ -149,7 +149,8 @@ std::vector<Layout> Layouts() {
 }
 
 // From level 20 on the countdown comes from level (L - 20) mod 6 + 20, and beyond level 49 any
-// layout of 20 to 48 may come with any of those six times.
+// layout of 20 to 48 may come with any of those six times: so each of them is given the time of
+// the largest late level.
 constexpr int kFirstSharedTime = 20;
 constexpr int kSharedTimes = 6;
 // Nobody should race the clock while learning: about 3 s an object and 20 s to look, rounded

@@ -12,6 +12,7 @@ eng::ShapeDesc AppleShape() {
       Ellipsoid({0.72f, 0.66f, 0.72f}, {0.0f, 0.0f, 0.0f}, kRed),
       Decor(Cylinder(0.05f, 0.34f, {0.02f, 0.76f, 0.0f}, kBark, {0, 0, -12})),
       Decor(Ellipsoid({0.22f, 0.06f, 0.11f}, {0.2f, 0.74f, 0.0f}, kLeaf, {0, 0, 28})),
+      Decor(Star(5, 0.1f, 0.045f, 0.04f, {0.0f, -0.65f, 0.0f}, kBark, {90, 0, 0})),
   }};
 }
 
@@ -21,6 +22,7 @@ eng::ShapeDesc PearShape() {
       Ball(0.37f, {0.0f, 0.32f, 0.0f}, kLime),
       Decor(Cylinder(0.045f, 0.28f, {0.03f, 0.8f, 0.0f}, kBark, {0, 0, -15})),
       Decor(Ellipsoid({0.18f, 0.05f, 0.09f}, {-0.16f, 0.74f, 0.0f}, kLeaf, {0, 0, -30})),
+      Decor(Star(5, 0.09f, 0.04f, 0.04f, {0.0f, -0.8f, 0.0f}, kBark, {90, 0, 0})),
   }};
 }
 

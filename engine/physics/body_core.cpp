@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/bullet_math.h"
+#include "engine/physics/contacts.h"
 #include "engine/physics/world_core.h"
 #include "engine/scene/scene_object.h"
 
@@ -14,9 +15,12 @@ namespace {
 
 // Below this a scale would make a degenerate collider; shrinking objects simply stop there.
 constexpr float kMinScale = 1e-3f;
-// A settled body is still enough to sleep (the pile also needs the world's short wait).
-const float kSleepLinear = std::getenv("SL") ? std::atof(std::getenv("SL")) : 0.3f;
-const float kSleepAngular = std::getenv("SA") ? std::atof(std::getenv("SA")) : 0.4f;
+// Below these a body counts as still: it may sleep (after the world's short wait) and, when it
+// touches something, it is braked to rest. They suit objects of one or two units under the
+// default gravity. A body that floats free of gravity keeps even a slow drift.
+const float kStillSpeed = std::getenv("SL") ? std::atof(std::getenv("SL")) : 1.5f;
+const float kStillSpin = std::getenv("SA") ? std::atof(std::getenv("SA")) : 2.5f;
+constexpr float kFloatingStill = 0.05f;
 
 Vec3 UsableScale(Vec3 s) {
   auto clamp = [](float v) { return std::isfinite(v) ? std::max(std::abs(v), kMinScale) : 1.0f; };
@@ -62,13 +66,7 @@ BodyCore::BodyCore(WorldCore& world, SceneObject& owner, std::vector<ConvexPiece
   info.m_restitution = s.restitution;
   info.m_linearDamping = s.linearDamping;
   info.m_angularDamping = s.angularDamping;
-  info.m_linearSleepingThreshold = kSleepLinear;
-  info.m_angularSleepingThreshold = kSleepAngular;
-  if (std::getenv("AD")) info.m_additionalDamping = true;
   body_ = std::make_unique<btRigidBody>(info);
-  if (std::getenv("SPIN")) body_->setSpinningFriction(std::atof(std::getenv("SPIN")));
-  if (std::getenv("RF")) body_->setRollingFriction(std::atof(std::getenv("RF")));
-  if (std::getenv("LD")) body_->setDamping(std::atof(std::getenv("LD")), std::atof(std::getenv("AD2")));
   body_->setUserPointer(this);
   // Gravity is ours to hand out, so a body that ignores it is never given it back by Bullet.
   body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -134,6 +132,7 @@ void BodyCore::Enter(BroadphaseFilter filter) {
 
 void BodyCore::Leave() {
   if (!inWorld_) return;
+  WakeTouching(*world_.world.getDispatcher(), *body_);
   world_.world.removeRigidBody(body_.get());
   inWorld_ = false;
 }
@@ -152,7 +151,6 @@ void BodyCore::ApplyMass() {
   body_->updateInertiaTensor();
   // Sweep fast bodies that could pass through a thin wall in one step.
   const float thin = ThinnestHalf(*collider_.root);
-  if (std::getenv("NOCCD")) return;
   body_->setCcdMotionThreshold(thin);
   body_->setCcdSweptSphereRadius(0.8f * thin);
 }
@@ -177,7 +175,9 @@ void BodyCore::FollowScene(bool force) {
     return;
   }
   if (!force && p == lastPosition_ && r == lastRotation_) return;
-  // Moved by game code (or back in the world): go there, keeping the velocity game code set.
+  // Moved by game code (or back in the world): go there, keeping the velocity game code set,
+  // and wake what rested on it where it was.
+  WakeTouching(*world_.world.getDispatcher(), *body_);
   body_->setCenterOfMassTransform(BodyPose(p, r));
   world_.world.updateSingleAabb(body_.get());
   if (!isStatic_) body_->activate(true);
@@ -222,7 +222,12 @@ void BodyCore::SetUseGravity(bool use) {
 
 void BodyCore::ApplyGravity() {
   if (isStatic_ || kinematic_) return;
-  body_->setGravity(useGravity_ ? ToBt(world_.gravity) : btVector3(0, 0, 0));
+  const bool falls = useGravity_ && world_.gravity != Vec3{0.0f};
+  body_->setGravity(falls ? ToBt(world_.gravity) : btVector3(0, 0, 0));
+  if (falls)
+    body_->setSleepingThresholds(kStillSpeed, kStillSpin);
+  else
+    body_->setSleepingThresholds(kFloatingStill, kFloatingStill);
   body_->activate(true);
 }
 

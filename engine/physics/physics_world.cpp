@@ -52,10 +52,8 @@ struct NearestPerBody : btCollisionWorld::RayResultCallback {
   std::vector<Hit> hits;
 };
 
-// Walls and floors grip: round things slow down and come to rest instead of rolling about.
 BodySettings TraySurface() {
   BodySettings s;
-  s.friction = std::getenv("SF") ? std::atof(std::getenv("SF")) : 0.6f;
   s.rollingFriction = std::getenv("SR") ? std::atof(std::getenv("SR")) : 0.02f;
   return s;
 }
@@ -139,7 +137,7 @@ void PhysicsWorld::Step(float dt) {
   }
   for (auto& b : bodies_) b->core_->SyncFromScene();
   core_->world.stepSimulation(dt, 0);
-  if (!std::getenv("NOSETTLE")) physics::SettleTouchingBodies(core_->world, {std::getenv("VS") ? (float)std::atof(std::getenv("VS")) : 1.5f, std::getenv("WS") ? (float)std::atof(std::getenv("WS")) : 3.0f, std::getenv("RATE") ? (float)std::atof(std::getenv("RATE")) : 3.0f}, dt);
+  physics::SettleTouchingBodies(core_->world, glm::length(core_->gravity), dt);
   for (auto& b : bodies_) b->core_->WriteBack();
 }
 

@@ -1,24 +1,31 @@
 #include "engine/physics/settling.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <vector>
+
+#include "engine/physics/contacts.h"
 
 namespace eng::physics {
 namespace {
 
-// Within this gap a contact point counts as touching.
-constexpr btScalar kTouchGap = 0.01f;
+// The brake, as a share of gravity, once full: a still body is held against that much of a pull
+// on top of its friction, and the angular brake (per unit of length) stops slow rolling.
+const btScalar kLinearBrake = std::getenv("LB") ? std::atof(std::getenv("LB")) : 0.6f;
+const btScalar kAngularBrake = std::getenv("AB") ? std::atof(std::getenv("AB")) : 1.2f;
+// It grows to full over this long of being still, so a body set moving (or woken because its
+// support went) gets going before the brake takes hold.
+const btScalar kBrakeRampSeconds = std::getenv("RAMP") ? std::atof(std::getenv("RAMP")) : 0.25f;
 
-bool Touching(const btPersistentManifold& m) {
-  for (int k = 0; k < m.getNumContacts(); ++k)
-    if (m.getContactPoint(k).getDistance() < kTouchGap) return true;
-  return false;
+// Takes `amount` off the length of v, stopping at zero.
+btVector3 Brake(const btVector3& v, btScalar amount) {
+  const btScalar length = v.length();
+  return length <= amount ? btVector3(0, 0, 0) : v * ((length - amount) / length);
 }
 
 }  // namespace
 
-void SettleTouchingBodies(btDiscreteDynamicsWorld& world, const SettleRule& rule, float dt) {
+void SettleTouchingBodies(btDiscreteDynamicsWorld& world, float gravity, float dt) {
   std::vector<btRigidBody*> touching;
   btDispatcher& dispatcher = *world.getDispatcher();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -29,18 +36,18 @@ void SettleTouchingBodies(btDiscreteDynamicsWorld& world, const SettleRule& rule
       if (body && !body->isStaticOrKinematicObject() && body->isActive()) touching.push_back(body);
     }
   }
-  // A body in several contacts is slowed once.
+  // A body in several contacts is braked once.
   std::sort(touching.begin(), touching.end());
   touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
-  const btScalar keep = std::exp(-rule.rate * dt);
+  const btScalar linear = kLinearBrake * gravity * dt;
+  const btScalar angular = kAngularBrake * gravity * dt;
   for (btRigidBody* body : touching) {
-    const btVector3 v = body->getLinearVelocity();
-    const btVector3 w = body->getAngularVelocity();
-    if (v.length2() > rule.slowSpeed * rule.slowSpeed ||
-        w.length2() > rule.slowSpin * rule.slowSpin)
-      continue;
-    body->setLinearVelocity(v * keep);
-    body->setAngularVelocity(w * keep);
+    // Bullet counts how long a body has stayed below its sleeping thresholds, and starts again
+    // whenever it moves faster or is woken.
+    const btScalar share = std::min<btScalar>(1, body->getDeactivationTime() / kBrakeRampSeconds);
+    if (share <= 0) continue;
+    body->setLinearVelocity(Brake(body->getLinearVelocity(), linear * share));
+    body->setAngularVelocity(Brake(body->getAngularVelocity(), angular * share));
   }
 }
 

@@ -1,17 +1,13 @@
 #pragma once
-// Piles settle: a slow body resting on something loses a share of its motion every step, so a
-// poured pile comes to rest (and sleeps) soon after it lands instead of creeping and rolling for
-// seconds. Fast bodies and bodies in the air are left alone.
+// Piles come to rest. A body that has stayed still (below its sleeping thresholds) for a moment
+// while touching something is braked a little every step, as if held by a firm grip at low
+// speed: a poured pile stops creeping and rolling soon after it lands, and can go to sleep.
+// Moving bodies and bodies in the air are left alone, so falls, tumbles and pushes look right.
 #include <btBulletDynamicsCommon.h>
 
 namespace eng::physics {
 
-struct SettleRule {
-  float slowSpeed;  // below this speed and ...
-  float slowSpin;   // ... this spin a touching body is slowed ...
-  float rate;       // ... by this rate, per second (velocity *= exp(-rate * dt))
-};
-
-void SettleTouchingBodies(btDiscreteDynamicsWorld& world, const SettleRule& rule, float dt);
+// `gravity` is the world's gravity magnitude; the brake is a share of it.
+void SettleTouchingBodies(btDiscreteDynamicsWorld& world, float gravity, float dt);
 
 }  // namespace eng::physics

@@ -88,7 +88,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
 
   // The renderer multisamples offscreen frames itself, so the offscreen surface needs none.
   const int samples = settings.offscreen ? 0 : std::max(settings.msaaSamples, 0);
-  const Attempt attempts[] = {{false, samples}, {false, 0}, {true, samples}, {true, 0}};
+  const bool g = settings.gles;
+  const Attempt attempts[] = {{g, samples}, {g, 0}, {!g, samples}, {!g, 0}};
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (settings.offscreen) flags |= SDL_WINDOW_HIDDEN;

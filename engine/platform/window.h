@@ -17,6 +17,7 @@ struct WindowSettings {
   bool offscreen = false;
   int msaaSamples = 4;  // asked of the window's framebuffer; 0 for none
   bool vsync = true;    // a visible window only; offscreen frames never wait
+  bool gles = false;    // ask for GLES 3.0 first: the phone path, tried out on the desktop
 };
 
 class Window {
@@ -32,7 +33,7 @@ class Window {
   Vec2 Size() const;          // window units, what pointer events are measured in
   bool IsGles() const;
   bool IsOffscreen() const;
-  int Samples() const;  // multisampling of the window's own framebuffer (0: none)
+  int Samples() const;   // multisampling of the window's own framebuffer (0: none)
   void* NativeHandle();  // the SDL_Window*
   void SetTitle(const std::string& title);
 

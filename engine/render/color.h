@@ -7,7 +7,7 @@
 
 namespace eng {
 
-Vec4 EncodeSrgb(Color linear);    // alpha stays as it is
+Vec4 EncodeSrgb(Color linear);  // alpha stays as it is
 Color DecodeSrgb(Vec4 display);
 // 0xRRGGBB as a designer writes it, in display values, made linear.
 Color Hex(std::uint32_t rgb, float alpha = 1.0f);

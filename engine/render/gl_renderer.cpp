@@ -30,12 +30,14 @@ struct Prepared {
   glm::mat3 normalMatrix;
   Color tint;
   float viewDepth;
+  bool mirrored;  // a negative scale turns the winding over
 };
 
 struct LitUniforms {
-  GLint viewProj, model, normalMatrix, lightViewProj, tint, normalOffset, shadowMap, shadowTexel,
-      shadowOn, keyDir, keyColor, fillDir, fillColor, skyDir, skyColor, groundColor, toCamera,
-      rimColor, highlightColor, highlight;
+  GLint viewProj = -1, model = -1, normalMatrix = -1, lightViewProj = -1, tint = -1;
+  GLint normalOffset = -1, shadowMap = -1, shadowTexel = -1, shadowOn = -1, shadowStrength = -1;
+  GLint keyDir = -1, keyColor = -1, fillDir = -1, fillColor = -1, skyDir = -1, skyColor = -1;
+  GLint groundColor = -1, toCamera = -1, rimColor = -1, highlightColor = -1, highlight = -1;
 };
 
 }  // namespace
@@ -63,8 +65,10 @@ struct GlRenderer::Impl {
   Vec2 viewport{0.0f};
   RenderStats stats;
   bool warnedMesh = false;
+  int framesDrawn = 0;
   std::vector<Prepared> opaque, outlined, translucent;
-  std::vector<Sphere> casters;
+  std::vector<Prepared> shadowItems;  // what casts: on screen or just off it
+  std::vector<Sphere> casters;        // their bounds, for the light's volume
 
   ~Impl() {
     for (GlMesh& m : meshes) ReleaseGlMesh(m);
@@ -77,7 +81,9 @@ struct GlRenderer::Impl {
   void Prepare(const FrameDesc& frame, const Mat4& view);
   ShadowFrustum ShadowPass();
   void BackgroundPass(const FrameDesc& frame);
+  // Sets the lit program's frame uniforms, then draws the opaque and the outlined items.
   void MeshPass(const FrameDesc& frame, const Mat4& viewProj, const ShadowFrustum& light);
+  void TranslucentPass();
   void DrawLit(const Prepared& p, float highlight);
   void DrawOutline(const Prepared& p, const Mat4& viewProj);
 };
@@ -90,18 +96,31 @@ bool GlRenderer::Impl::Build() {
   if (!build(lit, "lit", shaders::kLitVertex, shaders::kLitFragment) ||
       !build(depth, "depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
       !build(outline, "outline", shaders::kOutlineVertex, shaders::kOutlineFragment) ||
-      !build(background, "background", shaders::kBackgroundVertex,
-             shaders::kBackgroundFragment) ||
+      !build(background, "background", shaders::kBackgroundVertex, shaders::kBackgroundFragment) ||
       !ui.Init(gles) || !particles.Init(gles))
     return false;
-  const GlProgram& l = lit;
-  litU = {l.Uniform("uViewProj"),      l.Uniform("uModel"),         l.Uniform("uNormalMatrix"),
-          l.Uniform("uLightViewProj"), l.Uniform("uTint"),          l.Uniform("uNormalOffset"),
-          l.Uniform("uShadowMap"),     l.Uniform("uShadowTexel"),   l.Uniform("uShadowOn"),
-          l.Uniform("uKeyDir"),        l.Uniform("uKeyColor"),      l.Uniform("uFillDir"),
-          l.Uniform("uFillColor"),     l.Uniform("uSkyDir"),        l.Uniform("uSkyColor"),
-          l.Uniform("uGroundColor"),   l.Uniform("uToCamera"),      l.Uniform("uRimColor"),
-          l.Uniform("uHighlightColor"), l.Uniform("uHighlight")};
+  auto u = [&](const char* name) { return lit.Uniform(name); };
+  litU.viewProj = u("uViewProj");
+  litU.model = u("uModel");
+  litU.normalMatrix = u("uNormalMatrix");
+  litU.lightViewProj = u("uLightViewProj");
+  litU.tint = u("uTint");
+  litU.normalOffset = u("uNormalOffset");
+  litU.shadowMap = u("uShadowMap");
+  litU.shadowTexel = u("uShadowTexel");
+  litU.shadowOn = u("uShadowOn");
+  litU.shadowStrength = u("uShadowStrength");
+  litU.keyDir = u("uKeyDir");
+  litU.keyColor = u("uKeyColor");
+  litU.fillDir = u("uFillDir");
+  litU.fillColor = u("uFillColor");
+  litU.skyDir = u("uSkyDir");
+  litU.skyColor = u("uSkyColor");
+  litU.groundColor = u("uGroundColor");
+  litU.toCamera = u("uToCamera");
+  litU.rimColor = u("uRimColor");
+  litU.highlightColor = u("uHighlightColor");
+  litU.highlight = u("uHighlight");
   depthLightViewProj = depth.Uniform("uLightViewProj");
   depthModel = depth.Uniform("uModel");
   outlineViewProj = outline.Uniform("uViewProj");
@@ -131,6 +150,7 @@ void GlRenderer::Impl::Prepare(const FrameDesc& frame, const Mat4& view) {
   opaque.clear();
   outlined.clear();
   translucent.clear();
+  shadowItems.clear();
   casters.clear();
   const Camera& cam = frame.camera;
   const float halfH = cam.orthographicSize;
@@ -146,9 +166,9 @@ void GlRenderer::Impl::Prepare(const FrameDesc& frame, const Mat4& view) {
     }
     if (item.tint.a <= 0.0f) continue;
     const GlMesh& mesh = meshes[std::size_t(item.mesh)];
-    const float scale = std::max({glm::length(Vec3(item.model[0])),
-                                  glm::length(Vec3(item.model[1])),
-                                  glm::length(Vec3(item.model[2]))});
+    const float scale =
+        std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
+                  glm::length(Vec3(item.model[2]))});
     const Sphere world{Vec3(item.model * Vec4(mesh.bounds.centre, 1.0f)),
                        mesh.bounds.radius * scale};
     const Vec3 v = Vec3(view * Vec4(world.centre, 1.0f));
@@ -157,19 +177,28 @@ void GlRenderer::Impl::Prepare(const FrameDesc& frame, const Mat4& view) {
       return std::abs(v.x) > halfW + r || std::abs(v.y) > halfH + r || v.z + r < cam.nearPlane ||
              v.z - r > cam.farPlane;
     };
-    if (item.tint.a >= 0.5f && !outside(kShadowMargin)) casters.push_back(world);
+    const glm::mat3 linear(item.model);
+    const float det = glm::determinant(linear);
+    if (std::abs(det) < 1e-12f) continue;  // squashed flat: nothing to see, no normals to have
+    const Prepared p{&mesh, item.model, glm::transpose(glm::inverse(linear)), item.tint, v.z,
+                     det < 0.0f};
+    if (item.tint.a >= 0.5f && !outside(kShadowMargin)) {
+      casters.push_back(world);
+      shadowItems.push_back(p);
+    }
     if (outside(0.0f)) {
       ++stats.itemsCulled;
       continue;
     }
-    const Prepared p{&mesh, item.model, glm::transpose(glm::inverse(glm::mat3(item.model))),
-                     item.tint, v.z};
     if (item.tint.a < 0.999f)
       translucent.push_back(p);
     else
       (item.outline ? outlined : opaque).push_back(p);
   }
-  // Far to near, so see-through items blend over what stands behind them.
+  // Near to far, so the depth test spares the shading of what is hidden (the tray under the
+  // pile); see-through items far to near, so they blend over what stands behind them.
+  std::sort(opaque.begin(), opaque.end(),
+            [](const Prepared& a, const Prepared& b) { return a.viewDepth < b.viewDepth; });
   std::sort(translucent.begin(), translucent.end(),
             [](const Prepared& a, const Prepared& b) { return a.viewDepth > b.viewDepth; });
 }
@@ -191,20 +220,20 @@ ShadowFrustum GlRenderer::Impl::ShadowPass() {
   glPolygonOffset(1.5f, 2.0f);
   state.UseProgram(depth.Id());
   glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(light.viewProjection));
-  for (const auto* list : {&opaque, &outlined, &translucent})
-    for (const Prepared& p : *list) {
-      if (p.tint.a < 0.5f) continue;
-      glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(p.model));
-      state.BindVertexArray(p.mesh->vao);
-      p.mesh->Draw();
-      ++stats.drawCalls;
-    }
+  for (const Prepared& p : shadowItems) {
+    glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(p.model));
+    state.FrontFaceClockwise(!p.mirrored);
+    state.BindVertexArray(p.mesh->vao);
+    p.mesh->Draw();
+    ++stats.drawCalls;
+  }
   state.PolygonOffset(false);
   return light;
 }
 
 void GlRenderer::Impl::BackgroundPass(const FrameDesc& frame) {
-  state.DepthTest(false);
+  // Drawn at the far plane after the opaque meshes, so it only fills what they left empty.
+  state.DepthTest(true);
   state.DepthWrite(false);
   state.CullBack(false);
   state.SetBlend(Blend::Off);
@@ -221,6 +250,7 @@ void GlRenderer::Impl::DrawLit(const Prepared& p, float highlight) {
   glUniformMatrix3fv(litU.normalMatrix, 1, GL_FALSE, glm::value_ptr(p.normalMatrix));
   glUniform4f(litU.tint, p.tint.r, p.tint.g, p.tint.b, p.tint.a);
   glUniform1f(litU.highlight, highlight);
+  state.FrontFaceClockwise(!p.mirrored);
   state.BindVertexArray(p.mesh->vao);
   p.mesh->Draw();
   ++stats.drawCalls;
@@ -254,9 +284,13 @@ void GlRenderer::Impl::MeshPass(const FrameDesc& frame, const Mat4& viewProj,
   glUniformMatrix4fv(litU.lightViewProj, 1, GL_FALSE, glm::value_ptr(light.viewProjection));
   glUniform1f(litU.normalOffset, light.texelSize * 1.5f);
   glUniform1i(litU.shadowMap, 1);
-  glUniform2f(litU.shadowTexel, 1.0f / float(std::max(shadow.Size(), 1)),
-              1.0f / float(std::max(shadow.Size(), 1)));
+  // The blur is set in world units, within what the taps can cover without showing steps.
+  const float mapSize = float(std::max(shadow.Size(), 1));
+  const float texels = rig.shadowSoftness / std::max(light.texelSize, 1e-6f);
+  const float tap = std::clamp(texels, 1.0f, 1.5f) / mapSize;
+  glUniform2f(litU.shadowTexel, tap, tap);
   glUniform1f(litU.shadowOn, shadowed ? 1.0f : 0.0f);
+  glUniform1f(litU.shadowStrength, rig.shadowStrength);
   SetVec3(litU.keyDir, rig.toKey);
   SetVec3(litU.keyColor, rig.keyColor);
   SetVec3(litU.fillDir, rig.toFill);
@@ -288,12 +322,16 @@ void GlRenderer::Impl::MeshPass(const FrameDesc& frame, const Mat4& viewProj,
     state.Stencil(false);
     state.UseProgram(lit.Id());
   }
+}
 
-  if (!translucent.empty()) {
-    state.DepthWrite(false);
-    state.SetBlend(Blend::Alpha);
-    for (const Prepared& p : translucent) DrawLit(p, 0.0f);
-  }
+void GlRenderer::Impl::TranslucentPass() {
+  if (translucent.empty()) return;
+  state.DepthTest(true);
+  state.DepthWrite(false);
+  state.CullBack(true);
+  state.SetBlend(Blend::Alpha);
+  state.UseProgram(lit.Id());
+  for (const Prepared& p : translucent) DrawLit(p, 0.0f);
 }
 
 GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -303,17 +341,17 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& setting
   const bool desktop = epoxy_is_desktop_gl();
   const int version = epoxy_gl_version();
   if (desktop ? version < 33 : version < 30) {
-    log::Error("renderer: GL {} {} is too old (3.3 core or GLES 3.0 needed)",
-               desktop ? "" : "ES", version);
+    log::Error("renderer: GL {} {} is too old (3.3 core or GLES 3.0 needed)", desktop ? "" : "ES",
+               version);
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
   impl->settings = settings;
   impl->gles = !desktop;
   if (!impl->Build()) return nullptr;
-  log::Info("renderer: {} samples ({}), shadow map {}", std::max(impl->ownSamples,
-            impl->windowSamples), impl->ownSamples ? "own target" : "window",
-            impl->shadowReady ? impl->shadow.Size() : 0);
+  log::Info(
+      "renderer: {} samples ({}), shadow map {}", std::max(impl->ownSamples, impl->windowSamples),
+      impl->ownSamples ? "own target" : "window", impl->shadowReady ? impl->shadow.Size() : 0);
   return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
 
@@ -357,7 +395,6 @@ void GlRenderer::Render(const FrameDesc& frame) {
   r.viewport = frame.viewport;
   r.stats = {};
   r.state.Invalidate();
-  glFrontFace(GL_CW);  // the world is left-handed; see mesh.h
   glCullFace(GL_BACK);
   glDepthFunc(GL_LEQUAL);
 
@@ -373,8 +410,9 @@ void GlRenderer::Render(const FrameDesc& frame) {
   r.state.DepthWrite(true);
   r.state.Scissor(false);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  r.BackgroundPass(frame);
   r.MeshPass(frame, viewProj, light);
+  r.BackgroundPass(frame);
+  r.TranslucentPass();
   if (!frame.particles.empty()) {
     r.particles.Draw(frame.particles, frame.camera, viewProj, r.state);
     ++r.stats.drawCalls;
@@ -384,6 +422,10 @@ void GlRenderer::Render(const FrameDesc& frame) {
     r.stats.drawCalls += r.ui.LastDrawCalls();
   }
   if (own) r.target.ResolveTo(0);
+  // A driver that refuses something says so at once; asking later would only slow frames down.
+  if (r.framesDrawn++ < 2)
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+      log::Error("renderer: GL error 0x{:x} in the first frames", error);
 }
 
 bool GlRenderer::ReadPixels(Image& out) {
@@ -392,7 +434,7 @@ bool GlRenderer::ReadPixels(Image& out) {
   out.width = width;
   out.height = height;
   out.rgba.assign(std::size_t(width) * std::size_t(height) * 4, 0);
-  while (glGetError() != GL_NO_ERROR) {
+  for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -9,8 +9,8 @@
 namespace eng {
 
 struct GlRendererSettings {
-  int msaaSamples = 4;      // when the window's framebuffer has none of its own
-  int shadowMapSize = 1024;  // 0: no shadows
+  int msaaSamples = 4;        // when the window's framebuffer has none of its own
+  int shadowMapSize = 1024;   // 0: no shadows
   float outlineWidth = 3.0f;  // pixels on a 960-pixel-high viewport, in proportion elsewhere
   Color outlineColor{1.0f, 0.9f, 0.35f, 1.0f};
   LightRig light;
@@ -33,8 +33,7 @@ class GlRenderer final : public Renderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   int UploadMesh(const MeshData& mesh) override;
-  int UploadTexture(int width, int height, const std::uint8_t* pixels,
-                    bool singleChannel) override;
+  int UploadTexture(int width, int height, const std::uint8_t* pixels, bool singleChannel) override;
   void Render(const FrameDesc& frame) override;
   bool ReadPixels(Image& out) override;
   Vec2 ViewportSize() const override;

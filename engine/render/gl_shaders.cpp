@@ -47,6 +47,7 @@ out vec4 fragColor;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform float uShadowOn;
+uniform float uShadowStrength;
 uniform vec3 uKeyDir;
 uniform vec3 uKeyColor;
 uniform vec3 uFillDir;
@@ -62,21 +63,26 @@ uniform float uHighlight;
 float KeyVisibility() {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Nine comparison taps, each a filtered 2x2, close enough to blend into one soft edge.
   float sum = 0.0;
   for (int y = -1; y <= 1; ++y)
     for (int x = -1; x <= 1; ++x)
-      sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z));
+      sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
   return sum / 9.0;
 }
 
 void main() {
   vec3 n = normalize(vNormal);
   vec3 base = vColor.rgb;
-  float visible = mix(1.0, KeyVisibility(), uShadowOn);
   float ndl = dot(n, uKeyDir);
-  float wrapped = clamp((ndl + 0.25) / 1.25, 0.0, 1.0);
+  // Surfaces turning away from the key are dark already; leaving the shadow map out there hides
+  // the facets a curved mesh throws on its own terminator.
+  float facing = smoothstep(0.0, 0.3, ndl);
+  float visible = 1.0 - uShadowStrength * uShadowOn * facing * (1.0 - KeyVisibility());
+  // Wrapped diffuse: the key light reaches a little past the terminator, for soft shading.
+  float wrapped = clamp((ndl + 0.35) / 1.35, 0.0, 1.0);
   vec3 ambient = mix(uGroundColor, uSkyColor, dot(n, uSkyDir) * 0.5 + 0.5);
-  vec3 light = ambient * mix(0.72, 1.0, visible)
+  vec3 light = ambient * mix(0.8, 1.0, visible)
              + uKeyColor * (wrapped * visible)
              + uFillColor * max(dot(n, uFillDir), 0.0);
   vec3 color = base * light;
@@ -84,7 +90,7 @@ void main() {
   color += uKeyColor * (pow(max(dot(n, h), 0.0), 48.0) * 0.3 * visible * step(0.0, ndl));
   float rim = pow(1.0 - max(dot(n, uToCamera), 0.0), 3.0);
   color += uRimColor * rim;
-  color += uHighlightColor * (uHighlight * (0.1 + 0.7 * rim));
+  color += uHighlightColor * (uHighlight * (0.06 + 0.7 * rim));
   fragColor = vec4(EncodeSrgb(Shoulder(color)), vColor.a);
 }
 )";
@@ -172,12 +178,12 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
   float r = length(vCorner);
-  float body = 1.0 - smoothstep(0.35, 1.0, r);
+  float body = 1.0 - smoothstep(0.5, 1.0, r);
   float core = 1.0 - smoothstep(0.0, 0.45, r);
   vec3 c = EncodeSrgb(vColor.rgb + core * 0.5);
   float a = body * vColor.a;
-  // Premultiplied and partly additive: bursts glow over what they cross.
-  fragColor = vec4(c * a, a * 0.6);
+  // Premultiplied and a little additive, so bursts glow without washing out what they cross.
+  fragColor = vec4(c * a, a * 0.85);
 }
 )";
 

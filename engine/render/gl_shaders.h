@@ -3,8 +3,8 @@
 // the version line in front). Every stage starts with kCommon.
 namespace eng::shaders {
 
-extern const char* const kCommon;       // display encoding and the highlight shoulder
-extern const char* const kLitVertex;    // meshes: lit, shadowed, tinted
+extern const char* const kCommon;     // display encoding and the highlight shoulder
+extern const char* const kLitVertex;  // meshes: lit, shadowed, tinted
 extern const char* const kLitFragment;
 extern const char* const kDepthVertex;  // the key light's shadow map
 extern const char* const kDepthFragment;
@@ -14,7 +14,8 @@ extern const char* const kBackgroundVertex;  // the vertical gradient behind eve
 extern const char* const kBackgroundFragment;
 extern const char* const kParticleVertex;  // soft round billboards, one instance each
 extern const char* const kParticleFragment;
-extern const char* const kUiVertex;  // rounded, soft, textured or pie-masked quads, one instance each
+extern const char* const
+    kUiVertex;  // rounded, soft, textured or pie-masked quads, one instance each
 extern const char* const kUiFragment;
 
 }  // namespace eng::shaders

@@ -5,6 +5,7 @@ namespace eng {
 void GlState::Invalidate() {
   caps_.fill(-1);
   depthWrite_ = -1;
+  frontClockwise_ = -1;
   blend_ = -1;
   program_ = vao_ = kUnknown;
   textures_.fill(kUnknown);
@@ -30,6 +31,13 @@ void GlState::DepthWrite(bool on) {
   if (depthWrite_ == want) return;
   depthWrite_ = want;
   glDepthMask(on ? GL_TRUE : GL_FALSE);
+}
+
+void GlState::FrontFaceClockwise(bool clockwise) {
+  const int want = clockwise ? 1 : 0;
+  if (frontClockwise_ == want) return;
+  frontClockwise_ = want;
+  glFrontFace(clockwise ? GL_CW : GL_CCW);
 }
 
 void GlState::SetBlend(Blend mode) {

@@ -18,6 +18,8 @@ class GlState {
   void DepthTest(bool on);
   void DepthWrite(bool on);
   void CullBack(bool on);
+  // Front faces wind clockwise on screen (the left-handed world); a mirrored model turns them.
+  void FrontFaceClockwise(bool clockwise);
   void Stencil(bool on);
   void Scissor(bool on);
   void PolygonOffset(bool on);
@@ -33,6 +35,7 @@ class GlState {
   enum : int { kDepth, kCull, kStencil, kScissor, kOffset, kBlend, kCaps };
   std::array<int, kCaps> caps_{-1, -1, -1, -1, -1, -1};  // -1 unknown, 0 off, 1 on
   int depthWrite_ = -1;
+  int frontClockwise_ = -1;
   int blend_ = -1;
   static constexpr GLuint kUnknown = 0xffffffffu;
   GLuint program_ = kUnknown;

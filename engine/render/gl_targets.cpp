@@ -73,8 +73,8 @@ bool GlShadowMap::Init(int size) {
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    log::Warning("renderer: shadow map {}x{} refused (0x{:x}), drawing without shadows", size,
-                 size, status);
+    log::Warning("renderer: shadow map {}x{} refused (0x{:x}), drawing without shadows", size, size,
+                 status);
     return false;
   }
   size_ = size;

@@ -59,8 +59,8 @@ void GlUiPass::Collect(const UiDrawList& list, Vec2 viewport, const std::vector<
     const Vec2 clipLo = glm::max(q.clipMin * s + list.offset, Vec2{0.0f});
     const Vec2 clipHi = glm::min(q.clipMax * s + list.offset, viewport);
     if (clipHi.x <= clipLo.x || clipHi.y <= clipLo.y) continue;
-    const bool clipped = clipLo.x > 0.0f || clipLo.y > 0.0f || clipHi.x < viewport.x ||
-                         clipHi.y < viewport.y;
+    const bool clipped =
+        clipLo.x > 0.0f || clipLo.y > 0.0f || clipHi.x < viewport.x || clipHi.y < viewport.y;
     int box[4] = {0, 0, 0, 0};
     if (clipped) {
       const int x0 = int(std::floor(clipLo.x)), x1 = int(std::ceil(clipHi.x));
@@ -71,11 +71,12 @@ void GlUiPass::Collect(const UiDrawList& list, Vec2 viewport, const std::vector<
       box[3] = y1 - y0;
     }
     Batch* open = batches_.empty() ? nullptr : &batches_.back();
-    const bool sameClip = open && open->clipped == clipped &&
-                          (!clipped || std::equal(box, box + 4, open->clip));
+    const bool sameClip =
+        open && open->clipped == clipped && (!clipped || std::equal(box, box + 4, open->clip));
     const bool textureFits = !open || !texture || !open->texture || open->texture == texture;
     if (!open || !sameClip || !textureFits) {
-      batches_.push_back({int(instances_.size()), 0, texture, clipped, {box[0], box[1], box[2], box[3]}});
+      batches_.push_back(
+          {int(instances_.size()), 0, texture, clipped, {box[0], box[1], box[2], box[3]}});
       open = &batches_.back();
     }
     if (texture) open->texture = texture;

@@ -11,14 +11,16 @@ namespace eng {
 // front, a cool fill from the right, sky and ground ambient, and a faint rim on every edge.
 struct LightRig {
   Vec3 toKey = glm::normalize(Vec3{-0.5f, 0.62f, -0.6f});
-  Vec3 keyColor{1.0f, 0.95f, 0.88f};
+  Vec3 keyColor{0.72f, 0.68f, 0.62f};
   Vec3 toFill = glm::normalize(Vec3{0.75f, -0.15f, -0.65f});
-  Vec3 fillColor{0.16f, 0.2f, 0.28f};
+  Vec3 fillColor{0.09f, 0.11f, 0.15f};
   Vec3 skyAxis = glm::normalize(Vec3{0.0f, 0.45f, -0.9f});
-  Vec3 skyColor{0.56f, 0.6f, 0.68f};
-  Vec3 groundColor{0.36f, 0.3f, 0.3f};
-  Vec3 rimColor{0.2f, 0.2f, 0.24f};
+  Vec3 skyColor{0.45f, 0.48f, 0.55f};
+  Vec3 groundColor{0.4f, 0.36f, 0.38f};
+  Vec3 rimColor{0.16f, 0.16f, 0.2f};
   Vec3 highlightColor{1.0f, 0.88f, 0.45f};
+  float shadowStrength = 0.6f;   // share of the key light a shadow takes away
+  float shadowSoftness = 0.05f;  // world units between shadow taps (1 to 1.5 texels)
 };
 
 struct Sphere {

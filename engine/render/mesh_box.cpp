@@ -16,8 +16,8 @@ struct Face {
   int u, v;  // tangent axes, with cross(u, v) along the outward normal
 };
 
-constexpr Face kFaces[6] = {{0, 1, 1, 2}, {0, -1, 2, 1}, {1, 1, 2, 0},
-                            {1, -1, 0, 2}, {2, 1, 0, 1}, {2, -1, 1, 0}};
+constexpr Face kFaces[6] = {{0, 1, 1, 2},  {0, -1, 2, 1}, {1, 1, 2, 0},
+                            {1, -1, 0, 2}, {2, 1, 0, 1},  {2, -1, 1, 0}};
 
 // Samples across one axis: the flat middle in one step, each rounded band in `band` steps whose
 // spacing lands evenly on the arc once projected.
@@ -26,9 +26,11 @@ std::vector<float> AxisSamples(float half, float radius, int band) {
   const float inner = half - radius;
   if (radius <= 0.0f || band <= 0) return {-half, half};
   for (int i = band; i >= 0; --i)
-    s.push_back(-inner - radius * std::tan(0.25f * std::numbers::pi_v<float> * float(i) / float(band)));
+    s.push_back(-inner -
+                radius * std::tan(0.25f * std::numbers::pi_v<float> * float(i) / float(band)));
   for (int i = 0; i <= band; ++i)
-    s.push_back(inner + radius * std::tan(0.25f * std::numbers::pi_v<float> * float(i) / float(band)));
+    s.push_back(inner +
+                radius * std::tan(0.25f * std::numbers::pi_v<float> * float(i) / float(band)));
   return s;
 }
 

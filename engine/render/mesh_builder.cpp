@@ -74,8 +74,8 @@ MeshData BuildPart(const ShapePart& part) {
 MeshData BuildMesh(const ShapeDesc& shape) {
   MeshData mesh;
   for (const ShapePart& part : shape.parts) mesh.Append(BuildPart(part));
-  if (mesh.positions.empty()) log::Warning("mesh: shape of {} parts has nothing to draw",
-                                           shape.parts.size());
+  if (mesh.positions.empty())
+    log::Warning("mesh: shape of {} parts has nothing to draw", shape.parts.size());
   return mesh;
 }
 

@@ -14,8 +14,8 @@ struct PathPoint {
 };
 
 // Rounds each corner of the polyline with its radius (0 keeps it sharp: the point is emitted twice,
-// once per side's normal, so the crease stays flat-shaded). Radii are shrunk where the edges are too
-// short. An open path keeps its two ends as they are; a closed one wraps around.
+// once per side's normal, so the crease stays flat-shaded). Radii are shrunk where the edges are
+// too short. An open path keeps its two ends as they are; a closed one wraps around.
 std::vector<PathPoint> FilletPath(const std::vector<Vec2>& corners, const std::vector<float>& radii,
                                   int arcSegments, bool closed);
 

@@ -45,15 +45,20 @@ MeshData Cylinder(float radius, float height, Color color) {
 MeshData Cone(float radius, float height, Color color) {
   const float h = height * 0.5f;
   const float rim = 0.12f * std::min(radius, height);
-  return Revolve(FilletPath({{0, -h}, {radius, -h}, {0, h}}, {0, rim, 0}, 3, false), kAround,
-                 false, color);
+  std::vector<PathPoint> profile =
+      FilletPath({{0, -h}, {radius, -h}, {0, h}}, {0, rim, 0}, 3, false);
+  // Rounding the sharp rim pulls it in; widen the profile back to the full base radius.
+  float reach = 0.0f;
+  for (const PathPoint& q : profile) reach = std::max(reach, q.p.x);
+  for (PathPoint& q : profile) q.p.x *= radius / reach;
+  return Revolve(profile, kAround, false, color);
 }
 
 MeshData Capsule(float radius, float straightHeight, Color color) {
   const float h = std::max(straightHeight, 0.0f) * 0.5f + radius;
-  return Revolve(FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, radius, radius, 0}, 8,
-                            false),
-                 kAround, false, color);
+  return Revolve(
+      FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, radius, radius, 0}, 8, false),
+      kAround, false, color);
 }
 
 MeshData Torus(float ringRadius, float tubeRadius, Color color) {

@@ -62,8 +62,8 @@ MeshData Heart(float width, float thickness, Color color) {
   const Vec2 middle = (lo + hi) * 0.5f;
   const float scale = width / (hi.x - lo.x);
   for (Vec2& p : curve) p = (p - middle) * scale;
-  const std::vector<PathPoint> path = SmoothClosedPath(ResampleClosed(curve, 72));
-  return Slab(Radial(path), {0, 0}, thickness, 0.9f * thickness * 0.5f, 5, color);
+  const std::vector<PathPoint> path = SmoothClosedPath(ResampleClosed(curve, 60));
+  return Slab(Radial(path), {0, 0}, thickness, 0.9f * thickness * 0.5f, 4, color);
 }
 
 MeshData RoundedSlab(Vec2 size, float thickness, float cornerRadius, Color color) {
@@ -72,8 +72,8 @@ MeshData RoundedSlab(Vec2 size, float thickness, float cornerRadius, Color color
   const float edge = std::min(thickness * 0.35f, limit);
   const float corner = std::clamp(cornerRadius, std::max(edge, 1e-3f), std::max(limit, 1e-3f));
   const std::vector<PathPoint> path =
-      FilletPath({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, {corner, corner, corner, corner},
-                 8, true);
+      FilletPath({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}},
+                 {corner, corner, corner, corner}, 8, true);
   std::vector<SlabPoint> outline;
   outline.reserve(path.size());
   for (const PathPoint& q : path) outline.push_back({q.p, q.n, -q.n});

@@ -31,8 +31,9 @@ bool Degenerate(Vec3 a, Vec3 b, Vec3 c) {
   return glm::length(glm::cross(e1, e2)) <= 1e-6f * scale + 1e-12f;
 }
 
-void StitchGrid(MeshData& mesh, const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
-                int rows, int cols, bool wrapColumns, Color color) {
+void StitchGrid(MeshData& mesh, const std::vector<Vec3>& positions,
+                const std::vector<Vec3>& normals, int rows, int cols, bool wrapColumns,
+                Color color) {
   const auto base = static_cast<std::uint32_t>(mesh.positions.size());
   mesh.positions.insert(mesh.positions.end(), positions.begin(), positions.end());
   mesh.normals.insert(mesh.normals.end(), normals.begin(), normals.end());

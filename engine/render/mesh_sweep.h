@@ -15,8 +15,9 @@ bool Degenerate(Vec3 a, Vec3 b, Vec3 c);
 // Adds `rows` x `cols` vertices (row after row) and stitches each row to the next, the last
 // column to the first when `wrapColumns`. Along a row, then down the rows, must turn the way of
 // the outward normal (right-hand rule).
-void StitchGrid(MeshData& mesh, const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
-                int rows, int cols, bool wrapColumns, Color color);
+void StitchGrid(MeshData& mesh, const std::vector<Vec3>& positions,
+                const std::vector<Vec3>& normals, int rows, int cols, bool wrapColumns,
+                Color color);
 
 // Revolves `profile` (points in the (radius, y) plane, bottom of the axis to its top, normals
 // pointing away from the solid) around y in `segments` steps. Faceted: every quad is flat (a

@@ -64,8 +64,7 @@ void ParticleEmitter::Collect(std::vector<ParticleQuad>& out) const {
 }
 
 struct ParticleSystem::State {
-  ParticleEmitter::ScreenPlane plane{Vec3{1, 0, 0},
-                                     glm::normalize(Vec3{0.0f, 0.934f, -0.357f})};
+  ParticleEmitter::ScreenPlane plane{Vec3{1, 0, 0}, glm::normalize(Vec3{0.0f, 0.934f, -0.357f})};
   std::vector<std::unique_ptr<ParticleEmitter>> emitters;
 
   void Drop(SceneObject& object) {

@@ -15,9 +15,9 @@ class SceneObject;
 
 struct ParticleBurstSettings {
   int count = 14;
-  float speed = 4;         // world units per second at the start
-  float lifetime = 0.5f;   // seconds
-  float size = 0.35f;      // diameter in world units at the start
+  float speed = 4;                        // world units per second at the start
+  float lifetime = 0.5f;                  // seconds
+  float size = 0.35f;                     // diameter in world units at the start
   Color colorA{1.0f, 0.85f, 0.3f, 1.0f};  // each particle takes a colour between the two
   Color colorB{1.0f, 1.0f, 1.0f, 1.0f};
   float gravity = 0;  // world units per second squared, down the screen

@@ -31,7 +31,7 @@ struct ParticleQuad {
 
 struct FrameDesc {
   Camera camera;
-  Vec2 viewport{540.0f, 960.0f};  // drawable pixels
+  Vec2 viewport{540.0f, 960.0f};              // drawable pixels
   Color clearTop{0.55f, 0.75f, 0.95f, 1.0f};  // vertical background gradient
   Color clearBottom{0.95f, 0.75f, 0.85f, 1.0f};
   std::vector<DrawItem> items;
@@ -57,8 +57,7 @@ class Renderer {
 class NullRenderer final : public Renderer {
  public:
   int UploadMesh(const MeshData& mesh) override;
-  int UploadTexture(int width, int height, const std::uint8_t* pixels,
-                    bool singleChannel) override;
+  int UploadTexture(int width, int height, const std::uint8_t* pixels, bool singleChannel) override;
   void Render(const FrameDesc& frame) override;
   bool ReadPixels(Image& out) override;
   Vec2 ViewportSize() const override { return viewport_; }

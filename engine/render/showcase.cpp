@@ -80,59 +80,59 @@ int AddPile(Renderer& r, FrameDesc& f) {
     for (int row = 0; row < rows; ++row)
       for (int col = 0; col < cols; ++col) {
         const float x = (float(col) - float(cols - 1) * 0.5f) * 2.9f + random.Range(-0.3f, 0.3f);
-        const float y = (float(row) - float(rows - 1) * 0.5f) * 2.6f - 0.6f +
-                        random.Range(-0.3f, 0.3f);
+        const float y =
+            (float(row) - float(rows - 1) * 0.5f) * 2.6f - 0.6f + random.Range(-0.3f, 0.3f);
         const float z = kFloorZ - 0.75f - float(layer) * 1.0f;
         const Vec3 turn{random.Range(-60.0f, 60.0f), random.Range(0.0f, 360.0f),
                         random.Range(-40.0f, 40.0f)};
-        f.items.push_back({meshes[std::size_t(n++ % types)], Place({x, y, z}, turn), Color{1.0f},
-                           false});
+        f.items.push_back(
+            {meshes[std::size_t(n++ % types)], Place({x, y, z}, turn), Color{1.0f}, false});
       }
   }
   // The held object: lifted toward the camera, above the pile.
-  f.items.push_back({meshes[4], Place({1.2f, 0.8f, kFloorZ - 4.0f}, {-15, 10, 0}), Color{1.0f},
-                     true});
+  f.items.push_back(
+      {meshes[4], Place({1.2f, 0.8f, kFloorZ - 4.0f}, {-15, 10, 0}), Color{1.0f}, true});
   return int(f.items.size()) - 1;
 }
 
 void AddBoxesAndBar(Renderer& r, FrameDesc& f) {
   const int box = r.UploadMesh(BuildOpenBox({3.6f, 2.6f, 1.4f}, 0.22f, Hex(0xfff4fb)));
   for (int i = 0; i < 3; ++i)
-    f.items.push_back({box, Place({(float(i) - 1.0f) * 4.2f, 9.6f, kFloorZ - 0.7f}), Color{1.0f},
-                       false});
+    f.items.push_back(
+        {box, Place({(float(i) - 1.0f) * 4.2f, 9.0f, kFloorZ - 0.7f}), Color{1.0f}, false});
   const ShapeDesc ball{{Part(Primitive::Sphere, {0.55f, 0, 0}, 0xff5a5f)}};
   const int small = r.UploadMesh(BuildMesh(ball));
   for (int i = 0; i < 2; ++i)
-    f.items.push_back({small, Place({-4.8f + float(i) * 1.2f, 9.6f, kFloorZ - 0.8f}), Color{1.0f},
-                       false});
+    f.items.push_back(
+        {small, Place({-4.8f + float(i) * 1.2f, 9.0f, kFloorZ - 0.8f}), Color{1.0f}, false});
   const int bar = r.UploadMesh(BuildRoundedPanel({13.6f, 2.6f, 0.5f}, 1.0f, Hex(0x7b6cf6)));
   const int cell = r.UploadMesh(BuildRoundedPanel({1.65f, 1.9f, 0.3f}, 0.4f, Hex(0xf7f5ff)));
   f.items.push_back({bar, Place({0, -11.0f, kFloorZ - 0.5f}), Color{1.0f}, false});
   for (int i = 0; i < 7; ++i)
-    f.items.push_back({cell, Place({(float(i) - 3.0f) * 1.85f, -11.0f, kFloorZ - 0.85f}),
-                       Color{1.0f}, false});
+    f.items.push_back(
+        {cell, Place({(float(i) - 3.0f) * 1.85f, -11.0f, kFloorZ - 0.85f}), Color{1.0f}, false});
   const int star = r.UploadMesh(BuildMesh(ObjectTypes()[3]));
   for (int i = 0; i < 2; ++i)
-    f.items.push_back({star, Place({-5.55f + float(i) * 1.85f, -11.0f, kFloorZ - 1.5f},
-                                   Vec3{0.0f}, Vec3{0.8f}),
-                       Color{1.0f}, false});
+    f.items.push_back(
+        {star, Place({-5.55f + float(i) * 1.85f, -11.0f, kFloorZ - 1.5f}, Vec3{0.0f}, Vec3{0.8f}),
+         Color{1.0f}, false});
 }
 
 void AddBurst(FrameDesc& f) {
-  const Vec3 centre{0.0f, 9.8f, kFloorZ - 1.6f};
+  const Vec3 centre{0.0f, 9.1f, kFloorZ - 1.6f};
   Random random(11);
   for (int i = 0; i < 14; ++i) {
     const float a = 2.0f * std::numbers::pi_v<float> * float(i) / 14.0f;
     const float reach = random.Range(1.0f, 1.8f);
     const Vec3 dir{std::cos(a), std::sin(a) * 0.934f, -std::sin(a) * 0.357f};
-    f.particles.push_back({centre + dir * reach, random.Range(0.25f, 0.45f),
-                           glm::mix(Hex(0xffd23f), Hex(0xffffff), random.Range(0.0f, 1.0f))});
+    f.particles.push_back({centre + dir * reach, random.Range(0.35f, 0.6f),
+                           glm::mix(Hex(0xffb703), Hex(0xff5a5f), random.Range(0.0f, 1.0f))});
   }
 }
 
 // A coverage texture with a few blobs and bars, standing in for a line of text.
 int UploadCoverage(Renderer& r) {
-  constexpr int w = 128, h = 32;
+  constexpr int w = 120, h = 32;
   std::vector<std::uint8_t> texels(std::size_t(w * h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -158,15 +158,15 @@ void AddUi(Renderer& r, UiDrawList& ui, Vec2 viewport) {
     ui.quads.push_back(q);
     return &ui.quads.back();
   };
-  quad({60, 70}, {1020, 230}, Color{0.0f, 0.0f, 0.1f, 0.25f}, 60, 40);
-  quad({50, 50}, {1030, 210}, Hex(0xffffff, 0.92f), 60);
-  quad({90, 80}, {190, 180}, Hex(0xffc93c), 50);
-  UiQuad* pie = quad({105, 95}, {175, 165}, Hex(0xff8c42), 35);
+  quad({50, 44}, {1030, 174}, Color{0.0f, 0.0f, 0.1f, 0.22f}, 55, 36);
+  quad({40, 26}, {1040, 156}, Hex(0xffffff, 0.94f), 55);
+  quad({75, 46}, {165, 136}, Hex(0xffc93c), 45);
+  UiQuad* pie = quad({90, 61}, {150, 121}, Hex(0xff8c42), 30);
   pie->radialFill = 0.7f;
-  UiQuad* label = quad({230, 98}, {710, 162}, Hex(0x3a3a6a), 0);
+  UiQuad* label = quad({200, 63}, {650, 119}, Hex(0x3a3a6a), 0);
   label->texture = text;
   label->alphaTexture = true;
-  quad({760, 85}, {1000, 175}, Hex(0x3ddc97), 45);
+  quad({780, 48}, {1010, 134}, Hex(0x3ddc97), 43);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace eng {
 
 struct Showcase {
   FrameDesc frame;
-  UiDrawList ui;  // frame.ui points here, so a Showcase stays where it was made
+  UiDrawList ui;      // frame.ui points here, so a Showcase stays where it was made
   int heldItem = -1;  // index of the outlined item in frame.items
 };
 

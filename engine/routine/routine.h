@@ -96,8 +96,10 @@ struct EndOfFrame {
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
   void await_resume() const noexcept {}
 };
+// Holds a reference, not a copy: an awaitable with a non-trivial destructor inside a co_await
+// expression is destroyed twice by some compilers when it does not suspend.
 struct WaitFor {
-  RoutineHandle routine;
+  const RoutineHandle& routine;
   bool await_ready() const noexcept { return !routine.IsRunning(); }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
   void await_resume() const noexcept {}

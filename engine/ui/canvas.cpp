@@ -115,6 +115,8 @@ PointerEvent Canvas::EventFor(const Widget& w, Vec2 canvasPoint) const {
 
 bool Canvas::PointerDown(Vec2 screenPx) {
   const Vec2 p = ScreenToCanvas(screenPx);
+  // A press without a release before it (a lost window event) cancels the earlier one.
+  if (const auto earlier = pressed_.lock()) earlier->OnPointerUp(PointerEvent{p, {}, false});
   const std::shared_ptr<Widget> hit = HitAt(p);
   if (const auto focused = focused_.lock(); focused && focused != hit) ClearFocus();
   pressed_ = hit;

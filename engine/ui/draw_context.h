@@ -8,9 +8,9 @@ namespace eng {
 
 struct DrawContext {
   UiDrawList& out;
-  Rect layout;            // the widget's rectangle before its (and its parents') scale
-  UiTransform transform;  // layout space to canvas pixels
-  Color tint{1.0f};       // alpha of the parents and press or disabled feedback
+  Rect layout;              // the widget's rectangle before its (and its parents') scale
+  UiTransform transform;    // layout space to canvas pixels
+  Color tint{1.0f};         // alpha of the parents and press or disabled feedback
   float saturation = 1.0f;  // 0 greys everything out (a control that is not interactable)
   Rect clip{Vec2{-1.0e9f}, Vec2{1.0e9f}};  // canvas pixels
   int fontTexture = -1;                    // -1: no atlas uploaded, glyphs are not drawn

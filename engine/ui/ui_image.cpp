@@ -10,8 +10,8 @@ Panel::Panel() {
 
 void UiImage::Draw(DrawContext& ctx) const { DrawBox(ctx, ctx.layout, color()); }
 
-void UiImage::DrawBox(DrawContext& ctx, const Rect& full, Color fill) const {
-  Rect r = full;
+void UiImage::DrawBox(DrawContext& ctx, const Rect& box, Color fill) const {
+  Rect r = box;
   float radial = 1.0f;
   if (fillAmount_ < 1.0f) {
     if (fillMethod == FillMethod::Radial) radial = fillAmount_;

@@ -46,8 +46,8 @@ class UiImage : public Widget {
   void Draw(DrawContext& ctx) const override;
 
  protected:
-  // Shadow, outline and body of `r` in `fill`, with this image's look.
-  void DrawBox(DrawContext& ctx, const Rect& r, Color fill) const;
+  // Shadow, bevel, outline and body of `box` in `fill`, with this image's look and fill.
+  void DrawBox(DrawContext& ctx, const Rect& box, Color fill) const;
 
  private:
   float fillAmount_ = 1.0f;

@@ -29,7 +29,7 @@ std::string LevelResult::ToJson() const {
   j["source"] = source;
   j["result"] = result;
   j["taps"] = taps;
-  j["timeUsed"] = std::round(timeUsed * 10.0f) / 10.0f;
+  j["timeUsed"] = std::round(static_cast<double>(timeUsed) * 10.0) / 10.0;
   j["timeLimit"] = timeLimit;
   return j.dump();
 }
@@ -42,20 +42,42 @@ void Autoplayer::Tap(eng::Vec2 p, int holdFrames) {
   session_.Frame(eng::World::kFixedStep);
 }
 
-bool Autoplayer::IsOnTop(const SelectableObject& o, eng::Vec2 screenPx) const {
-  const GameScene& scene = session_.Scene();
-  const eng::Ray ray = scene.camera.ScreenPointToRay(screenPx, session_.World().input.ScreenSize());
-  const auto hits = session_.World().physics.RaycastAll(ray.origin, ray.direction);
+namespace {
+
+// The collectable object a ray through this screen point meets first, if any.
+const eng::SceneObject* TopObjectAt(GameSession& session, eng::Vec2 p) {
+  const GameScene& scene = session.Scene();
+  const eng::Ray ray = scene.camera.ScreenPointToRay(p, session.World().input.ScreenSize());
   const eng::SceneObject* best = nullptr;
   float bestDistance = 0.0f;
-  for (const auto& h : hits) {
+  for (const auto& h : session.World().physics.RaycastAll(ray.origin, ray.direction)) {
     if (!h.object || h.object->tag != tags::kSelectableObject) continue;
     if (!best || h.distance < bestDistance) {
       best = h.object;
       bestDistance = h.distance;
     }
   }
-  return best == o.gameObject();
+  return best;
+}
+
+eng::Vec2 CentreOnScreen(GameSession& session, const SelectableObject& o) {
+  return session.Scene().camera.WorldToScreen(o.gameObject()->Position(),
+                                             session.World().input.ScreenSize());
+}
+
+}  // namespace
+
+std::optional<eng::Vec2> TapPointOf(GameSession& session, const SelectableObject& o) {
+  const eng::Vec3 centre = o.gameObject()->Position();
+  const float r = 0.35f * o.gameObject()->LossyScale().x;
+  const eng::Vec3 offsets[] = {{0, 0, 0}, {r, 0, 0}, {-r, 0, 0}, {0, r, 0}, {0, -r, 0},
+                               {r, r, 0}, {-r, -r, 0}, {r, -r, 0}, {-r, r, 0}};
+  const eng::Vec2 screen = session.World().input.ScreenSize();
+  for (const eng::Vec3& d : offsets) {
+    const eng::Vec2 p = session.Scene().camera.WorldToScreen(centre + d, screen);
+    if (TopObjectAt(session, p) == o.gameObject()) return p;
+  }
+  return std::nullopt;
 }
 
 std::optional<eng::Vec2> Autoplayer::ChooseTap() {
@@ -63,22 +85,33 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   MainGameManager& gm = *scene.mainGameManager;
   BottomCells& bar = *scene.bottomCells;
   if (gm.gameStopped || gm.allObjects.empty()) return std::nullopt;
-  const eng::Vec2 screen = session_.World().input.ScreenSize();
   const int level = keys::Get(session_.Store(), keys::kCurrentLevel);
 
-  // Objects still resting on the field (not lifted, not flying).
-  auto screenPoint = [&](const SelectableObject& o) {
-    return scene.camera.WorldToScreen(o.gameObject()->Position(), screen);
-  };
-  auto tappable = [&](const SelectableObject& o) {
+  // What is on top of the pile: one ray through each resting object's centre shows which
+  // object a tap there would meet (a ring's centre shows what lies below it).
+  std::map<const SelectableObject*, eng::Vec2> points;
+  auto resting = [](const SelectableObject& o) {
     if (o.gameObject()->layer != layers::kField || o.isInCell) return false;
-    if (o.body && o.body->IsKinematic()) return false;
-    return IsOnTop(o, screenPoint(o));
+    return !(o.body && o.body->IsKinematic());
+  };
+  for (SelectableObject* o : gm.allObjects) {
+    if (!resting(*o)) continue;
+    const eng::Vec2 p = CentreOnScreen(session_, *o);
+    if (const eng::SceneObject* top = TopObjectAt(session_, p))
+      if (auto* so = top->GetBehaviour<SelectableObject>(); so && resting(*so) && !points.count(so))
+        points[so] = p;
+  }
+  auto tappable = [&](const SelectableObject& o) {
+    if (points.count(&o)) return true;
+    if (!resting(o)) return false;
+    auto p = TapPointOf(session_, o);
+    if (p) points[&o] = *p;
+    return p.has_value();
   };
 
   if (level == 0) {
     for (SelectableObject* o : gm.allObjects)
-      if (o->itemCounter == scene.inputManager->counter && tappable(*o)) return screenPoint(*o);
+      if (o->itemCounter == scene.inputManager->counter && tappable(*o)) return points[o];
     return std::nullopt;
   }
 
@@ -91,8 +124,20 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   const int free = BottomCells::kCellCount - occupied;
 
   std::map<std::string, std::vector<SelectableObject*>> visible;
-  for (SelectableObject* o : gm.allObjects)
-    if (tappable(*o)) visible[o->objectType].push_back(o);
+  for (const auto& [o, p] : points) visible[o->objectType].push_back(const_cast<SelectableObject*>(o));
+  // A type that needs one more and shows nothing at its centres gets a closer look.
+  for (const auto& [type, count] : inBar) {
+    if (count == 0 || visible.count(type)) continue;
+    for (SelectableObject* o : gm.allObjects)
+      if (o->objectType == type && tappable(*o)) {
+        visible[type].push_back(o);
+        break;
+      }
+  }
+  // Few in sight (the last ones, rings lying flat): look at each of them closely.
+  if (visible.size() < 2)
+    for (SelectableObject* o : gm.allObjects)
+      if (!points.count(o) && tappable(*o)) visible[o->objectType].push_back(o);
   if (visible.empty()) return std::nullopt;
 
   // Completing a pair first, then growing a single, then starting the type with the most in
@@ -117,7 +162,7 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
     }
   }
   if (!choice) return std::nullopt;
-  return screenPoint(*visible[*choice].front());
+  return points[visible[*choice].front()];
 }
 
 LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
@@ -149,6 +194,8 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
         sinceTap = 0.0f;
         continue;
       }
+      // Nothing to tap yet (the bar is busy, the pile still moving): look again shortly.
+      sinceTap = tapInterval - 0.1f;
     }
     session_.Frame(eng::World::kFixedStep);
     sinceTap += eng::World::kFixedStep;

@@ -13,6 +13,10 @@ namespace tripile {
 class GameSession;
 class SelectableObject;
 
+// A screen point where a tap lands on this object and not on another in front of it: the
+// centre, or a point around it (a ring has a hole in the middle); none when it is hidden.
+std::optional<eng::Vec2> TapPointOf(GameSession& session, const SelectableObject& o);
+
 struct LevelResult {
   int level = 0;
   std::string source;
@@ -38,7 +42,6 @@ class Autoplayer {
   float tapInterval = 0.22f;
 
  private:
-  bool IsOnTop(const SelectableObject& o, eng::Vec2 screenPx) const;
   GameSession& session_;
 };
 

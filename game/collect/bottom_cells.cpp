@@ -164,7 +164,9 @@ void BottomCells::StartTripleRemoval(std::vector<SelectableObject*>& list, Box& 
 
 eng::Routine BottomCells::QueueRemovalRoutine(std::vector<SelectableObject*>& list, Box& box) {
   if (currentCoroutine <= 1) currentCoroutine += 1;
-  if (lastRemovalRoutine.IsSet()) co_await eng::WaitFor{lastRemovalRoutine};
+  // Two removals queued behind the same one would otherwise both start when it ends: wait until
+  // no removal runs, so they go one after another in the order their triples completed.
+  while (lastRemovalRoutine.IsRunning()) co_await eng::WaitFor{lastRemovalRoutine};
   lastRemovalRoutine = StartRoutine(TripleRemovalRoutine(list, box));
 }
 

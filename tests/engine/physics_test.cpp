@@ -271,6 +271,32 @@ TEST_F(PhysicsWorldTest, WakingCallsReachASleepingBody) {
   EXPECT_EQ(held.Position(), Vec3(3, 4, 0));
 }
 
+TEST_F(PhysicsWorldTest, WhatRestsOnABodyFallsWhenTheBodyGoes) {
+  Floor();
+  SceneObject& support = Add("support", Cube(1.0f), {0, 0, kFloorTop - 0.5f});
+  SceneObject& top = Add("top", Ball(0.5f), {0, 0, kFloorTop - 1.5f});
+  Run(2.0f);
+  ASSERT_TRUE(top.body->IsSleeping());
+  ASSERT_NEAR(top.Position().z, kFloorTop - 1.5f, 0.05f);
+  support.SetActive(false);
+  Run(1.0f);
+  EXPECT_NEAR(top.Position().z, kFloorTop - 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, BodyAtRestOnASteepSlopeSlidesDown) {
+  SceneObject& ramp = scene.Create("ramp");
+  ramp.SetRotation(EulerDegrees(0, 45, 0));  // its top face tilts 45 degrees, downhill is -x
+  ramp.SetPosition({0, 0, 3});
+  world.AddStaticBox(ramp, {4, 2, 0.5f});
+  // On the face, at rest.
+  const Vec3 normal = ramp.Rotation() * Vec3{0, 0, -1};
+  const Vec3 start = ramp.Position() + 0.75f * normal;
+  SceneObject& box = Add("box", Cube(0.5f), start);
+  box.SetRotation(ramp.Rotation());
+  Run(0.5f);
+  EXPECT_LT(box.Position().x, start.x - 1.0f) << "stuck on a slope steeper than its friction holds";
+}
+
 TEST_F(PhysicsWorldTest, BodyMovedByGameCodeStaysThereWithTheVelocityGameCodeSet) {
   Floor();
   SceneObject& ball = Add("ball", Ball(0.5f), {0, 0, 2});

@@ -259,6 +259,15 @@ TEST_F(UiHitTest, ClickNeedsPressAndReleaseOnTheSameButton) {
   EXPECT_EQ(clicksA, 1);
 }
 
+TEST_F(UiHitTest, ASecondPressCancelsAnUnreleasedOne) {
+  canvas.PointerDown(ScreenAtCanvas(onlyA));
+  canvas.PointerDown(ScreenAtCanvas(onlyB));
+  EXPECT_FALSE(a->IsHeld());
+  canvas.PointerUp(ScreenAtCanvas(onlyA));
+  EXPECT_EQ(clicksA, 0);
+  EXPECT_EQ(clicksB, 0);
+}
+
 TEST_F(UiHitTest, AButtonHiddenWhilePressedDoesNotClick) {
   canvas.PointerDown(ScreenAtCanvas(onlyA));
   a->SetActive(false);
@@ -765,6 +774,30 @@ TEST_F(UiBuild, PartialFillAndClipReachTheQuads) {
   const Rect r = canvas.WidgetRectOnCanvas(*panel);
   EXPECT_EQ(quads[2].clipMin, r.min);
   EXPECT_EQ(quads[2].clipMax, r.max);
+}
+
+float Colourfulness(const UiQuad& q) {
+  return glm::max(q.color.r, glm::max(q.color.g, q.color.b)) -
+         glm::min(q.color.r, glm::min(q.color.g, q.color.b));
+}
+
+TEST_F(UiBuild, DisabledButtonIsGreyedOutWithItsLabel) {
+  canvas.uploadTexture = [](int, int, const std::uint8_t*) { return 0; };
+  auto button = panel->Add<Button>("Buy");
+  button->SetColor(Color{0.1f, 0.6f, 0.1f, 1.0f});
+  button->label()->SetColor(Color{1.0f, 0.8f, 0.2f, 1.0f});
+  button->SetActive(false);
+  const std::size_t first = Build().size();  // the button's quads come after these
+  button->SetActive(true);
+  const std::vector<UiQuad> enabled = Build();
+  button->interactable = false;
+  const std::vector<UiQuad> disabled = Build();
+  ASSERT_EQ(disabled.size(), enabled.size());
+  ASSERT_GT(disabled.size(), first + 3) << "shadow, bevel, body and label";
+  for (std::size_t i = first; i < disabled.size(); ++i) {
+    EXPECT_LE(Colourfulness(disabled[i]), Colourfulness(enabled[i]) * 0.25f + 1e-4f);
+    EXPECT_LT(disabled[i].color.a, enabled[i].color.a);
+  }
 }
 
 TEST_F(UiBuild, FindsWidgetsByNameAndType) {

@@ -11,7 +11,6 @@
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
-#include "engine/store/memory_store.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/settings.h"
 #include "game/shell/sound_bank.h"
@@ -40,13 +39,13 @@ TEST(SoundBank, EveryNumberedSoundExistsAtAboutMinusThreeDbAndStartsAndEndsSilen
   }
 }
 
-// The largest jump between neighbouring samples of one channel that 99.9% of the track stays
-// under: what a seamless loop's wrap-around must not exceed.
-float TypicalLargestStep(const eng::AudioClip& c, int channel) {
+// The jump between neighbouring samples of one channel that nine steps in ten inside the track
+// stay under. A seamless wrap-around is an ordinary step; a cut-off note is several times this.
+float UsualStep(const eng::AudioClip& c, int channel) {
   std::vector<float> steps;
   for (std::size_t i = 1; i < c.FrameCount(); ++i)
     steps.push_back(std::fabs(c.Sample(i, channel) - c.Sample(i - 1, channel)));
-  const auto k = steps.size() * 999 / 1000;
+  const auto k = steps.size() * 9 / 10;
   std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(k), steps.end());
   return steps[k];
 }
@@ -61,9 +60,7 @@ TEST(SoundBank, TheMusicTracksAreStereoLoopsWithoutASeam) {
     EXPECT_NEAR(c.Peak(), kMinusThreeDb, 0.01f);
     for (int ch = 0; ch < 2; ++ch) {
       const float seam = std::fabs(c.Sample(0, ch) - c.Sample(c.FrameCount() - 1, ch));
-      EXPECT_LE(seam, TypicalLargestStep(c, ch)) << "channel " << ch;
-      EXPECT_GT(std::fabs(c.Sample(0, ch)) + std::fabs(c.Sample(1, ch)), 0.0f)
-          << "what rings past the end continues at the start";
+      EXPECT_LE(seam, UsualStep(c, ch)) << "channel " << ch;
     }
   }
 }

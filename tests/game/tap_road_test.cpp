@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "game/collect/bottom_cells.h"
+#include "game/autoplay/autoplayer.h"
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
 #include "game/data/store_keys.h"
@@ -28,7 +29,8 @@ TEST(TapRoad, PressLiftsReleaseFliesLandsAndTripleDropsIntoItsBox) {
   const eng::Vec3 before = first->gameObject()->Position();
 
   // Press: lifted toward the camera with its outline, not yet in the bar.
-  f.Press(f.ScreenPointOf(*first));
+  const eng::Vec2 at = *TapPointOf(f.session(), *first);
+  f.Press(at);
   EXPECT_EQ(f.input().heldObject, first);
   EXPECT_TRUE(first->gameObject()->render.outline);
   f.Seconds(0.25f);
@@ -38,7 +40,7 @@ TEST(TapRoad, PressLiftsReleaseFliesLandsAndTripleDropsIntoItsBox) {
   EXPECT_TRUE(first->body->IsKinematic());
 
   // Release: it flies to cell 0 and lands there.
-  f.Release(f.ScreenPointOf(*first));
+  f.Release(at);
   EXPECT_FALSE(first->gameObject()->render.outline);
   EXPECT_EQ(first->gameObject()->layer, layers::kFlying);
   EXPECT_EQ(first->currentCell, 0);

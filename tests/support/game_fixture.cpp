@@ -97,24 +97,15 @@ void GameFixture::Tap(eng::Vec2 p, int holdFrames) {
   player.Tap(p, holdFrames);
 }
 
-void GameFixture::Tap(const SelectableObject& o, int holdFrames) { Tap(ScreenPointOf(o), holdFrames); }
+void GameFixture::Tap(const SelectableObject& o, int holdFrames) {
+  const auto p = TapPointOf(*session_, o);
+  Tap(p ? *p : ScreenPointOf(o), holdFrames);
+}
 
 SelectableObject* GameFixture::TopmostOfType(const std::string& type) {
-  GameScene& scene = session_->Scene();
   for (SelectableObject* o : game().allObjects) {
     if (o->objectType != type || o->gameObject()->layer != layers::kField) continue;
-    const eng::Ray ray =
-        scene.camera.ScreenPointToRay(ScreenPointOf(*o), session_->World().input.ScreenSize());
-    const eng::SceneObject* best = nullptr;
-    float bestD = 0.0f;
-    for (const auto& h : session_->World().physics.RaycastAll(ray.origin, ray.direction)) {
-      if (!h.object || h.object->tag != tags::kSelectableObject) continue;
-      if (!best || h.distance < bestD) {
-        best = h.object;
-        bestD = h.distance;
-      }
-    }
-    if (best == o->gameObject()) return o;
+    if (TapPointOf(*session_, *o)) return o;
   }
   return nullptr;
 }
