@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
   if (!o.dataDirGiven) o.dataDir = tripile::app::DefaultDataDir();
   if (o.sheetHost.empty()) o.sheetHost = std::string(tripile::CVSLoader::kDefaultHost);
 
-  if (o.autoplay) return tripile::app::RunAutoplay(o);
   if (!o.screenshot.empty()) return tripile::app::RunScreenshot(o);
+  if (o.autoplay) return tripile::app::RunAutoplay(o);
   if (o.headless) return tripile::app::RunHeadless(o);
   return tripile::app::RunWindow(o);
 }

@@ -1,7 +1,8 @@
 // Frame time of the renderer on the showcase scene (tray, pile of about thirty objects, boxes,
-// bar, a burst, UI), offscreen, at the default window size and at the full reference canvas.
-// Each frame is waited for, so the figure is what the GPU (or llvmpipe) really spends. The last
-// frame of each size is kept as a picture in /tmp.
+// bar, a burst, UI), offscreen, at the default window size and at the full reference canvas; at
+// the default size also without multisampling and without shadows, to show what each costs.
+// Arguments: width, height, samples, shadow map size. Each frame is waited for, so the figure is
+// what the GPU (or llvmpipe) really spends. The last frame of each run is kept in /tmp.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,11 +51,13 @@ void ShowcaseFrame(benchmark::State& state) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["draw_calls"] = renderer->LastStats().drawCalls;
   state.counters["samples"] = renderer->Samples();
+  state.counters["items"] = double(showcase->frame.items.size());
   renderer->Render(showcase->frame);
   eng::Image image;
   if (renderer->ReadPixels(image))
     eng::WritePng("/tmp/tripile_showcase_" + std::to_string(ws.width) + "x" +
-                      std::to_string(ws.height) + ".png",
+                      std::to_string(ws.height) + "_" + std::to_string(settings.msaaSamples) + "_" +
+                      std::to_string(settings.shadowMapSize) + ".png",
                   image);
   renderer.reset();
 }

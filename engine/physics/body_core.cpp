@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/physics/bullet_math.h"
@@ -18,8 +17,8 @@ constexpr float kMinScale = 1e-3f;
 // Below these a body counts as still: it may sleep (after the world's short wait) and, when it
 // touches something, it is braked to rest. They suit objects of one or two units under the
 // default gravity. A body that floats free of gravity keeps even a slow drift.
-const float kStillSpeed = std::getenv("SL") ? std::atof(std::getenv("SL")) : 1.5f;
-const float kStillSpin = std::getenv("SA") ? std::atof(std::getenv("SA")) : 2.5f;
+constexpr float kStillSpeed = 2.0f;
+constexpr float kStillSpin = 4.0f;
 constexpr float kFloatingStill = 0.05f;
 
 Vec3 UsableScale(Vec3 s) {

@@ -11,8 +11,8 @@ namespace eng::physics {
 namespace {
 
 constexpr float kPi = glm::pi<float>();
-constexpr int kRoundSegments = 16;  // around a cylinder, cone or lathe
-constexpr int kSphereRings = 7;     // odd, so that the equator is sampled
+constexpr int kRoundSegments = 12;  // around an ellipsoid, and stretched cylinders and cones
+constexpr int kSphereRings = 5;     // odd, so that the equator is sampled
 
 // Whether a part's size makes a solid; the mesh builder leaves out the same parts, so what is
 // not drawn does not collide either.

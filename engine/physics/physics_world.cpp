@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/physics/body_core.h"
@@ -52,12 +51,6 @@ struct NearestPerBody : btCollisionWorld::RayResultCallback {
   std::vector<Hit> hits;
 };
 
-BodySettings TraySurface() {
-  BodySettings s;
-  s.rollingFriction = std::getenv("SR") ? std::atof(std::getenv("SR")) : 0.02f;
-  return s;
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
@@ -97,7 +90,7 @@ RigidBody& PhysicsWorld::AddStaticBox(SceneObject& o, Vec3 halfExtents) {
   ShapeDesc box;
   box.parts.push_back(ShapePart{.primitive = Primitive::Box, .size = 2.0f * halfExtents});
   return Adopt(o, std::make_unique<BodyCore>(*core_, o, physics::ConvexPieces(box),
-                                             TraySurface(), true));
+                                             BodySettings{}, true));
 }
 
 RigidBody& PhysicsWorld::Adopt(SceneObject& o, std::unique_ptr<BodyCore> core) {

@@ -1,7 +1,6 @@
 #include "engine/physics/settling.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/physics/contacts.h"
@@ -11,11 +10,11 @@ namespace {
 
 // The brake, as a share of gravity, once full: a still body is held against that much of a pull
 // on top of its friction, and the angular brake (per unit of length) stops slow rolling.
-const btScalar kLinearBrake = std::getenv("LB") ? std::atof(std::getenv("LB")) : 0.6f;
-const btScalar kAngularBrake = std::getenv("AB") ? std::atof(std::getenv("AB")) : 1.2f;
+constexpr btScalar kLinearBrake = 0.8f;
+constexpr btScalar kAngularBrake = 1.6f;
 // It grows to full over this long of being still, so a body set moving (or woken because its
 // support went) gets going before the brake takes hold.
-const btScalar kBrakeRampSeconds = std::getenv("RAMP") ? std::atof(std::getenv("RAMP")) : 0.25f;
+constexpr btScalar kBrakeRampSeconds = 0.6f;
 
 // Takes `amount` off the length of v, stopping at zero.
 btVector3 Brake(const btVector3& v, btScalar amount) {

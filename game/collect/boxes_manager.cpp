@@ -44,6 +44,7 @@ void BoxesManager::AddBox(const std::string& type) {
   Box* box = o.GetBehaviour<Box>();
   if (!box) box = &o.AddBehaviour<Box>(services_);
   box->type = type;
+  if (onBoxCreated) onBoxCreated(o, type);
   if (row) o.SetParent(row, true);
   boxesList.push_back(box);
   boxCount += 1;

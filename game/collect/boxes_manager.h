@@ -1,6 +1,7 @@
 #pragma once
 // The row of collection boxes above the tray, one box per object type of the level. It scrolls
 // to show a box that is about to receive objects, and a row of seven or more wraps around.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class BoxesManager : public eng::Behaviour {
   float visibleEdge = 0.0f;
   float lastPointX = 0.0f;
   eng::SceneObject* row = nullptr;  // the scrolling parent of the boxes
+  // Runs on every new box with its type (the scene shows which type the box takes).
+  std::function<void(eng::SceneObject&, const std::string&)> onBoxCreated;
 
   void PrepareBoxRow(int count);
   void AddBox(const std::string& type);

@@ -172,6 +172,10 @@ void Spawner::SpawnLevel() {
   if (timeIndex < static_cast<int>(_levelsSO.size()))
     seconds = _levelsSO[static_cast<std::size_t>(timeIndex)].secondsToComplete;
   timer->levelTime = seconds;
+  // A level built while the last one's countdown still runs (a restart from outside the
+  // screens' win, fail and pause paths, which stop it) must not leave that countdown ticking:
+  // it would fail the new level early.
+  timer->StopAllRoutines();
   timer->StartRoutine(timer->RunCountdown(seconds));
 }
 

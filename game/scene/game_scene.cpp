@@ -1,5 +1,7 @@
 #include "game/scene/game_scene.h"
 
+#include <map>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/layout.h"
@@ -27,6 +29,7 @@
 #include "game/scene/world_layout.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/settings.h"
+#include "game/shell/sound_bank.h"
 #include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
 
@@ -202,12 +205,14 @@ void GameScene::BuildBoxRow() {
 void GameScene::BuildPools() {
   auto& scene = services.world.scene;
   auto& r = services.renderer;
+  auto typeMeshes = std::make_shared<std::map<std::string, int>>();
   eng::SceneObject& poolObject = scene.Create("ObjectPooler");
   pooler = &poolObject.AddBehaviour<ObjectPooler>(scene);
   Services* s = &services;
   eng::Container* c = &container;
   for (const content::ObjectTypeDef& def : content::ObjectTypes()) {
     const int mesh = r.UploadMesh(eng::BuildMesh(def.shape));
+    (*typeMeshes)[def.name] = mesh;
     const content::ObjectTypeDef* d = &def;
     Pool pool;
     pool.tag = def.name;
@@ -256,6 +261,18 @@ void GameScene::BuildPools() {
     s->world.particles.AddEmitter(child, sparkle);
   };
   pooler->pools.push_back(std::move(fx));
+  // Each box shows a small picture of the type it takes, lying on its floor.
+  boxesManager->onBoxCreated = [s, typeMeshes](eng::SceneObject& box, const std::string& type) {
+    auto it = typeMeshes->find(type);
+    if (it == typeMeshes->end()) return;
+    eng::SceneObject* body = box.Child(0);
+    eng::SceneObject& icon = s->world.scene.Create("BoxIcon", body ? body : &box);
+    icon.SetLocalPosition({0.0f, 0.0f, layout::kBoxSize.z * 0.5f - layout::kBoxWall - 0.45f});
+    icon.SetLocalRotation(eng::EulerDegrees(-20.0f, 0.0f, 0.0f));
+    icon.SetLocalScale(eng::Vec3{0.62f});
+    icon.render.mesh = it->second;
+    icon.render.tint = {1.0f, 1.0f, 1.0f, 1.0f};
+  };
   pooler->onCopyCreated = [c](eng::SceneObject& copy) {
     if (auto* so = copy.GetBehaviour<SelectableObject>()) so->Inject(*c);
   };
@@ -276,6 +293,14 @@ void GameScene::Build() {
   uiManager = std::make_unique<UIManager>(services);
   tutorial = std::make_unique<Tutorial>(services);
   audioManager = std::make_unique<AudioManager>(services.audio);
+  {
+    // Synthesised once per run; copies of a clip share their samples.
+    static const SoundBank bank = SynthesiseSoundBank();
+    audioManager->soundClips = bank.sounds;
+    audioManager->musicCllips = bank.music;
+    // The music sits under the effects.
+    if (audioManager->musicSource) audioManager->musicSource->SetVolume(0.55f);
+  }
   settings = std::make_unique<Settings>(services.store, nullptr);
 
   MainInstaller installer;

@@ -29,7 +29,7 @@ inline constexpr float kBarPanelZ = -0.2f;
 inline constexpr float kBarPanelHeight = 2.7f;
 // The warning marker's strip stands this far above the marker's own origin, so that at the
 // raised height it peeks out above the bar and at the lowered height it hides behind it.
-inline constexpr float kWarningStripOffsetY = 5.75f;
+inline constexpr float kWarningStripOffsetY = 5.3f;
 
 // The row of boxes.
 inline constexpr float kBoxRowY = 9.55f;

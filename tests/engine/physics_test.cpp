@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,8 @@ struct LayerCase {
   bool collide;
   bool restsOnFloor;
 };
+
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
 
 class PhysicsLayerTest : public PhysicsWorldTest,
                          public ::testing::WithParamInterface<LayerCase> {};
@@ -438,6 +441,8 @@ struct ShapeCase {
   std::optional<float> distance;  // nothing: the ray must pass through
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 class PhysicsShapeTest : public PhysicsWorldTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(PhysicsShapeTest, ColliderMatchesThePart) {
@@ -558,11 +563,12 @@ class PhysicsPileTest : public PhysicsWorldTest {
       o.SetPosition(at);
       world.AddStaticBox(o, half);
     };
-    wall({0, 0, kFloorTop + 0.5f}, {8, 10, 0.5f});
-    wall({-7.5f, 0, -2}, {0.5f, 10, 6});
-    wall({7.5f, 0, -2}, {0.5f, 10, 6});
-    wall({0, -9.5f, -2}, {8, 0.5f, 6});
-    wall({0, 9.5f, -2}, {8, 0.5f, 6});
+    // Inside: x -5..5, y -6..6, down to the floor at z = kFloorTop.
+    wall({0, 0, kFloorTop + 0.5f}, {6, 7, 0.5f});
+    wall({-5.5f, 0, -2}, {0.5f, 7, 6});
+    wall({5.5f, 0, -2}, {0.5f, 7, 6});
+    wall({0, -6.5f, -2}, {6, 0.5f, 6});
+    wall({0, 6.5f, -2}, {6, 0.5f, 6});
   }
 
   std::vector<SceneObject*> Pour(int count) {
@@ -570,10 +576,10 @@ class PhysicsPileTest : public PhysicsWorldTest {
     Random random(7);
     std::vector<SceneObject*> pile;
     for (int i = 0; i < count; ++i) {
-      // Two layers of a 8 x 10 grid over the tray, z from -2 to 0.
-      const Vec3 at{-5.6f + 1.6f * static_cast<float>(i % 8),
-                    -7.2f + 1.6f * static_cast<float>((i / 8) % 10),
-                    -2.0f + 2.0f * static_cast<float>(i / 80)};
+      // Layers of a 6 x 7 grid over the tray, from z = -3 down towards the floor.
+      const Vec3 at{-4.0f + 1.6f * static_cast<float>(i % 6),
+                    -4.8f + 1.6f * static_cast<float>((i / 6) % 7),
+                    -3.0f + 1.6f * static_cast<float>(i / 42)};
       SceneObject& o = scene.Create("item");
       o.SetPosition(at);
       o.SetRotation(EulerDegrees(random.Range(0, 360), random.Range(0, 360), random.Range(0, 360)));
@@ -585,7 +591,7 @@ class PhysicsPileTest : public PhysicsWorldTest {
   }
 };
 
-TEST_F(PhysicsPileTest, PouredPileSettlesInTheTrayWithinTwoSeconds) {
+TEST_F(PhysicsPileTest, PouredPileSettlesInTheTrayWithinTwoSecondsThenSleeps) {
   Tray();
   const std::vector<SceneObject*> pile = Pour(150);
   Run(2.0f);
@@ -593,13 +599,15 @@ TEST_F(PhysicsPileTest, PouredPileSettlesInTheTrayWithinTwoSeconds) {
   for (const SceneObject* o : pile) {
     const Vec3 p = o->Position();
     EXPECT_LT(p.z, kFloorTop) << "fell through the floor";
-    EXPECT_LT(std::abs(p.x), 7.0f) << "left the tray";
-    EXPECT_LT(std::abs(p.y), 9.0f) << "left the tray";
+    EXPECT_LT(std::abs(p.x), 5.0f) << "left the tray";
+    EXPECT_LT(std::abs(p.y), 6.0f) << "left the tray";
     const bool slow = glm::length(o->body->Velocity()) < 0.5f &&
                       glm::length(o->body->AngularVelocity()) < 1.0f;
     if (!o->body->IsSleeping() && !slow) ++moving;
   }
   EXPECT_EQ(moving, 0);
+  Run(1.0f);
+  EXPECT_EQ(world.AwakeDynamicCount(), 0);
 }
 
 }  // namespace

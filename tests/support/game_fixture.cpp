@@ -130,4 +130,36 @@ void GameFixture::StartLevel(int level) {
   ui().StartLevel();
 }
 
+void Pin(SelectableObject& o, eng::Vec3 at) {
+  o.SetKinematic(true);
+  o.gameObject()->SetPosition(at);
+}
+
+void ParkField(GameFixture& f) {
+  float x = 100.0f;
+  for (SelectableObject* o : f.game().allObjects) {
+    Pin(*o, {x, 0.0f, 0.0f});
+    x += 4.0f;
+  }
+}
+
+eng::Ray PointerRay(GameFixture& f, eng::Vec2 screenPx) {
+  return f.session().Scene().camera.ScreenPointToRay(screenPx,
+                                                     f.session().World().input.ScreenSize());
+}
+
+double GameTime(GameFixture& f) { return f.session().World().clock.Time(); }
+
+std::vector<SelectableObject*> RestingObjects(GameFixture& f, const std::string& type) {
+  std::vector<SelectableObject*> out;
+  for (SelectableObject* o : f.game().allObjects) {
+    if (!type.empty() && o->objectType != type) continue;
+    const eng::SceneObject& so = *o->gameObject();
+    if (so.layer != layers::kField || so.Parent()) continue;
+    if (o->objectCollider && !o->objectCollider->ColliderEnabled()) continue;
+    out.push_back(o);
+  }
+  return out;
+}
+
 }  // namespace tripile::testing

@@ -87,4 +87,17 @@ class GameFixture {
   std::unique_ptr<GameSession> session_;
 };
 
+// Exact geometry for pointer and box tests: an object made kinematic and put where the test
+// needs it; the whole field parked outside the tray, out of every ray through it; the ray the
+// pointer casts through a screen point.
+void Pin(SelectableObject& o, eng::Vec3 at);
+void ParkField(GameFixture& f);
+eng::Ray PointerRay(GameFixture& f, eng::Vec2 screenPx);
+
+// Game time on the frame clock, for checking when things happen.
+double GameTime(GameFixture& f);
+// The field's objects (of one type, or all) that lie free in the tray and can be picked: not
+// flying, not on their way back, not in a box.
+std::vector<SelectableObject*> RestingObjects(GameFixture& f, const std::string& type = {});
+
 }  // namespace tripile::testing

@@ -21,11 +21,17 @@ std::string CVSLoader::BuildUrl(std::string_view sheetId) const {
 }
 
 void CVSLoader::Download(std::string_view sheetId, TextHandler onText) {
+  const bool noTab = levelGidIds.empty() || levelGidIds.front().empty();
+  if (sheetId.empty() && noTab) {
+    // No sheet configured at all is a normal build, not a fault.
+    eng::log::Info("Level sheet: none is configured; the built-in levels are used");
+    return;
+  }
   if (sheetId.empty()) {
     eng::log::Error("Level sheet: no spreadsheet id is set; the built-in levels stay in use");
     return;
   }
-  if (levelGidIds.empty()) {
+  if (noTab) {
     eng::log::Error("Level sheet: no tab id is set; the built-in levels stay in use");
     return;
   }
