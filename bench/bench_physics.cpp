@@ -1,129 +1,103 @@
-// The physics of the largest level's pile (180 objects): one fixed step of the settled pile, the
-// worst of 600 steps in a row, the pour itself, and how long the pile takes to come to rest.
-// The settled pile is the one a player taps at: the level spawned, then three seconds of game.
+// The physics engine alone, without the game: a walled tray and a pile of 180 bodies of mixed
+// shapes poured onto it in layers. Steps of the settled pile, and the pour from the start.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdint>
 #include <vector>
 
-#include "bench/support/bench_session.h"
-#include "engine/app/world.h"
+#include "engine/core/random.h"
+#include "engine/geometry/shape.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using tripile::bench::FieldAwakeCount;
-using tripile::bench::kLargestLevel;
-using tripile::bench::SpreadOf;
-using tripile::bench::StartLevelSession;
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int kPile = 180;
+constexpr float kFloorZ = 3.0f;  // gravity pulls along +z, into the tray
 
-constexpr float kSettleSeconds = 3.0f;
-constexpr float kRestSpeed = 0.05f;
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+std::vector<eng::ShapeDesc> Shapes() {
+  using eng::Primitive;
+  auto one = [](Primitive p, eng::Vec3 size) {
+    return eng::ShapeDesc{{eng::ShapePart{.primitive = p, .size = size}}};
+  };
+  eng::ShapeDesc dumbbell;
+  for (const float x : {-0.5f, 0.5f})
+    dumbbell.parts.push_back(
+        {.primitive = Primitive::Sphere, .size = eng::Vec3{0.35f}, .offset = {x, 0.0f, 0.0f}});
+  dumbbell.parts.push_back({.primitive = Primitive::Cylinder,
+                            .size = {0.2f, 0.6f, 0.0f},
+                            .rotationDeg = {0.0f, 0.0f, 90.0f}});
+  return {one(Primitive::Sphere, {0.6f, 0.0f, 0.0f}),  one(Primitive::Box, eng::Vec3{1.1f}),
+          one(Primitive::Cylinder, {0.5f, 1.2f, 0.0f}), one(Primitive::Cone, {0.6f, 1.2f, 0.0f}),
+          one(Primitive::Capsule, {0.4f, 0.8f, 0.0f}),  one(Primitive::Prism, {0.6f, 1.0f, 0.0f}),
+          one(Primitive::Torus, {0.8f, 0.35f, 0.0f}),   one(Primitive::Star, {1.4f, 0.55f, 0.45f}),
+          dumbbell};
 }
 
-// Each repetition pours its own pile.
-std::uint64_t NextSeed() {
-  static std::uint64_t seed = 0;
-  return ++seed;
-}
+struct Tray {
+  eng::Scene scene;
+  eng::PhysicsWorld world{scene};
 
-void SettledPileStep(benchmark::State& state) {
-  auto session = StartLevelSession(kLargestLevel, NextSeed());
-  session->Advance(kSettleSeconds);
-  eng::PhysicsWorld& physics = session->World().physics;
-  for (auto _ : state) physics.Step(eng::World::kFixedStep);
-  state.counters["awake"] = FieldAwakeCount(*session);
-}
-BENCHMARK(SettledPileStep)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
-
-// 600 consecutive steps (ten seconds of game) of the settled pile, each timed on its own.
-void SettledPileWorstOf600(benchmark::State& state) {
-  auto session = StartLevelSession(kLargestLevel, NextSeed());
-  session->Advance(kSettleSeconds);
-  eng::PhysicsWorld& physics = session->World().physics;
-  std::vector<double> ms;
-  for (auto _ : state) {
-    ms.clear();
-    for (int i = 0; i < 600; ++i) {
-      const auto start = Clock::now();
-      physics.Step(eng::World::kFixedStep);
-      ms.push_back(MillisecondsSince(start));
+  Tray() {
+    struct Slab {
+      eng::Vec3 centre;
+      eng::Vec3 half;
+    };
+    const Slab slabs[] = {
+        {{0.0f, 0.0f, kFloorZ + 0.5f}, {6.0f, 7.0f, 0.5f}},
+        {{-5.5f, 0.0f, 0.0f}, {0.5f, 7.0f, kFloorZ + 6.0f}},
+        {{5.5f, 0.0f, 0.0f}, {0.5f, 7.0f, kFloorZ + 6.0f}},
+        {{0.0f, -6.5f, 0.0f}, {6.0f, 0.5f, kFloorZ + 6.0f}},
+        {{0.0f, 6.5f, 0.0f}, {6.0f, 0.5f, kFloorZ + 6.0f}},
+    };
+    for (const Slab& s : slabs) {
+      eng::SceneObject& o = scene.Create("Wall");
+      o.SetPosition(s.centre);
+      world.AddStaticBox(o, s.half);
+    }
+    const std::vector<eng::ShapeDesc> shapes = Shapes();
+    eng::Random random(1);
+    for (int i = 0; i < kPile; ++i) {
+      eng::SceneObject& o = scene.Create("Body");
+      const int layer = i / 42;
+      o.SetPosition({static_cast<float>(i % 6) * 1.6f - 4.0f,
+                     static_cast<float>((i / 6) % 7) * 1.6f - 4.8f,
+                     kFloorZ - 1.0f - static_cast<float>(layer) * 1.6f});
+      o.SetRotation(eng::EulerDegrees(
+          {random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f)}));
+      o.SetLocalScale(eng::Vec3{random.Range(0.85f, 1.15f)});
+      world.AddBody(o, shapes[static_cast<std::size_t>(i) % shapes.size()], {});
     }
   }
-  const auto s = SpreadOf(ms);
-  state.counters["median_ms"] = s.median;
-  state.counters["p99_ms"] = s.p99;
-  state.counters["max_ms"] = s.max;
-}
-BENCHMARK(SettledPileWorstOf600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The first three seconds after the spawn, while 180 bodies fall onto each other.
-void PourSteps(benchmark::State& state) {
-  std::vector<double> ms;
+  void Run(int steps) {
+    for (int i = 0; i < steps; ++i) world.Step(kDt);
+  }
+};
+
+void BM_StepSettledPile(benchmark::State& state) {
+  Tray tray;
+  tray.Run(180);
+  for (auto _ : state) tray.world.Step(kDt);
+  state.counters["awake"] = tray.world.AwakeDynamicCount();
+}
+BENCHMARK(BM_StepSettledPile)->Unit(benchmark::kMicrosecond);
+
+// The first second of the pour, per step.
+void BM_StepPouringPile(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto session = StartLevelSession(kLargestLevel, NextSeed());
-    eng::PhysicsWorld& physics = session->World().physics;
+    auto tray = std::make_unique<Tray>();
     state.ResumeTiming();
-    ms.clear();
-    const int steps = static_cast<int>(kSettleSeconds / eng::World::kFixedStep);
-    for (int i = 0; i < steps; ++i) {
-      const auto start = Clock::now();
-      physics.Step(eng::World::kFixedStep);
-      ms.push_back(MillisecondsSince(start));
-    }
+    tray->Run(60);
     state.PauseTiming();
-    session.reset();
+    tray.reset();
     state.ResumeTiming();
   }
-  const auto s = SpreadOf(ms);
-  state.counters["median_ms"] = s.median;
-  state.counters["p99_ms"] = s.p99;
-  state.counters["max_ms"] = s.max;
+  state.SetItemsProcessed(state.iterations() * 60);
 }
-BENCHMARK(PourSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// Game seconds from the spawn until every object of the field is asleep or slower than
-// kRestSpeed, and stays so for a quarter of a second (a bounce's top does not count).
-void PileSettleTime(benchmark::State& state) {
-  double settledAt = -1.0;
-  int awakeThen = 0;
-  for (auto _ : state) {
-    auto session = StartLevelSession(kLargestLevel, NextSeed());
-    const double spawnedAt = session->World().clock.Time();
-    constexpr int kHoldFrames = 15;
-    constexpr float kLimitSeconds = 10.0f;
-    int still = 0;
-    int frame = 0;
-    settledAt = -1.0;
-    // The first frame sets the pile falling; before it every body is at rest by definition.
-    session->Frame(eng::World::kFixedStep);
-    while (session->World().clock.Time() - spawnedAt < kLimitSeconds) {
-      ++frame;
-      if (tripile::bench::PileAtRest(*session, kRestSpeed)) {
-        if (still++ == 0) {
-          settledAt = session->World().clock.Time() - spawnedAt;
-          awakeThen = FieldAwakeCount(*session);
-        }
-        if (still >= kHoldFrames) break;
-      } else {
-        still = 0;
-        settledAt = -1.0;
-      }
-      session->Frame(eng::World::kFixedStep);
-    }
-    benchmark::DoNotOptimize(frame);
-  }
-  // -1: not at rest within the limit.
-  state.counters["settle_s"] = settledAt;
-  state.counters["awake_then"] = awakeThen;
-}
-BENCHMARK(PileSettleTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepPouringPile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

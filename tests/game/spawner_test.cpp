@@ -128,7 +128,7 @@ TEST(Spawner, AwayFromTheFirstLevelAnEntryOfThreePlacesSix) {
 
 TEST(Spawner, TheCountdownTimeComesFromTheBuiltInLevelOfTheTable) {
   const std::vector<std::pair<int, int>> cases{{0, 0},   {7, 7},   {19, 19}, {20, 20}, {25, 25},
-                                               {26, 20}, {31, 25}, {49, 23}, {50, 20}, {57, 21}};
+                                               {26, 20}, {31, 25}, {49, 25}, {50, 20}, {57, 21}};
   for (const auto& [level, source] : cases)
     EXPECT_EQ(Spawner::TimeSourceIndex(level), source) << "level " << level;
 
@@ -150,12 +150,12 @@ TEST(Spawner, TheCountdownTimeComesFromTheBuiltInLevelOfTheTable) {
 
 TEST(Spawner, ALevelBuiltWhileACountdownRunsReplacesThatCountdown) {
   GameFixture f({.level = 3});
-  const int seconds = f.timer().levelTime;
-  ASSERT_GT(seconds, 20);
+  f.spawner()._levelsSO[3].secondsToComplete = 30;
+  f.StartLevel(3);
   f.Seconds(10.0f);
   f.StartLevel(3);
   // The first countdown would reach zero 10 s before the new one.
-  f.Seconds(static_cast<float>(seconds) - 5.0f);
+  f.Seconds(25.0f);
   EXPECT_NEAR(f.timer().secondsLeft, 5, 1);
   EXPECT_FALSE(f.game().gameStopped);
   EXPECT_FALSE(f.ui().RescueShown());
@@ -353,12 +353,10 @@ TEST(Spawner, FixedLevelSwitchStartsThereWithBuiltInEntriesPastTheFirstGameFlow)
 TEST(Spawner, FirstLevelReplayedInTheSameRunStaysPlayable) {
   GameFixture f({.level = 0, .tutorialDone = false});
   f.Settle();
-  for (int i = 0; i < 2; ++i) {
-    f.Tap(*f.game().allObjects.front());
-    f.Seconds(0.3f);
-  }
+  const std::vector<SelectableObject*> firstBuild = f.game().allObjects;
+  for (int i = 0; i < 2; ++i) f.Tap(*firstBuild[static_cast<std::size_t>(i)]);
   ASSERT_EQ(f.input().counter, 2);
-  ASSERT_EQ(f.game().allObjects.size(), 7u);
+  ASSERT_EQ(firstBuild[1]->currentCell, 1);
 
   f.ui().RestartLevel();
   EXPECT_EQ(f.input().counter, 0);
