@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/event_pump.h"
-#include "engine/app/scene_draw.h"
 #include "engine/audio/sdl_mixer_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
@@ -23,7 +22,7 @@
 #include "game/play/selectable_object.h"
 #include "game/play/spawner.h"
 #include "game/scene/game_session.h"
-#include "game/scene/palette.h"
+#include "game/scene/presenter.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile::app {
@@ -49,39 +48,6 @@ void OpenLog(const SessionConfig& c) {
   std::error_code ec;
   std::filesystem::create_directories(c.dataDir, ec);
   eng::log::AddFileSink((std::filesystem::path(c.dataDir) / "tripile.log").string());
-}
-
-// Builds the renderer's frame from the session and draws it.
-struct Presenter {
-  GameSession& session;
-  eng::Renderer& renderer;
-  eng::FrameDesc frame;
-  eng::UiDrawList ui;
-
-  void Draw(eng::Vec2 drawable) {
-    eng::CollectFrame(session.World().scene, session.World().particles, frame);
-    frame.camera = session.Scene().camera;
-    frame.viewport = drawable;
-    frame.clearTop = palette::kSkyTop;
-    frame.clearBottom = palette::kSkyBottom;
-    ui.Clear();
-    session.Canvas().Build(ui);
-    // The canvas is laid out in window units; the drawable may be larger (high-DPI).
-    const eng::Vec2 screen = session.Canvas().screenSize();
-    if (screen.x > 0 && drawable.x != screen.x) {
-      const float k = drawable.x / screen.x;
-      ui.scale *= k;
-      ui.offset *= k;
-    }
-    frame.ui = &ui;
-    renderer.Render(frame);
-  }
-};
-
-void ConnectTextures(GameSession& session, eng::Renderer& renderer) {
-  session.Canvas().uploadTexture = [&renderer](int w, int h, const std::uint8_t* px) {
-    return renderer.UploadTexture(w, h, px, true);
-  };
 }
 
 void PrintReport(GameSession& session) {
@@ -126,9 +92,8 @@ int RunScreenshot(const Options& o) {
   SessionConfig c = ConfigFrom(o, o.dataDirGiven);
   c.renderer = renderer.get();
   GameSession session(c);
-  ConnectTextures(session, *renderer);
   session.Start();
-  Presenter presenter{session, *renderer, {}, {}};
+  Presenter presenter(session, *renderer);
   if (o.autoplay) {
     Autoplayer player(session);
     const double end = session.World().clock.Time() + o.seconds;
@@ -172,9 +137,8 @@ int RunWindow(const Options& o) {
   c.audio = audio.get();
   c.screen = window->Size();
   GameSession session(c);
-  ConnectTextures(session, *renderer);
   session.Start();
-  Presenter presenter{session, *renderer, {}, {}};
+  Presenter presenter(session, *renderer);
 
   eng::EventPump pump(*window);
   bool paused = false;

@@ -10,9 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_session.h"
+#include "engine/app/scene_draw.h"
+#include "engine/app/world.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/showcase.h"
+#include "engine/render/ui_draw_list.h"
+#include "game/autoplay/autoplayer.h"
+#include "game/play/main_game_manager.h"
+#include "game/scene/palette.h"
 
 namespace {
 
@@ -69,6 +76,97 @@ BENCHMARK(ShowcaseFrame)
     ->Args({540, 960, 0, 0})
     ->Args({1080, 1920, 4, 1024})
     ->Iterations(50)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One drawn frame of the game itself: the largest level mid-play (thirty taps in, the bar and
+// boxes in use, about 150 objects on the field), collected from the scene, the screens built,
+// drawn and waited for, as the window's loop does it. Arguments: width, height.
+void GameFrame(benchmark::State& state) {
+  eng::WindowSettings ws;
+  ws.width = int(state.range(0));
+  ws.height = int(state.range(1));
+  ws.offscreen = true;
+  const auto window = eng::Window::Create(ws);
+  if (!window) {
+    state.SkipWithError("no offscreen GL window");
+    return;
+  }
+  auto renderer = eng::GlRenderer::Create();
+  if (!renderer) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  tripile::SessionConfig config;
+  config.renderer = renderer.get();
+  config.screen = window->Size();
+  auto session = tripile::bench::StartLevelSession(
+      tripile::bench::kLargestLevel, 1, config, [&](tripile::GameSession& s) {
+        s.Canvas().uploadTexture = [&renderer](int w, int h, const std::uint8_t* px) {
+          return renderer->UploadTexture(w, h, px, true);
+        };
+      });
+  tripile::Autoplayer player(*session);
+  session->Advance(0.8f);
+  for (int taps = 0; taps < 30;) {
+    if (const auto p = player.ChooseTap()) {
+      player.Tap(*p);
+      ++taps;
+      session->Advance(player.tapInterval);
+    } else {
+      session->Frame(eng::World::kFixedStep);
+    }
+  }
+  const eng::Vec2 drawable = window->DrawableSize();
+  eng::FrameDesc frame;
+  eng::UiDrawList ui;
+  auto draw = [&] {
+    eng::CollectFrame(session->World().scene, session->World().particles, frame);
+    frame.camera = session->Scene().camera;
+    frame.viewport = drawable;
+    frame.clearTop = tripile::palette::kSkyTop;
+    frame.clearBottom = tripile::palette::kSkyBottom;
+    ui.Clear();
+    session->Canvas().Build(ui);
+    const eng::Vec2 screen = session->Canvas().screenSize();
+    if (screen.x > 0 && drawable.x != screen.x) {
+      const float k = drawable.x / screen.x;
+      ui.scale *= k;
+      ui.offset *= k;
+    }
+    frame.ui = &ui;
+    renderer->Render(frame);
+    renderer->Finish();
+  };
+  for (int warm = 0; warm < 3; ++warm) draw();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    ms.push_back(took.count());
+    state.SetIterationTime(took.count() / 1000.0);
+    window->Swap();
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["draw_calls"] = renderer->LastStats().drawCalls;
+  state.counters["items"] = double(frame.items.size());
+  state.counters["field"] = double(session->Scene().mainGameManager->allObjects.size());
+  draw();
+  eng::Image image;
+  if (renderer->ReadPixels(image))
+    eng::WritePng("/tmp/tripile_game_frame_" + std::to_string(ws.width) + "x" +
+                      std::to_string(ws.height) + ".png",
+                  image);
+  session.reset();
+  renderer.reset();
+}
+
+BENCHMARK(GameFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -13,8 +13,9 @@
 
 namespace tripile::bench {
 
-std::unique_ptr<GameSession> StartLevelSession(int level, std::uint64_t seed,
-                                               const SessionConfig& base) {
+std::unique_ptr<GameSession> StartLevelSession(
+    int level, std::uint64_t seed, const SessionConfig& base,
+    const std::function<void(GameSession&)>& beforeStart) {
   ObjectPooler::Instance = nullptr;
   GoogleSheetsLoader::ResetInstanceForTests();
   Spawner::LevelRestart = false;
@@ -24,6 +25,7 @@ std::unique_ptr<GameSession> StartLevelSession(int level, std::uint64_t seed,
   c.seeded = true;
   c.game.fixedLevel = level;
   auto session = std::make_unique<GameSession>(c);
+  if (beforeStart) beforeStart(*session);
   session->Start();
   return session;
 }

@@ -2,6 +2,7 @@
 // What the benchmarks share: a headless game session on a chosen level, the pile checks, and
 // percentiles of a run of timings.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,10 +13,12 @@ namespace tripile::bench {
 // The largest built-in level: 12 types, 180 objects.
 constexpr int kLargestLevel = 49;
 
-// A headless, in-memory session with `level` on the field (past the first-game flow), started.
+// An in-memory session with `level` on the field (past the first-game flow), started; headless
+// unless `base` brings a renderer. `beforeStart` runs on the made session just before Start.
 // Class-wide state left by an earlier session in the same process is cleared first.
-std::unique_ptr<GameSession> StartLevelSession(int level, std::uint64_t seed,
-                                               const SessionConfig& base = {});
+std::unique_ptr<GameSession> StartLevelSession(
+    int level, std::uint64_t seed, const SessionConfig& base = {},
+    const std::function<void(GameSession&)>& beforeStart = {});
 
 // Every object of the field asleep or slower than `speed` (world units per second).
 bool PileAtRest(GameSession& session, float speed);

@@ -44,7 +44,11 @@ void BottomCells::ResetBar() {
   currentCoroutine = 0;
   firstRemovalList.clear();
   secondRemovalList.clear();
-  if (warning) warning->SetPosition({0.0f, kWarningHiddenY, 0.0f});
+  if (warning) {
+    // A raise still under way would carry the marker back up over the new level.
+    services_.world.tweens.KillTarget(*warning);
+    warning->SetPosition({0.0f, kWarningHiddenY, 0.0f});
+  }
   for (auto& c : cells) c.ClearCell(false);
 }
 
@@ -152,6 +156,9 @@ void BottomCells::ResolveArrival(std::vector<SelectableObject*>& list, const std
         return;
       }
     }
+    // A landed triple that waits for the removal before it still clears its cells, whichever
+    // list the landing object names.
+    if (!firstRemovalList.empty() || !secondRemovalList.empty()) return;
     gameManager->FailLevel(1);
   }
 }

@@ -159,7 +159,7 @@ void Spawner::SpawnLevel() {
   const bool tutorial = currentLevel == 0;
   // The first level's order numbers start again at 0 with every build of it, so the pick
   // counter does too: a replay of the first level in the same run stays playable.
-  //YY if (tutorial && gameManager->_inputManager) gameManager->_inputManager->counter = 0;
+  if (tutorial && gameManager->_inputManager) gameManager->_inputManager->counter = 0;
   for (const auto& e : entries) {
     SpawnObjects(e.objectType, e.objectAmount, tutorial);
     bottomCells->RegisterObjectType(e.objectType);
@@ -175,7 +175,7 @@ void Spawner::SpawnLevel() {
   // A level built while the last one's countdown still runs (a restart from outside the
   // screens' win, fail and pause paths, which stop it) must not leave that countdown ticking:
   // it would fail the new level early.
-  //XX timer->StopAllRoutines();
+  timer->StopAllRoutines();
   timer->StartRoutine(timer->RunCountdown(seconds));
 }
 

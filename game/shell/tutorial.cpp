@@ -48,7 +48,7 @@ void Tutorial::CreateStepMarkers() {
     ring->name = "StepMarker" + std::to_string(i);
     ring->rect = eng::RectTransform::At({0.0f, 0.0f}, {0.0f, 0.0f}, {kMarkerSize, kMarkerSize});
     ring->cornerRadius = eng::ui_style::kPill;
-    ring->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    ring->SetColor({1.0f, 1.0f, 1.0f, 0.18f});
     ring->outline.width = 12.0f;
     ring->outline.color = palette::kMarker;
     ring->shadow.enabled = true;

@@ -41,6 +41,7 @@ GameFixture::GameFixture(GameOptionsForTest o) {
   c.paramAnalytics = &params_;
   c.http = &http_;
   c.game.fixedLevel = o.fixedLevel;
+  c.renderer = o.renderer;
   session_ = std::make_unique<GameSession>(c);
   session_->Start();
 }

@@ -16,6 +16,11 @@
 
 namespace tripile {
 class SelectableObject;
+}
+namespace eng {
+class Renderer;
+}
+namespace tripile {
 class MainGameManager;
 class BottomCells;
 class BoxesManager;
@@ -34,6 +39,7 @@ struct GameOptionsForTest {
   std::uint64_t seed = 7;
   eng::Vec2 screen{540.0f, 960.0f};
   std::optional<int> fixedLevel;
+  eng::Renderer* renderer = nullptr;  // a real one for pictures; headless otherwise
 };
 
 class GameFixture {

@@ -1,0 +1,627 @@
+// The bottom bar in the whole headless scene: where a placed object goes, when a triple leaves
+// for its box, the warning, the full bar, the refusals while removals are under way, taking
+// objects back out, and the clear-bar rescue.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "game/collect/bottom_cells.h"
+#include "game/collect/box.h"
+#include "game/collect/boxes_manager.h"
+#include "game/collect/timer.h"
+#include "game/play/input_manager.h"
+#include "game/play/main_game_manager.h"
+#include "game/play/selectable_object.h"
+#include "game/scene/world_layout.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/sound_bank.h"
+#include "game/shell/ui_manager.h"
+#include "support/game_fixture.h"
+
+namespace tripile::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kSlack = 2.0f * kFrame;
+// Heights above the bar from which an object is sent: a short hop of a few frames, a hop that
+// lands a few frames after it, and a long flight of about 0.4 s, so that a test chooses the
+// order in which objects land.
+constexpr float kNear = 1.5f;
+constexpr float kLater = 6.0f;
+constexpr float kFar = 18.0f;
+// A routine of several waits ends up to a frame late per wait.
+constexpr float kRoutineSlack = 5.0f * kFrame;
+
+template <typename T>
+bool Has(const std::vector<T*>& v, const T* x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+// Level 4 (index 3) has four types of six or nine objects each; the types are named A to D
+// here in the order the level lists them.
+class Bar : public ::testing::Test {
+ protected:
+  GameFixture f{{.level = 3}};
+  std::vector<std::string> types = f.FieldTypes();
+
+  void SetUp() override { ASSERT_GE(types.size(), 4u); }
+
+  const std::string& Type(char letter) const {
+    return types[static_cast<std::size_t>(letter - 'A')];
+  }
+
+  // Sends a free object of the type into the bar from `height` above the next free cell (the
+  // release's own call, without the pointer), so that its flight takes a known time.
+  SelectableObject& Send(char letter, float height = kNear) {
+    auto resting = RestingObjects(f, Type(letter));
+    EXPECT_FALSE(resting.empty()) << "no free " << Type(letter);
+    SelectableObject& o = *resting.front();
+    const int next = std::min(f.bar().lastIndex + 1, BottomCells::kCellCount - 1);
+    const eng::Vec3 cell = f.bar().cells[static_cast<std::size_t>(next)].Position();
+    o.gameObject()->SetPosition({cell.x, cell.y + height, cell.z});
+    o.SendToBar();
+    return o;
+  }
+
+  void SendAll(const std::string& letters, float height = kNear) {
+    for (char c : letters) Send(c, height);
+  }
+
+  bool AllLanded() {
+    for (const ObjectCell& c : f.bar().cells)
+      if (c.currentObject && !c.currentObject->isInCell) return false;
+    return true;
+  }
+
+  bool Land(float maxSeconds = 1.0f) {
+    return f.RunUntil([&] { return AllLanded(); }, maxSeconds);
+  }
+
+  // The bar as letters, one per occupied cell.
+  std::string Cells() {
+    std::string out;
+    for (const ObjectCell& c : f.bar().cells) {
+      if (c.IsEmpty()) continue;
+      const auto it = std::find(types.begin(), types.end(), c.CellType);
+      out += it == types.end() ? '?' : static_cast<char>('A' + (it - types.begin()));
+    }
+    return out;
+  }
+
+  float WarningY() { return f.bar().warning->Position().y; }
+
+  Box& BoxOf(char letter) {
+    Box* box = f.boxes().FindBox(Type(letter));
+    EXPECT_NE(box, nullptr);
+    return *box;
+  }
+
+  bool SoundPlaying(int number) {
+    const AudioManager& audio = *f.session().Scene().audioManager;
+    const std::uint64_t id = audio.soundClips[static_cast<std::size_t>(number)].Id();
+    for (const auto& v : audio.soundSources)
+      if (v->IsPlaying() && v->Clip().Id() == id) return true;
+    return false;
+  }
+};
+
+// ---- placement ----
+
+struct PlacementCase {
+  const char* placed;
+  const char* cells;
+};
+
+class BarPlacement : public Bar, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(BarPlacement, KeepsEachTypeTogetherBehindItsLastObject) {
+  const PlacementCase& c = GetParam();
+  std::vector<SelectableObject*> sent;
+  for (const char* p = c.placed; *p; ++p) sent.push_back(&Send(*p));
+  EXPECT_EQ(Cells(), c.cells);
+  EXPECT_EQ(f.bar().lastIndex, static_cast<int>(std::string(c.cells).size()) - 1);
+  for (int i = 0; i <= f.bar().lastIndex; ++i)
+    EXPECT_EQ(f.bar().cells[static_cast<std::size_t>(i)].currentObject->currentCell, i);
+  // Of one type, the later placed stands further right.
+  for (std::size_t i = 0; i < sent.size(); ++i)
+    for (std::size_t j = i + 1; j < sent.size(); ++j)
+      if (sent[i]->objectType == sent[j]->objectType) {
+        EXPECT_LT(sent[i]->currentCell, sent[j]->currentCell);
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, BarPlacement,
+                         ::testing::Values(PlacementCase{"ABA", "AAB"},
+                                           PlacementCase{"AABCA", "AAABC"},
+                                           PlacementCase{"ABCD", "ABCD"},
+                                           PlacementCase{"ABCB", "ABBC"},
+                                           PlacementCase{"ABCBA", "AABBC"},
+                                           PlacementCase{"ABCDC", "ABCCD"}));
+
+TEST_F(Bar, TapsOfABAThroughThePointerGiveAAB) {
+  f.Settle();
+  SelectableObject* a1 = f.TopmostOfType(Type('A'));
+  ASSERT_NE(a1, nullptr);
+  f.Tap(*a1);
+  SelectableObject* b = f.TopmostOfType(Type('B'));
+  ASSERT_NE(b, nullptr);
+  f.Tap(*b);
+  SelectableObject* a2 = f.TopmostOfType(Type('A'));
+  ASSERT_NE(a2, nullptr);
+  f.Tap(*a2);
+  EXPECT_EQ(Cells(), "AAB");
+  EXPECT_EQ(a2->currentCell, 1);
+  EXPECT_EQ(b->currentCell, 2);
+  ASSERT_TRUE(Land());
+  for (SelectableObject* o : {a1, a2, b})
+    EXPECT_NEAR(o->gameObject()->Position().x,
+                f.bar().cells[static_cast<std::size_t>(o->currentCell)].Position().x, 1e-4f);
+}
+
+TEST_F(Bar, AThirdOfATypeFormsATripleAndPushesWhatFollowsOneCellRight) {
+  SelectableObject& a1 = Send('A');
+  SelectableObject& a2 = Send('A');
+  SelectableObject& b = Send('B');
+  SelectableObject& c = Send('C');
+  ASSERT_TRUE(Land());
+  SelectableObject* a3 = f.TopmostOfType(Type('A'));
+  ASSERT_NE(a3, nullptr);
+  f.Tap(*a3);
+
+  EXPECT_EQ(Cells(), "AAABC");
+  EXPECT_EQ(f.bar().lastIndex, 4);
+  EXPECT_EQ(a3->currentCell, 2);
+  EXPECT_EQ(b.currentCell, 3);
+  EXPECT_EQ(c.currentCell, 4);
+  // The landed objects jump to their new cells at once.
+  EXPECT_NEAR(b.gameObject()->Position().x, f.bar().cells[3].Position().x, 1e-4f);
+  EXPECT_NEAR(c.gameObject()->Position().x, f.bar().cells[4].Position().x, 1e-4f);
+  // The triple waits in the first list, oldest first, and has left its type's stack.
+  const std::vector<SelectableObject*> triple{&a1, &a2, a3};
+  EXPECT_EQ(f.bar().firstRemovalList, triple);
+  for (SelectableObject* o : triple) EXPECT_EQ(o->removeList, 1);
+  EXPECT_TRUE(f.bar().typeStacks[Type('A')].empty());
+  EXPECT_EQ(f.bar().typeStacks[Type('B')].size(), 1u);
+}
+
+// ---- removal of a triple ----
+
+TEST_F(Bar, RemovalStartsWhenTheLastOfTheTripleLandsEvenIfItWasTappedFirst) {
+  SelectableObject& a1 = Send('A', kFar);
+  SelectableObject& a2 = Send('A');
+  SelectableObject& a3 = Send('A');
+  SelectableObject& b = Send('B');
+  ASSERT_TRUE(f.RunUntil([&] { return a2.isInCell && a3.isInCell && b.isInCell; }, 1.0f));
+  ASSERT_FALSE(a1.isInCell);
+  // Two of the triple in their cells are not enough.
+  EXPECT_EQ(Cells(), "AAAB");
+  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_TRUE(f.game().matchedObjects.empty());
+
+  ASSERT_TRUE(f.RunUntil([&] { return a1.isInCell; }, 1.0f));
+  // The frame it lands: retired, counted, and the bar compacted.
+  EXPECT_EQ(Cells(), "B");
+  EXPECT_EQ(b.currentCell, 0);
+  EXPECT_NEAR(b.gameObject()->Position().x, f.bar().cells[0].Position().x, 1e-4f);
+  EXPECT_EQ(BottomCells::currentCoroutine, 1);
+  EXPECT_TRUE(f.bar().firstRemovalList.empty());
+  EXPECT_EQ(f.game().moveHistory, std::vector<SelectableObject*>{&b});
+  EXPECT_EQ(f.game().matchedObjects.size(), 3u);
+  for (SelectableObject* o : {&a1, &a2, &a3}) EXPECT_EQ(o->removeList, 0);
+}
+
+TEST_F(Bar, TripleReachesItsBoxOldestFirstAtItsStepsWithGrowingDepth) {
+  const std::vector<SelectableObject*> triple{&Send('A'), &Send('A'), &Send('A')};
+  ASSERT_TRUE(Land());
+  const double start = GameTime(f);
+  Box& box = BoxOf('A');
+  ASSERT_NE(box.flyPoint, nullptr);
+
+  std::vector<double> offered;
+  std::vector<float> dropDepth(3, 0.0f);
+  std::vector<bool> dropped(3, false);
+  bool intoBoxSound = true;
+  ASSERT_TRUE(f.RunUntil(
+      [&] {
+        while (offered.size() < box.list.size()) {
+          offered.push_back(GameTime(f) - start);
+          intoBoxSound = intoBoxSound && SoundPlaying(sound::kIntoBox);
+        }
+        for (std::size_t i = 0; i < 3; ++i)
+          if (!dropped[i] && triple[i]->gameObject()->Parent() == box.gameObject()) {
+            dropped[i] = true;
+            dropDepth[i] = box.flyPoint->Position().z - triple[i]->gameObject()->Position().z;
+          }
+        return std::all_of(dropped.begin(), dropped.end(), [](bool d) { return d; });
+      },
+      2.0f));
+  EXPECT_EQ(box.list, triple);
+  ASSERT_EQ(offered.size(), 3u);
+  EXPECT_NEAR(offered[0], 0.10, kSlack);
+  EXPECT_NEAR(offered[1], 0.22, kSlack);
+  EXPECT_NEAR(offered[2], 0.34, kSlack);
+  EXPECT_TRUE(intoBoxSound);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(dropDepth[i], static_cast<float>(i), 1e-3f);
+
+  // The routine gives its count back 0.71 s after its start.
+  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 1.0f));
+  EXPECT_NEAR(GameTime(f) - start, 0.71, kRoutineSlack);
+}
+
+TEST_F(Bar, ATripleFormedWhileTheFirstListHoldsOneWaitsInTheSecondAndGoesAfterIt) {
+  const std::vector<SelectableObject*> a{&Send('A'), &Send('A'), &Send('A')};
+  const std::vector<SelectableObject*> b{&Send('B', kLater), &Send('B', kLater),
+                                         &Send('B', kLater)};
+  EXPECT_EQ(f.bar().firstRemovalList, a);
+  EXPECT_EQ(f.bar().secondRemovalList, b);
+  for (SelectableObject* o : b) EXPECT_EQ(o->removeList, 2);
+
+  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine > 0; }, 1.0f));
+  const double firstStart = GameTime(f);
+  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 2; }, 1.0f));
+  EXPECT_EQ(Cells(), "BBB");
+  // The first removal's routine runs 0.71 s; the second starts when it ends.
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == -1; }, 1.5f));
+  const double secondStart = GameTime(f);
+  EXPECT_NEAR(secondStart - firstStart, 0.71, kRoutineSlack);
+  EXPECT_EQ(BoxOf('A').list, a);
+  EXPECT_TRUE(BoxOf('B').list.empty());
+  ASSERT_TRUE(f.RunUntil([&] { return !BoxOf('B').list.empty(); }, 1.0f));
+  EXPECT_NEAR(GameTime(f) - secondStart, 0.10, kSlack);
+  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 1.5f));
+  EXPECT_EQ(BoxOf('B').list, b);
+}
+
+// ---- the warning ----
+
+struct WarningCase {
+  const char* firstFive;
+  char sixth;
+  bool raised;
+};
+
+class BarWarning : public Bar, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(BarWarning, SixthPlacementRaisesItUnlessItCompletesATriple) {
+  const WarningCase& c = GetParam();
+  SendAll(c.firstFive);
+  ASSERT_TRUE(Land());
+  EXPECT_FLOAT_EQ(WarningY(), BottomCells::kWarningHiddenY);
+  // Sent from far, so nothing lands and no removal starts within the raise.
+  Send(c.sixth, kFar);
+  f.Seconds(0.25f);
+  EXPECT_EQ(f.bar().lastIndex, 5);
+  EXPECT_NEAR(WarningY(), c.raised ? BottomCells::kWarningShownY : BottomCells::kWarningHiddenY,
+              1e-4f);
+  EXPECT_FALSE(f.game().gameStopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, BarWarning,
+                         ::testing::Values(WarningCase{"ABCDA", 'B', true},
+                                           WarningCase{"AABBC", 'C', true},
+                                           WarningCase{"ABCDD", 'D', false},
+                                           WarningCase{"ABBCD", 'B', false}));
+
+TEST_F(Bar, SeventhPlacementBlocksTapsAndKeepsTheWarningUp) {
+  SendAll("ABCDAB");
+  ASSERT_TRUE(Land());
+  Send('C', kFar);
+  EXPECT_TRUE(f.game().gameStopped);
+  SelectableObject* d = f.TopmostOfType(Type('D'));
+  ASSERT_NE(d, nullptr);
+  f.Tap(*d);
+  EXPECT_EQ(f.input().heldObject, nullptr);
+  EXPECT_TRUE(Has(RestingObjects(f), static_cast<const SelectableObject*>(d)));
+  EXPECT_EQ(f.bar().lastIndex, 6);
+  f.Seconds(0.2f);
+  EXPECT_NEAR(WarningY(), BottomCells::kWarningShownY, 1e-4f);
+}
+
+TEST_F(Bar, ResetPutsTheWarningDownAtOnceEvenWhileItRises) {
+  SendAll("ABCDA");
+  ASSERT_TRUE(Land());
+  Send('B', kFar);
+  f.Frames(4);
+  ASSERT_GT(WarningY(), BottomCells::kWarningHiddenY);
+  f.bar().ResetBar();
+  EXPECT_FLOAT_EQ(WarningY(), BottomCells::kWarningHiddenY);
+  f.Seconds(0.3f);
+  EXPECT_FLOAT_EQ(WarningY(), BottomCells::kWarningHiddenY);
+}
+
+// ---- the full bar ----
+
+TEST_F(Bar, SeventhLandingWithNoTriplePendingFailsWithTheClearBarOffer) {
+  SendAll("AABBCCD");
+  ASSERT_TRUE(Land());
+  EXPECT_TRUE(f.ui().RescueShown());
+  EXPECT_EQ(f.ui().RescueOffer(), 1);
+  EXPECT_TRUE(f.game().gameStopped);
+  const auto params = f.Events(eng::AnalyticsCall::Service::Params);
+  const auto json = f.Events(eng::AnalyticsCall::Service::Json);
+  EXPECT_EQ(std::count(params.begin(), params.end(), "Level_Failed"), 1);
+  EXPECT_EQ(std::count(json.begin(), json.end(), "Level_Failed"), 1);
+  // The countdown stands still from now on.
+  EXPECT_FALSE(f.timer().IsRunning());
+  const std::string shown = f.timer().text;
+  f.Seconds(2.0f);
+  EXPECT_EQ(f.timer().text, shown);
+}
+
+TEST_F(Bar, AFullBarWaitsForItsLastFlyingObjectBeforeItFails) {
+  SendAll("AABBC");
+  ASSERT_TRUE(Land());
+  SelectableObject& slow = Send('C', kFar);
+  SelectableObject& quick = Send('D');
+  ASSERT_TRUE(f.RunUntil([&] { return quick.isInCell; }, 1.0f));
+  ASSERT_FALSE(slow.isInCell);
+  EXPECT_TRUE(f.log().Contains(eng::log::Level::Info, "Got it"));
+  EXPECT_FALSE(f.ui().RescueShown());
+  ASSERT_TRUE(f.RunUntil([&] { return slow.isInCell; }, 1.0f));
+  EXPECT_TRUE(f.ui().RescueShown());
+  EXPECT_EQ(f.ui().RescueOffer(), 1);
+}
+
+TEST_F(Bar, ASeventhPlacementThatCompletesATripleBlocksTapsUntilTheRemovalCompacts) {
+  SendAll("AABBCC");
+  ASSERT_TRUE(Land());
+  Send('C');
+  EXPECT_TRUE(f.game().gameStopped);
+  ASSERT_TRUE(Land());
+  EXPECT_EQ(Cells(), "AABB");
+  EXPECT_FALSE(f.game().gameStopped);
+  EXPECT_FALSE(f.ui().RescueShown());
+  f.Seconds(1.0f);
+  const auto params = f.Events(eng::AnalyticsCall::Service::Params);
+  EXPECT_EQ(std::count(params.begin(), params.end(), "Level_Failed"), 0);
+  EXPECT_EQ(BoxOf('C').list.size(), 3u);
+}
+
+// A triple that has landed and waits for the removal before it still clears its cells: the
+// bar that it fills is not lost.
+TEST_F(Bar, AFullBarWithATripleWaitingForItsTurnDoesNotFail) {
+  SendAll("AAA");
+  ASSERT_TRUE(Land());
+  ASSERT_EQ(BottomCells::currentCoroutine, 1);
+  SendAll("BBB");
+  ASSERT_TRUE(Land());
+  ASSERT_EQ(BottomCells::currentCoroutine, 2);
+  SendAll("CCDD");
+  ASSERT_TRUE(Land());
+  ASSERT_EQ(Cells(), "BBBCCDD");
+  ASSERT_EQ(BottomCells::currentCoroutine, 2) << "the test needs the first removal still running";
+  EXPECT_FALSE(f.ui().RescueShown());
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == 3; }, 1.5f));
+  EXPECT_EQ(Cells(), "CCDD");
+  EXPECT_FALSE(f.game().gameStopped);
+  EXPECT_FALSE(f.ui().RescueShown());
+  const auto params = f.Events(eng::AnalyticsCall::Service::Params);
+  EXPECT_EQ(std::count(params.begin(), params.end(), "Level_Failed"), 0);
+}
+
+// ---- refusals while removals are under way ----
+
+TEST_F(Bar, TwoRemovalsUnderWayRefuseATypeThatHasAPairAndAcceptOthers) {
+  SendAll("CC");
+  ASSERT_TRUE(Land());
+  SendAll("AAA");
+  ASSERT_TRUE(Land());
+  SendAll("BBB");
+  ASSERT_TRUE(Land());
+  ASSERT_EQ(BottomCells::currentCoroutine, 2);
+
+  EXPECT_FALSE(f.bar().CanAccept(*RestingObjects(f, Type('C')).front()));
+  EXPECT_TRUE(f.bar().CanAccept(*RestingObjects(f, Type('D')).front()));
+  EXPECT_TRUE(f.bar().CanAccept(*RestingObjects(f, Type('A')).front()));
+  // A tap on the refused type leaves the object on the field and the bar as it was.
+  const std::string before = Cells();
+  SelectableObject* c = f.TopmostOfType(Type('C'));
+  ASSERT_NE(c, nullptr);
+  f.Tap(*c);
+  EXPECT_EQ(Cells(), before);
+  EXPECT_TRUE(Has(RestingObjects(f), static_cast<const SelectableObject*>(c)));
+  EXPECT_EQ(f.bar().typeStacks[Type('C')].size(), 2u);
+
+  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 2.0f));
+  EXPECT_TRUE(f.bar().CanAccept(*c));
+}
+
+// ---- taking one object out ----
+
+struct RemoveCase {
+  int index;
+  const char* cells;
+};
+
+class BarRemoveFromCell : public Bar, public ::testing::WithParamInterface<RemoveCase> {};
+
+TEST_P(BarRemoveFromCell, ClosesTheGapFromTheRight) {
+  const RemoveCase& c = GetParam();
+  SendAll("ABC");
+  ASSERT_TRUE(Land());
+  f.bar().RemoveFromCell(c.index);
+  EXPECT_EQ(Cells(), c.cells);
+  EXPECT_EQ(f.bar().lastIndex, 1);
+  EXPECT_TRUE(f.bar().cells[2].IsEmpty());
+  EXPECT_EQ(f.bar().cells[2].currentObject, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    const ObjectCell& cell = f.bar().cells[static_cast<std::size_t>(i)];
+    EXPECT_EQ(cell.currentObject->currentCell, i);
+    EXPECT_NEAR(cell.currentObject->gameObject()->Position().x, cell.Position().x, 1e-4f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, BarRemoveFromCell,
+                         ::testing::Values(RemoveCase{0, "BC"}, RemoveCase{1, "AC"},
+                                           RemoveCase{2, "AB"}));
+
+// ---- the clear-bar rescue ----
+
+class BarClearRescue : public Bar, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BarClearRescue, ReturnsNewestFirstThenUnblocksAndResumesTheCountdown) {
+  const std::string letters = GetParam();
+  SendAll(letters);
+  ASSERT_TRUE(Land());
+  // A full bar fails by itself; a shorter one is failed as the bar would.
+  if (!f.ui().RescueShown()) f.game().FailLevel(1);
+  ASSERT_EQ(f.ui().RescueOffer(), 1);
+  const int secondsLeft = f.timer().secondsLeft;
+  const std::vector<SelectableObject*> history = f.game().moveHistory;
+  ASSERT_EQ(history.size(), letters.size());
+
+  const double start = GameTime(f);
+  f.ui().RescueFreeButton()->Click();
+  std::vector<SelectableObject*> returned;
+  std::vector<double> at;
+  double unblocked = -1.0;
+  auto watch = [&] {
+    for (SelectableObject* o : f.game().allObjects)
+      if (Has(history, o) && !Has(returned, o)) {
+        returned.push_back(o);
+        at.push_back(GameTime(f) - start);
+      }
+    if (unblocked < 0.0 && !f.game().gameStopped) unblocked = GameTime(f) - start;
+    if (unblocked < 0.0) {
+      EXPECT_FALSE(f.timer().IsRunning());
+    }
+    return unblocked >= 0.0;
+  };
+  ASSERT_TRUE(f.RunUntil(watch, 2.0f));
+
+  const std::vector<SelectableObject*> newestFirst(history.rbegin(), history.rend());
+  EXPECT_EQ(returned, newestFirst);
+  for (std::size_t k = 0; k < at.size(); ++k) EXPECT_NEAR(at[k], 0.15 * k, kSlack) << k;
+  EXPECT_NEAR(unblocked, 0.15 * letters.size(), kSlack);
+  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_TRUE(f.game().moveHistory.empty());
+  for (const auto& [type, stack] : f.bar().typeStacks) EXPECT_TRUE(stack.empty()) << type;
+
+  EXPECT_TRUE(f.timer().IsRunning());
+  EXPECT_EQ(f.timer().text, std::to_string(secondsLeft));
+  f.Seconds(1.0f + kFrame);
+  EXPECT_EQ(f.timer().text, std::to_string(secondsLeft - 1));
+  EXPECT_FLOAT_EQ(WarningY(), BottomCells::kWarningHiddenY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, BarClearRescue, ::testing::Values("ABCD", "AABBCCD"));
+
+// ---- the cases the bar settles itself ----
+
+TEST_F(Bar, TakingBackAnObjectOfAFormedTripleWhoseLastObjectStillFliesDissolvesIt) {
+  SelectableObject& a1 = Send('A');
+  SelectableObject& a2 = Send('A');
+  ASSERT_TRUE(Land());
+  SelectableObject& a3 = Send('A', kFar);
+  ASSERT_EQ(f.bar().firstRemovalList.size(), 3u);
+
+  f.game().ReturnLastObject(false);
+  EXPECT_TRUE(Has(f.game().allObjects, &a2));
+  EXPECT_FALSE(Has(f.game().moveHistory, &a2));
+  EXPECT_TRUE(f.bar().firstRemovalList.empty());
+  EXPECT_EQ(a1.removeList, 0);
+  EXPECT_EQ(a3.removeList, 0);
+  EXPECT_EQ(f.bar().typeStacks[Type('A')], (std::vector<SelectableObject*>{&a1, &a3}));
+  EXPECT_EQ(Cells(), "AA");
+  EXPECT_EQ(a3.currentCell, 1);
+
+  // The flying one lands as an ordinary bar object: nothing is removed.
+  ASSERT_TRUE(f.RunUntil([&] { return a3.isInCell; }, 1.0f));
+  f.Frames(2);
+  EXPECT_EQ(Cells(), "AA");
+  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_TRUE(f.game().matchedObjects.empty());
+  EXPECT_NEAR(a3.gameObject()->Position().x, f.bar().cells[1].Position().x, 1e-4f);
+
+  // A third A makes a triple of the two that stayed and itself.
+  SelectableObject& a4 = Send('A');
+  ASSERT_TRUE(Land());
+  EXPECT_EQ(f.bar().lastIndex, -1);
+  ASSERT_TRUE(f.RunUntil([&] { return BoxOf('A').list.size() == 3u; }, 1.0f));
+  EXPECT_EQ(BoxOf('A').list, (std::vector<SelectableObject*>{&a1, &a3, &a4}));
+  EXPECT_FALSE(Has(BoxOf('A').list, &a2));
+}
+
+TEST_F(Bar, ARemovalOfAnEmptyListChangesNothingAndGivesBackItsCount) {
+  SendAll("AB");
+  ASSERT_TRUE(Land());
+  f.game().BlockTouch();
+  const std::vector<SelectableObject*> history = f.game().moveHistory;
+  f.bar().StartRoutine(f.bar().QueueRemovalRoutine(f.bar().secondRemovalList, BoxOf('A')));
+  EXPECT_EQ(BottomCells::currentCoroutine, 1);
+  f.Frames(3);
+  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_EQ(Cells(), "AB");
+  EXPECT_EQ(f.bar().lastIndex, 1);
+  EXPECT_TRUE(f.game().gameStopped);
+  EXPECT_EQ(f.game().moveHistory, history);
+  EXPECT_TRUE(BoxOf('A').list.empty());
+}
+
+// With seven cells two pending triples and a pair cannot all stand in the bar, so the test puts
+// the two triples into the lists by hand.
+TEST_F(Bar, ATapThatWouldFormAThirdTripleWhileBothListsHoldOneIsRefused) {
+  SendAll("CC");
+  ASSERT_TRUE(Land());
+  auto& bar = f.bar();
+  for (SelectableObject* o : RestingObjects(f, Type('A'))) {
+    if (bar.firstRemovalList.size() < 3) bar.firstRemovalList.push_back(o);
+  }
+  for (SelectableObject* o : RestingObjects(f, Type('B'))) {
+    if (bar.secondRemovalList.size() < 3) bar.secondRemovalList.push_back(o);
+  }
+  ASSERT_EQ(BottomCells::currentCoroutine, 0);
+  SelectableObject* c = f.TopmostOfType(Type('C'));
+  ASSERT_NE(c, nullptr);
+  EXPECT_FALSE(bar.CanAccept(*c));
+  f.Tap(*c);
+  EXPECT_EQ(Cells(), "CC");
+  EXPECT_TRUE(Has(RestingObjects(f), static_cast<const SelectableObject*>(c)));
+  // Types without a pair still go in; with one list free the third triple can form.
+  EXPECT_TRUE(bar.CanAccept(*RestingObjects(f, Type('D')).front()));
+  bar.secondRemovalList.clear();
+  EXPECT_TRUE(bar.CanAccept(*c));
+}
+
+TEST_F(Bar, ALandingThatNamesAQueuedTripleDoesNotQueueItTwice) {
+  SendAll("AAA");
+  SendAll("BBB", kLater);
+  ASSERT_TRUE(Land());
+  ASSERT_EQ(BottomCells::currentCoroutine, 2);
+  // A plain object lands while the second triple waits for the first removal to end.
+  SelectableObject& c = Send('C');
+  ASSERT_TRUE(Land());
+  ASSERT_FALSE(f.bar().secondRemovalList.empty());
+  EXPECT_EQ(BottomCells::currentCoroutine, 2);
+  EXPECT_EQ(f.game().matchedObjects.size(), 6u);
+  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 2.0f));
+  EXPECT_EQ(BoxOf('B').list.size(), 3u);
+  EXPECT_EQ(f.game().matchedObjects.size(), 6u);
+  EXPECT_EQ(Cells(), "C");
+  EXPECT_EQ(c.currentCell, 0);
+}
+
+TEST_F(Bar, ALevelStartEndsARemovalUnderWayAndTheNextTripleIsRemoved) {
+  SendAll("AAA");
+  ASSERT_TRUE(Land());
+  ASSERT_EQ(BottomCells::currentCoroutine, 1);
+  f.Frames(2);
+  f.StartLevel(3);
+  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  f.Seconds(1.0f);
+  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  for (Box* box : f.boxes().boxesList) EXPECT_TRUE(box->list.empty()) << box->type;
+  EXPECT_TRUE(f.game().matchedObjects.empty());
+
+  SendAll("AAA");
+  ASSERT_TRUE(Land());
+  ASSERT_TRUE(f.RunUntil([&] { return BoxOf('A').list.size() == 3u; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 1.0f));
+}
+
+}  // namespace
+}  // namespace tripile::testing
