@@ -47,6 +47,7 @@ void SettledPileStep(benchmark::State& state) {
   const int awake = FieldAwakeCount(*session);
   for (auto _ : state) physics.Step(eng::World::kFixedStep);
   state.counters["awake_at_start"] = awake;
+  state.counters["awake_at_end"] = FieldAwakeCount(*session);
 }
 BENCHMARK(SettledPileStep)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
@@ -65,6 +66,7 @@ void SettledPileWorstOf600(benchmark::State& state) {
     }
   }
   SetSpread(state, ms);
+  state.counters["awake_at_end"] = FieldAwakeCount(*session);
 }
 BENCHMARK(SettledPileWorstOf600)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -73,7 +73,7 @@ void Gather(Collider& c, std::unique_ptr<btCollisionShape> shape, const btTransf
 
 Collider BuildCollider(const std::vector<ConvexPiece>& pieces, Vec3 scale) {
   Collider c;
-  c.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(pieces.size()));
+  c.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(pieces.size()));
   std::vector<btScalar> masses;
   const bool even = Even(scale);
   for (const ConvexPiece& piece : pieces) {

@@ -43,6 +43,10 @@ void SelectableObject::SendToBar() {
   if (!bottomCells->CanAccept(*this)) {
     if (keys::Get(services_.store, keys::kCurrentLevel) == 0 && gameManager->_inputManager)
       gameManager->_inputManager->counter -= 1;
+    // A refused object stays on the field: one whose lift had finished would otherwise hang in
+    // the air, enlarged, so it goes back to its size and falls into the pile again.
+    services_.world.tweens.Scale(*gameObject(), startScale, 0.2f);
+    if (body && body->IsKinematic() && !isInCell) body->SetKinematic(false);
     return;
   }
   if (audioManager) audioManager->PlaySound(1);

@@ -132,10 +132,14 @@ TEST(LevelController, TheLevelIsWonWhenTheLastFieldObjectLandsWithObjectsStillIn
   SelectableObject* last = order.back();
   f.Tap(*last);
   ASSERT_TRUE(f.RunUntil([&] { return keys::Get(f.store(), keys::kCurrentLevel) == 1; }, 2.0f));
+  // Won in the frame it landed: its triple still stands in the bar and no box has it yet.
   EXPECT_TRUE(last->isInCell);
-  EXPECT_TRUE(Has(f.game().moveHistory, last));
-  EXPECT_FALSE(Has(f.game().matchedObjects, last));
-  EXPECT_GE(f.bar().lastIndex, 0);
+  ASSERT_GE(last->currentCell, 0);
+  EXPECT_EQ(f.bar().cells[static_cast<std::size_t>(last->currentCell)].currentObject, last);
+  EXPECT_GE(f.bar().lastIndex, 2);
+  const Box* box = f.boxes().FindBox(last->objectType);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->list.empty());
   EXPECT_EQ(CallsNamed(f, "Level_Complete"), LevelEvent("Level_Complete", 0));
 }
 
