@@ -158,7 +158,6 @@ int RunWindow(const Options& o) {
   };
   h.quit = [&] { session.OnQuit(); };
 
-  constexpr double kFrame = 1.0 / 60.0;
   double last = eng::SteadySeconds();
   const double startedAt = last;
   bool first = true;
@@ -179,9 +178,10 @@ int RunWindow(const Options& o) {
       }
     }
     if (o.seconds > 0 && session.World().clock.Time() >= o.seconds) break;
-    // The cap at 60 frames per second, also where vsync is off.
+    // The frame cap (60 per second), also where vsync is off.
+    const int fps = std::max(1, session.World().targetFrameRate);
     const double spent = eng::SteadySeconds() - now;
-    eng::SleepSeconds(kFrame - spent - 0.001);
+    eng::SleepSeconds(1.0 / fps - spent - 0.001);
   }
   session.OnQuit();
   return 0;

@@ -48,6 +48,7 @@ void SettledPileStep(benchmark::State& state) {
   for (auto _ : state) physics.Step(eng::World::kFixedStep);
   state.counters["awake_at_start"] = awake;
   state.counters["awake_at_end"] = FieldAwakeCount(*session);
+  state.counters["world_awake"] = physics.AwakeDynamicCount();
 }
 BENCHMARK(SettledPileStep)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 

@@ -51,6 +51,8 @@ class World {
   Input input;
   HttpClient* http = nullptr;
   std::function<void()> draw;
+  // Frames per second the window loop aims for (it never runs faster); the game asks for 60.
+  int targetFrameRate = 60;
 
  private:
   float accumulator_ = 0.0f;

@@ -10,7 +10,7 @@
 namespace eng {
 
 enum class Primitive {
-  Sphere,    // size.x = radius (size.y, size.z scale it into an ellipsoid when not zero)
+  Sphere,    // size = the three radii; a zero y or z means "the same as x"
   Box,       // size = full extents; radius = corner rounding (visual only)
   Cylinder,  // along y; size.x = radius, size.y = height
   Cone,      // along y, tip up; size.x = base radius, size.y = height

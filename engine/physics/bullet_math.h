@@ -14,6 +14,8 @@ inline btTransform ToBt(Vec3 position, Quat rotation) {
 }
 
 inline Vec3 ToVec3(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quat ToQuat(const btQuaternion& q) { return glm::normalize(Quat{q.w(), q.x(), q.y(), q.z()}); }
+inline Quat ToQuat(const btQuaternion& q) {
+  return glm::normalize(Quat{q.w(), q.x(), q.y(), q.z()});
+}
 
 }  // namespace eng::physics

@@ -86,7 +86,8 @@ ConvexPiece SpherePiece(const ShapePart& part) {
   const Vec3 s = part.size;
   const Vec3 radii{s.x, s.y > 0.0f ? s.y : s.x, s.z > 0.0f ? s.z : s.x};
   const float volume = 4.0f / 3.0f * kPi * radii.x * radii.y * radii.z;
-  const float spread = std::max({radii.x, radii.y, radii.z}) / std::min({radii.x, radii.y, radii.z});
+  const float spread =
+      std::max({radii.x, radii.y, radii.z}) / std::min({radii.x, radii.y, radii.z});
   if (spread < 1.0001f) return Native(PieceKind::Sphere, Vec3{radii.x}, volume);
   return Hull(EllipsoidPoints(radii), volume);
 }

@@ -19,8 +19,6 @@ using physics::ToVec3;
 
 // Collects each body's nearest hit, skipping bodies a ray may not see.
 struct NearestPerBody : btCollisionWorld::RayResultCallback {
-  NearestPerBody(btVector3 from, btVector3 to) : from(from), to(to) {}
-
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const auto* core = static_cast<const BodyCore*>(object->getUserPointer());
@@ -46,10 +44,18 @@ struct NearestPerBody : btCollisionWorld::RayResultCallback {
     btScalar fraction;
     btVector3 normal;
   };
-  btVector3 from;
-  btVector3 to;
   std::vector<Hit> hits;
 };
+
+// The collider's pieces; never none, as every body needs something to collide with.
+std::vector<physics::ConvexPiece> PiecesOf(const ShapeDesc& shape, const SceneObject& o) {
+  std::vector<physics::ConvexPiece> pieces = physics::ConvexPieces(shape);
+  if (!pieces.empty()) return pieces;
+  log::Warning("physics: shape of '{}' has no colliding part, using a small ball", o.name);
+  ShapeDesc ball;
+  ball.parts.push_back(ShapePart{.primitive = Primitive::Sphere, .size = Vec3{0.25f}});
+  return physics::ConvexPieces(ball);
+}
 
 }  // namespace
 
@@ -76,21 +82,18 @@ void PhysicsWorld::SetGravity(Vec3 g) {
 Vec3 PhysicsWorld::Gravity() const { return core_->gravity; }
 
 RigidBody& PhysicsWorld::AddBody(SceneObject& o, const ShapeDesc& shape, const BodySettings& s) {
-  std::vector<physics::ConvexPiece> pieces = physics::ConvexPieces(shape);
-  if (pieces.empty()) {
-    log::Warning("physics: shape of '{}' has no colliding part, using a small ball", o.name);
-    ShapeDesc ball;
-    ball.parts.push_back(ShapePart{.primitive = Primitive::Sphere, .size = Vec3{0.25f}});
-    pieces = physics::ConvexPieces(ball);
-  }
-  return Adopt(o, std::make_unique<BodyCore>(*core_, o, std::move(pieces), s, false));
+  return Adopt(o, std::make_unique<BodyCore>(*core_, o, PiecesOf(shape, o), s, false));
 }
 
 RigidBody& PhysicsWorld::AddStaticBox(SceneObject& o, Vec3 halfExtents) {
+  const Vec3 usable = glm::max(glm::abs(halfExtents), Vec3{1e-3f});
+  if (usable != halfExtents || !std::isfinite(halfExtents.x + halfExtents.y + halfExtents.z))
+    log::Warning("physics: static box of '{}' has half extents ({}, {}, {}), using ({}, {}, {})",
+                 o.name, halfExtents.x, halfExtents.y, halfExtents.z, usable.x, usable.y,
+                 usable.z);
   ShapeDesc box;
-  box.parts.push_back(ShapePart{.primitive = Primitive::Box, .size = 2.0f * halfExtents});
-  return Adopt(o, std::make_unique<BodyCore>(*core_, o, physics::ConvexPieces(box),
-                                             BodySettings{}, true));
+  box.parts.push_back(ShapePart{.primitive = Primitive::Box, .size = 2.0f * usable});
+  return Adopt(o, std::make_unique<BodyCore>(*core_, o, PiecesOf(box, o), BodySettings{}, true));
 }
 
 RigidBody& PhysicsWorld::Adopt(SceneObject& o, std::unique_ptr<BodyCore> core) {
@@ -141,7 +144,7 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction,
   const Vec3 dir = direction / length;
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * maxDistance);
-  NearestPerBody found(from, to);
+  NearestPerBody found;
   core_->world.rayTest(from, to, found);
   std::vector<RayHit> out;
   out.reserve(found.hits.size());

@@ -1,8 +1,10 @@
 #pragma once
 // The physics world: rigid bodies for scene objects, stepped at a fixed rate by the game loop.
 // Each Step first reads the scene (activity, layers, collider switches, scale, kinematic
-// transforms, dynamic bodies moved by game code), steps once, then writes the moved bodies'
-// transforms back to their objects.
+// transforms, dynamic bodies moved by game code), steps once, brakes bodies that have come to
+// rest on something so that piles settle and sleep (settling.h), then writes the moved bodies'
+// transforms back to their objects. A body that leaves the simulation or is moved by game code
+// wakes whatever rested on it.
 #include <memory>
 #include <vector>
 

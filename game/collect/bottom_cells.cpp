@@ -252,6 +252,7 @@ void BottomCells::TakeBack(SelectableObject& object) {
     // back is not offered for it.
     return;
   }
+  const int mark = object.removeList;
   auto& stack = typeStacks[object.objectType];
   for (SelectableObject* o : list) {
     o->removeList = 0;

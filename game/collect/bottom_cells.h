@@ -63,7 +63,8 @@ class BottomCells : public eng::Behaviour {
   void SnapToCell(SelectableObject& object);
   // Takes one object that is going back to the field out of the bar's bookkeeping: out of its
   // type's stack, or, when it belongs to a triple that has formed but not yet gone, dissolves
-  // that triple so its other objects are ordinary bar objects again.
+  // that triple so its other objects are ordinary bar objects again (three of a kind with a
+  // later one of the type form the triple anew).
   void TakeBack(SelectableObject& object);
 
   void Update(float dt) override;

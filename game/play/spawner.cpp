@@ -5,6 +5,7 @@
 #include "engine/analytics/param_analytics.h"
 #include "engine/analytics/json_analytics.h"
 #include "engine/app/container.h"
+#include "engine/app/world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/store/key_value_store.h"
@@ -45,9 +46,7 @@ void Spawner::Awake() {
   keys::Set(services_.store, keys::kTuta, 1);
 }
 
-void Spawner::Start() {
-  // The frame rate itself is the loop's: a window caps at 60 frames per second.
-}
+void Spawner::Start() { services_.world.targetFrameRate = 60; }
 
 int Spawner::TimeSourceIndex(int level) {
   if (level <= 19) return level < 0 ? 0 : level;

@@ -91,7 +91,7 @@ TEST_F(PhysicsWorldTest, GravityIsSettableAndPerBody) {
   EXPECT_LT(floats.Position().z, -3.0f);
 }
 
-TEST_F(PhysicsWorldTest, GravityChangeWakesASleepingPile) {
+TEST_F(PhysicsWorldTest, GravityChangeWakesASleepingBody) {
   Floor();
   SceneObject& ball = Add("ball", Ball(0.5f), {0, 0, 2});
   Run(2.0f);
@@ -115,7 +115,6 @@ TEST_F(PhysicsWorldTest, LayerMatrixIsSymmetricAndStartsFull) {
 struct LayerCase {
   const char* name;
   bool collide;
-  bool restsOnFloor;
 };
 
 void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
@@ -131,12 +130,13 @@ TEST_P(PhysicsLayerTest, FallingBodyMeetsTheFloorOnlyWhenLayersCollide) {
   world.SetLayerCollision(1, 2, GetParam().collide);
   world.AddBody(ball, Ball(0.5f), {.mass = 100.0f});
   Run(1.5f);
-  EXPECT_EQ(ball.Position().z < kFloorTop, GetParam().restsOnFloor) << ball.Position().z;
+  const bool rests = std::abs(ball.Position().z - (kFloorTop - 0.5f)) < 0.05f;
+  EXPECT_EQ(rests, GetParam().collide) << ball.Position().z;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, PhysicsLayerTest,
-                         ::testing::Values(LayerCase{"collide", true, true},
-                                           LayerCase{"pass", false, false}),
+                         ::testing::Values(LayerCase{"collide", true},
+                                           LayerCase{"pass", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsWorldTest, LayerChangesReachBodiesAlreadyAtRest) {
@@ -431,6 +431,17 @@ TEST_F(PhysicsWorldTest, ShapeWithNothingToCollideGetsASmallBallAndAWarning) {
   }
 }
 
+TEST_F(PhysicsWorldTest, StaticBoxWithUnusableExtentsIsReportedAndStillStopsThings) {
+  log::Capture capture;
+  SceneObject& slab = scene.Create("slab");
+  slab.SetPosition({0, 0, kFloorTop});
+  world.AddStaticBox(slab, {3, -3, 0});
+  EXPECT_TRUE(capture.ContainsSubstring(log::Level::Warning, "static box of 'slab'"));
+  SceneObject& ball = Add("ball", Ball(0.5f), {0, 0, 0});
+  Run(1.5f);
+  EXPECT_NEAR(ball.Position().z, kFloorTop - 0.5f, 0.05f);
+}
+
 // Each case casts one ray at a shape of one part, sitting at the origin, from 10 units out.
 struct ShapeCase {
   const char* name;
@@ -443,7 +454,8 @@ struct ShapeCase {
 
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
-class PhysicsShapeTest : public PhysicsWorldTest, public ::testing::WithParamInterface<ShapeCase> {};
+class PhysicsShapeTest : public PhysicsWorldTest,
+                         public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(PhysicsShapeTest, ColliderMatchesThePart) {
   const ShapeCase& c = GetParam();
@@ -542,8 +554,9 @@ class PhysicsPileTest : public PhysicsWorldTest {
     };
     ShapeDesc dumbbell = One({.primitive = P::Cylinder, .size = {0.15f, 1.0f, 0},
                               .rotationDeg = {0, 0, 90}});
-    dumbbell.parts.push_back({.primitive = P::Sphere, .size = {0.35f, 0, 0}, .offset = {-0.5f, 0, 0}});
-    dumbbell.parts.push_back({.primitive = P::Sphere, .size = {0.35f, 0, 0}, .offset = {0.5f, 0, 0}});
+    for (const float x : {-0.5f, 0.5f})
+      dumbbell.parts.push_back(
+          {.primitive = P::Sphere, .size = {0.35f, 0, 0}, .offset = {x, 0, 0}});
     ShapeDesc mushroom = One({.primitive = P::Cylinder, .size = {0.2f, 0.6f, 0},
                               .offset = {0, -0.2f, 0}});
     mushroom.parts.push_back({.primitive = P::Sphere, .size = {0.6f, 0.3f, 0.6f},

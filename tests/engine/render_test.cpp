@@ -524,8 +524,8 @@ TEST_P(OffscreenRender, MirroredAndFadedItemsKeepTheirLook) {
   FrameDesc f = Frame();
   const int sphere = Mesh(Part(Primitive::Sphere, {3, 0, 0}), Hex(0x3ddc97));
   auto centreWith = [&](Vec3 scale, float alpha) {
-    f.items = {{sphere, ComposeTRS(Middle(f), Quat{1, 0, 0, 0}, scale), Color{1, 1, 1, alpha},
-                false}};
+    f.items = {
+        {sphere, ComposeTRS(Middle(f), Quat{1, 0, 0, 0}, scale), Color{1, 1, 1, alpha}, false}};
     return Draw(f).At(135, 240);
   };
   const Vec4 plain = centreWith(Vec3{1}, 1.0f);

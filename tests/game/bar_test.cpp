@@ -546,6 +546,28 @@ TEST_F(Bar, TakingBackAnObjectOfAFormedTripleWhoseLastObjectStillFliesDissolvesI
   EXPECT_FALSE(Has(BoxOf('A').list, &a2));
 }
 
+TEST_F(Bar, TakingBackAnObjectOfAFormedTripleWithALaterOneOfItsTypeFormsTheTripleAnew) {
+  SelectableObject& a1 = Send('A');
+  SelectableObject& a2 = Send('A');
+  ASSERT_TRUE(Land());
+  SelectableObject& a3 = Send('A', kFar);
+  SelectableObject& a4 = Send('A', kFar);
+  ASSERT_EQ(f.bar().typeStacks[Type('A')], std::vector<SelectableObject*>{&a4});
+
+  f.game().ReturnLastObject(false);
+  ASSERT_TRUE(Has(f.game().allObjects, &a2));
+  const std::vector<SelectableObject*> triple{&a1, &a3, &a4};
+  EXPECT_EQ(f.bar().firstRemovalList, triple);
+  for (SelectableObject* o : triple) EXPECT_EQ(o->removeList, 1);
+  EXPECT_TRUE(f.bar().typeStacks[Type('A')].empty());
+  EXPECT_EQ(Cells(), "AAA");
+
+  ASSERT_TRUE(Land());
+  ASSERT_TRUE(f.RunUntil([&] { return BoxOf('A').list.size() == 3u; }, 1.0f));
+  EXPECT_EQ(BoxOf('A').list, triple);
+  EXPECT_EQ(f.bar().lastIndex, -1);
+}
+
 TEST_F(Bar, ARemovalOfAnEmptyListChangesNothingAndGivesBackItsCount) {
   SendAll("AB");
   ASSERT_TRUE(Land());

@@ -1,0 +1,263 @@
+// The row of collection boxes on the headless scene: where a level's boxes stand, what a box
+// takes and where it drops it, the scroll that brings a box into view, and the carousel wrap of
+// long rows.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "content/layout.h"
+#include "content/levels.h"
+#include "content/object_types.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene_object.h"
+#include "game/collect/box.h"
+#include "game/collect/boxes_manager.h"
+#include "game/play/layers.h"
+#include "game/play/main_game_manager.h"
+#include "game/play/selectable_object.h"
+#include "game/play/spawner.h"
+#include "game/scene/world_layout.h"
+#include "support/game_fixture.h"
+
+namespace tripile::testing {
+namespace {
+
+constexpr float kSpacing = content::kBoxSpacing;
+
+// A level of the first `types` object types, six of each, built on stored level 3.
+void BuildRowOf(GameFixture& f, int types) {
+  std::vector<LevelObjectData> entries;
+  for (int i = 0; i < types; ++i)
+    entries.push_back({content::ObjectTypes()[static_cast<std::size_t>(i)].name, 6});
+  f.spawner()._levelsSO[3].objects = entries;
+  f.StartLevel(3);
+}
+
+std::vector<SelectableObject*> FieldOfType(GameFixture& f, const std::string& type) {
+  std::vector<SelectableObject*> out;
+  for (SelectableObject* o : f.game().allObjects)
+    if (o->objectType == type) out.push_back(o);
+  return out;
+}
+
+// Hands three field objects of the box's type to it, as the bar does with a triple.
+std::vector<SelectableObject*> OfferTriple(GameFixture& f, Box& box) {
+  std::vector<SelectableObject*> three = FieldOfType(f, box.type);
+  three.resize(3);
+  for (std::size_t i = 0; i < three.size(); ++i) {
+    f.game().RemoveFromField(*three[i], false);
+    f.game().AddToMatched(*three[i]);
+    f.boxes().OfferToBox(*three[i], box, static_cast<float>(i));
+  }
+  return three;
+}
+
+std::vector<float> SortedBoxXs(GameFixture& f) {
+  std::vector<float> xs;
+  for (const Box* b : f.boxes().boxesList) xs.push_back(b->gameObject()->Position().x);
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+eng::SceneObject& Row(GameFixture& f) { return *f.boxes().row; }
+
+void ShiftRow(GameFixture& f, float dx) {
+  const eng::Vec3 p = Row(f).Position();
+  Row(f).SetPosition({p.x + dx, p.y, p.z});
+}
+
+TEST(Boxes, ALevelsBoxesStandAtTheFirstPointsOfItsPointSetInLevelOrder) {
+  for (const int level : {1, 2, 5, 10, 15}) {
+    SCOPED_TRACE(level);
+    GameFixture f({.level = level});
+    const auto& entries = content::BuiltInLevels()[static_cast<std::size_t>(level)].objects;
+    const std::size_t n = entries.size();
+    BoxesManager& boxes = f.boxes();
+    ASSERT_EQ(boxes.activePointSet, boxes.points.at(n - 3));
+    EXPECT_TRUE(boxes.activePointSet->ActiveSelf());
+    ASSERT_EQ(boxes.boxesList.size(), n);
+    EXPECT_EQ(boxes.boxCount, static_cast<int>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+      const eng::SceneObject& box = *boxes.boxesList[i]->gameObject();
+      EXPECT_EQ(boxes.boxesList[i]->type, entries[i].objectType);
+      EXPECT_NEAR(glm::length(box.Position() - boxes.activePointSet->Child(i)->Position()), 0.0f,
+                  1e-4f);
+      EXPECT_GT(std::abs(glm::dot(box.Rotation(), eng::EulerDegrees(180.0f, 90.0f, -90.0f))),
+                0.9999f);
+      EXPECT_EQ(box.Parent(), boxes.row);
+      EXPECT_TRUE(box.ActiveSelf());
+    }
+  }
+}
+
+TEST(Boxes, ABoxTakesOnlyItsOwnTypeAndDropsATripleOneUnitApartInDepth) {
+  GameFixture f({.level = 2});
+  Box& apples = *f.boxes().FindBox("Apple");
+  SelectableObject* dice = FieldOfType(f, "Dice").front();
+  const eng::Vec3 diceScale = dice->gameObject()->LocalScale();
+  f.boxes().OfferToBox(*dice, apples, 0.0f);
+  EXPECT_TRUE(apples.list.empty());
+
+  const std::vector<SelectableObject*> three = OfferTriple(f, apples);
+  EXPECT_EQ(apples.list, three);
+  // Where each one is put, caught in the frame its shrink ends, before physics moves it.
+  std::map<SelectableObject*, eng::Vec3> dropped;
+  std::map<SelectableObject*, eng::Vec3> velocity;
+  f.RunUntil(
+      [&] {
+        for (SelectableObject* o : three)
+          if (!dropped.count(o) && o->gameObject()->Parent()) {
+            dropped[o] = o->gameObject()->Position();
+            velocity[o] = o->body->Velocity();
+          }
+        return dropped.size() == three.size();
+      },
+      1.0f);
+  ASSERT_EQ(dropped.size(), 3u);
+  const eng::Vec3 p = apples.flyPoint->Position();
+  for (std::size_t i = 0; i < three.size(); ++i) {
+    SCOPED_TRACE(i);
+    SelectableObject& o = *three[i];
+    const eng::Vec3 at = dropped[&o];
+    EXPECT_LE(std::abs(at.x - p.x), 0.45f + 1e-5f);
+    EXPECT_LE(std::abs(at.y - p.y), 0.65f + 1e-5f);
+    EXPECT_NEAR(at.z, p.z - static_cast<float>(i), 1e-4f);
+    EXPECT_EQ(velocity[&o], eng::Vec3(0.0f, 0.0f, 25.0f));
+    EXPECT_EQ(o.gameObject()->Parent(), apples.gameObject());
+    EXPECT_EQ(o.gameObject()->layer, layers::kInBox);
+    EXPECT_NEAR(o.gameObject()->LossyScale().x, 0.9f * o.EndScale(), 1e-4f);
+    EXPECT_FALSE(o.body->IsKinematic());
+  }
+  f.Seconds(0.3f);
+  EXPECT_EQ(dice->gameObject()->Parent(), nullptr);
+  EXPECT_EQ(dice->gameObject()->LocalScale(), diceScale);
+  EXPECT_EQ(dice->gameObject()->layer, layers::kField);
+}
+
+TEST(Boxes, ABoxOutsideTheWindowScrollsTheRowUntilItStandsAtTheEdge) {
+  struct Case {
+    const char* name;
+    std::size_t box;  // of four
+    float rowX;       // where the row is moved first
+    float shift;      // the scroll expected
+  };
+  // Four boxes stand at +-1.375 and +-4.125, so the window's edge is 4.125.
+  const std::vector<Case> cases{
+      {"right, just inside", 3, 0.1f, 0.0f},
+      {"left, just inside", 0, -0.1f, 0.0f},
+      {"right, 2 out", 3, 2.0f, -2.0f},
+      {"left, 2 out", 0, -2.0f, 2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFixture f({.level = 2});
+    BoxesManager& boxes = f.boxes();
+    ASSERT_FLOAT_EQ(boxes.visibleEdge, 3.0f * 0.5f * kSpacing);
+    Box& target = *boxes.boxesList.at(c.box);
+    Box& other = *boxes.boxesList.at(1);
+    OfferTriple(f, target);
+    OfferTriple(f, other);
+    f.Seconds(1.0f);
+    ShiftRow(f, c.rowX);
+    f.Frames(1);
+    std::vector<SelectableObject*> contents = target.list;
+    contents.insert(contents.end(), other.list.begin(), other.list.end());
+    auto allKinematic = [&](bool k) {
+      return std::all_of(contents.begin(), contents.end(),
+                         [k](auto* o) { return o->body->IsKinematic() == k; });
+    };
+    const float r = Row(f).Position().x;
+    const float x = target.gameObject()->Position().x;
+
+    boxes.ComputeSnapPosition(target);
+    if (c.shift == 0.0f) {
+      EXPECT_TRUE(allKinematic(false));
+      f.Seconds(0.6f);
+      EXPECT_EQ(Row(f).Position().x, r);
+      continue;
+    }
+    EXPECT_TRUE(allKinematic(true));
+    f.Seconds(0.25f);
+    const float mid = Row(f).Position().x;
+    EXPECT_GT((mid - r) / c.shift, 0.1f);
+    EXPECT_LT((mid - r) / c.shift, 0.99f);
+    EXPECT_TRUE(allKinematic(true));
+    f.Seconds(0.2f);
+    EXPECT_TRUE(allKinematic(true));
+    f.Seconds(0.1f);
+    EXPECT_NEAR(Row(f).Position().x, r + c.shift, 1e-4f);
+    EXPECT_NEAR(target.gameObject()->Position().x, x + c.shift, 1e-4f);
+    EXPECT_NEAR(std::abs(target.gameObject()->Position().x), boxes.visibleEdge, 1e-4f);
+    EXPECT_TRUE(allKinematic(false));
+  }
+}
+
+TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
+  struct Case {
+    int boxes;
+    bool wraps;
+    float visibleEdge;
+  };
+  // Odd rows have a box at the centre and their neighbours a whole spacing out; even rows stand
+  // half a spacing off the centre.
+  const std::vector<Case> cases{{3, false, 2.0f * kSpacing},   {6, false, 1.5f * kSpacing},
+                                {7, true, 2.0f * kSpacing},    {8, true, 1.5f * kSpacing},
+                                {9, true, 2.0f * kSpacing},    {12, true, 1.5f * kSpacing}};
+  for (const Case& c : cases) {
+    for (const float direction : {1.0f, -1.0f}) {
+      SCOPED_TRACE(fmt::format("{} boxes, moved {}", c.boxes, direction));
+      GameFixture f({.level = 3});
+      BuildRowOf(f, c.boxes);
+      BoxesManager& boxes = f.boxes();
+      ASSERT_EQ(boxes.boxCount, c.boxes);
+      EXPECT_NEAR(boxes.boxSpacing, kSpacing, 1e-4f);
+      EXPECT_NEAR(boxes.visibleEdge, c.visibleEdge, 1e-4f);
+      EXPECT_NEAR(boxes.lastPointX, 0.5f * static_cast<float>(c.boxes - 1) * kSpacing, 1e-4f);
+      const std::vector<float> placed = SortedBoxXs(f);
+      f.Frames(1);
+      EXPECT_EQ(SortedBoxXs(f), placed);
+
+      // One spacing along: the end box reaches the wrap point.
+      const Box* end = direction > 0 ? boxes.boxesList.back() : boxes.boxesList.front();
+      ShiftRow(f, direction * kSpacing);
+      f.Frames(1);
+      const std::vector<float> xs = SortedBoxXs(f);
+      ASSERT_EQ(xs.size(), placed.size());
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        const float expected = c.wraps ? placed[i] : placed[i] + direction * kSpacing;
+        EXPECT_NEAR(xs[i], expected, 1e-3f) << "box " << i;
+      }
+      const float endX = end->gameObject()->Position().x;
+      if (c.wraps)
+        EXPECT_NEAR(endX, direction > 0 ? xs.front() : xs.back(), 1e-4f);
+      else
+        EXPECT_NEAR(endX, direction > 0 ? xs.back() : xs.front(), 1e-4f);
+      // Nothing else moves on the next frame.
+      f.Frames(1);
+      EXPECT_EQ(SortedBoxXs(f), xs);
+    }
+  }
+}
+
+// Red: a dropped object arrives at 25 units per second plus gravity and can pass through the
+// back of its box (0.14 thick, less than one physics step of travel) and fall away for good.
+// Hearts, lollipops, flowers and pears do so in this scene. The fix belongs to the box collider
+// in the scene assembly or to continuous collision in the physics, not to the box's logic.
+TEST(Boxes, DISABLED_ObjectsDroppedIntoTheirBoxStayInIt) {
+  GameFixture f({.level = 3});
+  f.spawner()._levelsSO[3].objects = {{"Heart", 6}, {"Lollipop", 6}, {"Flower", 6}, {"Pear", 6}};
+  f.StartLevel(3);
+  for (Box* box : f.boxes().boxesList) OfferTriple(f, *box);
+  f.Seconds(1.5f);
+  const float back = layout::kBoxRowZ + layout::kBoxSize.z * 0.5f;
+  for (const Box* box : f.boxes().boxesList)
+    for (const SelectableObject* o : box->list)
+      EXPECT_LT(o->gameObject()->Position().z, back) << o->objectType;
+}
+
+}  // namespace
+}  // namespace tripile::testing
