@@ -259,6 +259,19 @@ void BottomCells::TakeBack(SelectableObject& object) {
     if (o != &object) stack.push_back(o);
   }
   list.clear();
+  // A later object of the type may already stand behind the triple: with the two that stay it
+  // makes three of a kind again, and the oldest three form the triple anew in the freed list.
+  // One of those two is still in flight (the taken one had landed, the triple had not), so its
+  // landing resolves the new triple.
+  std::sort(stack.begin(), stack.end(), [](const SelectableObject* a, const SelectableObject* b) {
+    return a->currentCell < b->currentCell;
+  });
+  if (stack.size() < 3) return;
+  for (std::size_t k = 0; k < 3; ++k) {
+    stack[k]->removeList = mark;
+    list.push_back(stack[k]);
+  }
+  stack.erase(stack.begin(), stack.begin() + 3);
 }
 
 void BottomCells::RemoveFromCell(int index) {

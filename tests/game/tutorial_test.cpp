@@ -10,6 +10,7 @@
 #include "engine/ui/widget.h"
 #include "game/collect/bottom_cells.h"
 #include "game/data/store_keys.h"
+#include "game/autoplay/autoplayer.h"
 #include "game/play/input_manager.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/selectable_object.h"
@@ -49,6 +50,8 @@ void PickNext(GameFixture& f) {
   const int due = f.input().counter;
   for (SelectableObject* o : f.game().allObjects)
     if (o->itemCounter == due) {
+      auto tp = TapPointOf(f.session(), *o);
+      printf("due %d tap %d at %f %f %f stopped %d\n", due, tp.has_value(), o->gameObject()->Position().x, o->gameObject()->Position().y, o->gameObject()->Position().z, f.game().gameStopped);
       f.Tap(*o);
       return;
     }
