@@ -52,6 +52,7 @@ void FrameWhileTapping(benchmark::State& state) {
   double choose = 0.0;
   int taps = 0;
   int looks = 0;
+  std::vector<double> awake;
   for (auto _ : state) {
     auto session = StartLevelSession(kLargestLevel, 1);
     tripile::Autoplayer player(*session);
@@ -61,6 +62,7 @@ void FrameWhileTapping(benchmark::State& state) {
       const auto start = Clock::now();
       session->Frame(eng::World::kFixedStep);
       ms.push_back(MillisecondsSince(start));
+      awake.push_back(session->World().physics.AwakeDynamicCount());
     };
     constexpr int kFrames = 600;
     float sinceTap = player.tapInterval;
@@ -91,6 +93,7 @@ void FrameWhileTapping(benchmark::State& state) {
   state.counters["p99_ms"] = s.p99;
   state.counters["max_ms"] = s.max;
   state.counters["taps"] = taps;
+  state.counters["awake_median"] = SpreadOf(awake).median;
   state.counters["choose_ms"] = looks > 0 ? choose / looks : 0.0;
 }
 BENCHMARK(FrameWhileTapping)->Iterations(1)->Unit(benchmark::kMillisecond);

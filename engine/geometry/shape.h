@@ -37,4 +37,9 @@ struct ShapeDesc {
   std::vector<ShapePart> parts;
 };
 
+// Whether a part's size makes a solid. The mesh builder and the physics leave out the same
+// parts, so what is not drawn does not collide either.
+bool IsSizeUsable(const ShapePart& part);
+const char* PrimitiveName(Primitive p);
+
 }  // namespace eng

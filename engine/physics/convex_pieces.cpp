@@ -14,24 +14,6 @@ constexpr float kPi = glm::pi<float>();
 constexpr int kRoundSegments = 12;  // around an ellipsoid, and stretched cylinders and cones
 constexpr int kSphereRings = 5;     // odd, so that the equator is sampled
 
-// Whether a part's size makes a solid; the mesh builder leaves out the same parts, so what is
-// not drawn does not collide either.
-bool SizeUsable(const ShapePart& part) {
-  const Vec3 s = part.size;
-  switch (part.primitive) {
-    case Primitive::Sphere: return s.x > 0 && s.y >= 0 && s.z >= 0;
-    case Primitive::Box: return s.x > 0 && s.y > 0 && s.z > 0;
-    case Primitive::Capsule: return s.x > 0 && s.y >= 0;
-    case Primitive::Star: return s.x > 0 && s.y > 0 && s.z > 0;
-    case Primitive::Heart: return s.x > 0 && s.z > 0;
-    case Primitive::Cylinder:
-    case Primitive::Cone:
-    case Primitive::Torus:
-    case Primitive::Prism: return s.x > 0 && s.y > 0;
-  }
-  return false;
-}
-
 // Points of an ellipsoid with the given radii, in rings from pole to pole.
 std::vector<Vec3> EllipsoidPoints(Vec3 radii) {
   std::vector<Vec3> pts{{0, radii.y, 0}, {0, -radii.y, 0}};
@@ -228,7 +210,7 @@ std::vector<ConvexPiece> ConvexPieces(const ShapeDesc& shape) {
   for (std::size_t i = 0; i < shape.parts.size(); ++i) {
     const ShapePart& part = shape.parts[i];
     if (!part.collides) continue;
-    if (!SizeUsable(part)) {
+    if (!IsSizeUsable(part)) {
       log::Warning("physics: shape part {} (primitive {}) of size ({}, {}, {}) left out", i,
                    static_cast<int>(part.primitive), part.size.x, part.size.y, part.size.z);
       continue;

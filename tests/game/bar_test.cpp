@@ -315,7 +315,7 @@ TEST_F(Bar, SeventhPlacementBlocksTapsAndKeepsTheWarningUp) {
   ASSERT_NE(d, nullptr);
   f.Tap(*d);
   EXPECT_EQ(f.input().heldObject, nullptr);
-  EXPECT_TRUE(Has(RestingObjects(f), static_cast<const SelectableObject*>(d)));
+  EXPECT_TRUE(Has(RestingObjects(f), d));
   EXPECT_EQ(f.bar().lastIndex, 6);
   f.Seconds(0.2f);
   EXPECT_NEAR(WarningY(), BottomCells::kWarningShownY, 1e-4f);
@@ -423,7 +423,7 @@ TEST_F(Bar, TwoRemovalsUnderWayRefuseATypeThatHasAPairAndAcceptOthers) {
   ASSERT_NE(c, nullptr);
   f.Tap(*c);
   EXPECT_EQ(Cells(), before);
-  EXPECT_TRUE(Has(RestingObjects(f), static_cast<const SelectableObject*>(c)));
+  EXPECT_TRUE(Has(RestingObjects(f), c));
   EXPECT_EQ(f.bar().typeStacks[Type('C')].size(), 2u);
 
   ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 2.0f));
@@ -602,7 +602,7 @@ TEST_F(Bar, ATapThatWouldFormAThirdTripleWhileBothListsHoldOneIsRefused) {
   EXPECT_FALSE(bar.CanAccept(*c));
   f.Tap(*c);
   EXPECT_EQ(Cells(), "CC");
-  EXPECT_TRUE(Has(RestingObjects(f), static_cast<const SelectableObject*>(c)));
+  EXPECT_TRUE(Has(RestingObjects(f), c));
   // Types without a pair still go in; with one list free the third triple can form.
   EXPECT_TRUE(bar.CanAccept(*RestingObjects(f, Type('D')).front()));
   bar.secondRemovalList.clear();

@@ -10,7 +10,6 @@
 #include "engine/ui/widget.h"
 #include "game/collect/bottom_cells.h"
 #include "game/data/store_keys.h"
-#include "game/autoplay/autoplayer.h"
 #include "game/play/input_manager.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/selectable_object.h"
@@ -45,13 +44,13 @@ eng::Vec2 MarkerScale(GameFixture& f, int i) {
   return f.tutorial().stepMarkers.at(static_cast<std::size_t>(i))->scale();
 }
 
-// Taps the object due next on the first level.
+// Taps the object due next on the first level, once the bar takes taps (quick picks fill all
+// seven cells before the first triple has gone).
 void PickNext(GameFixture& f) {
+  ASSERT_TRUE(f.RunUntil([&] { return !f.game().gameStopped; }, 2.0f));
   const int due = f.input().counter;
   for (SelectableObject* o : f.game().allObjects)
     if (o->itemCounter == due) {
-      auto tp = TapPointOf(f.session(), *o);
-      printf("due %d tap %d at %f %f %f stopped %d\n", due, tp.has_value(), o->gameObject()->Position().x, o->gameObject()->Position().y, o->gameObject()->Position().z, f.game().gameStopped);
       f.Tap(*o);
       return;
     }

@@ -1,0 +1,231 @@
+// A whole game with a data folder: the player's store is the SQLite file prefs.sqlite3 and the
+// analytics go to analytics.jsonl, both in the shapes a person reading the folder expects, and
+// progress made in one run is there in the next.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include "engine/app/world.h"
+#include "engine/net/scripted_http_client.h"
+#include "game/autoplay/autoplayer.h"
+#include "game/collect/bottom_cells.h"
+#include "game/data/store_keys.h"
+#include "game/play/input_manager.h"
+#include "game/play/main_game_manager.h"
+#include "game/play/object_pooler.h"
+#include "game/play/selectable_object.h"
+#include "game/play/sheet/google_sheets_loader.h"
+#include "game/play/spawner.h"
+#include "game/scene/game_session.h"
+
+namespace tripile::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "tripile-disk-XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+void ResetClassWideState() {
+  ObjectPooler::Instance = nullptr;
+  GoogleSheetsLoader::ResetInstanceForTests();
+  Spawner::LevelRestart = false;
+  BottomCells::currentCoroutine = 0;
+}
+
+// One run of the app on a data folder: its own SQLite store and analytics file.
+class RunOnDisk {
+ public:
+  explicit RunOnDisk(const fs::path& folder) {
+    ResetClassWideState();
+    SessionConfig c;
+    c.dataDir = folder.string();
+    c.seed = 7;
+    c.seeded = true;
+    c.http = &http_;
+    session_ = std::make_unique<GameSession>(c);
+    session_->Start();
+  }
+  ~RunOnDisk() {
+    session_.reset();
+    ResetClassWideState();
+  }
+  RunOnDisk(const RunOnDisk&) = delete;
+  RunOnDisk& operator=(const RunOnDisk&) = delete;
+  GameSession& session() { return *session_; }
+
+ private:
+  eng::ScriptedHttpClient http_;
+  std::unique_ptr<GameSession> session_;
+};
+
+struct Row {
+  std::string key, kind, value;
+  bool operator==(const Row&) const = default;
+};
+
+std::vector<Row> ReadPrefs(const fs::path& file, std::vector<std::string>* columns) {
+  std::vector<Row> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    ADD_FAILURE() << "cannot open " << file;
+    return rows;
+  }
+  auto text = [](sqlite3_stmt* s, int i) {
+    const unsigned char* t = sqlite3_column_text(s, i);
+    return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+  };
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &stmt, nullptr) == SQLITE_OK)
+    while (sqlite3_step(stmt) == SQLITE_ROW) columns->push_back(text(stmt, 1));
+  sqlite3_finalize(stmt);
+  if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &stmt,
+                         nullptr) == SQLITE_OK)
+    while (sqlite3_step(stmt) == SQLITE_ROW) rows.push_back({text(stmt, 0), text(stmt, 1), text(stmt, 2)});
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return rows;
+}
+
+std::vector<nlohmann::ordered_json> ReadAnalytics(const fs::path& file) {
+  std::vector<nlohmann::ordered_json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::ordered_json::parse(line, nullptr, false);
+    EXPECT_FALSE(j.is_discarded()) << line;
+    if (!j.is_discarded()) lines.push_back(std::move(j));
+  }
+  return lines;
+}
+
+// The lines of one event, without their time.
+std::vector<nlohmann::ordered_json> LinesOf(const std::vector<nlohmann::ordered_json>& lines,
+                                            const std::string& event) {
+  std::vector<nlohmann::ordered_json> out;
+  for (auto line : lines) {
+    if (line.value("event", "") != event) continue;
+    EXPECT_TRUE(line.contains("time") && line["time"].is_string());
+    line.erase("time");
+    out.push_back(std::move(line));
+  }
+  return out;
+}
+
+nlohmann::ordered_json ParamsLine(const std::string& event, int level) {
+  return {{"service", "params"}, {"event", event}, {"params", {{"level_id", level}}}};
+}
+nlohmann::ordered_json JsonLine(const std::string& event, int level) {
+  return {{"service", "json"},
+          {"event", event},
+          {"json", "{\"level\":" + std::to_string(level) + "}"}};
+}
+
+// Plays the first level through the pointer, in its tutorial order.
+void PlayFirstLevel(GameSession& s) {
+  Autoplayer player(s);
+  MainGameManager& game = *s.Scene().mainGameManager;
+  s.Advance(1.5f);
+  for (int guard = 0; guard < 600 && !game.allObjects.empty(); ++guard) {
+    SelectableObject* due = nullptr;
+    for (SelectableObject* o : game.allObjects)
+      if (o->itemCounter == s.Scene().inputManager->counter && !o->isInCell &&
+          o->currentCell < 0)
+        due = o;
+    const auto at = due && !game.gameStopped ? TapPointOf(s, *due) : std::nullopt;
+    if (at)
+      player.Tap(*at);
+    else
+      s.Frame(eng::World::kFixedStep);
+  }
+}
+
+TEST(StoreOnDisk, TheDataFolderHoldsAShellReadableStoreAndOneJsonLinePerAnalyticsCall) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  {
+    RunOnDisk run(folder.Path());
+    run.session().Advance(0.1f);
+  }
+  std::vector<std::string> columns;
+  const std::vector<Row> rows = ReadPrefs(folder.Path() / "prefs.sqlite3", &columns);
+  EXPECT_EQ(columns, (std::vector<std::string>{"key", "kind", "value"}));
+  // A first start gives the player five lives.
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"Lives", "int", "5"}), rows.end());
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.key);
+    EXPECT_TRUE(r.kind == "int" || r.kind == "float" || r.kind == "string");
+  }
+
+  const auto lines = ReadAnalytics(folder.Path() / "analytics.jsonl");
+  const auto started = LinesOf(lines, "Level_Started");
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[0].dump(), ParamsLine("Level_Started", 0).dump());
+  EXPECT_EQ(started[1].dump(), JsonLine("Level_Started", 0).dump());
+  for (const auto& line : lines) {
+    ASSERT_TRUE(line.is_object());
+    // Members in the documented order, the time last.
+    std::vector<std::string> members;
+    for (const auto& [k, v] : line.items()) members.push_back(k);
+    const std::string payload = line.value("service", "") == "json" ? "json" : "params";
+    EXPECT_EQ(members, (std::vector<std::string>{"service", "event", payload, "time"}))
+        << line.dump();
+  }
+}
+
+TEST(StoreOnDisk, AWonLevelIsStillWonInTheNextRunOnTheSameFolder) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  {
+    RunOnDisk run(folder.Path());
+    EXPECT_EQ(run.session().Scene().spawner->currentLevel, 0);
+    PlayFirstLevel(run.session());
+    ASSERT_TRUE(run.session().Scene().mainGameManager->allObjects.empty());
+    EXPECT_EQ(keys::Get(run.session().Store(), keys::kCurrentLevel), 1);
+  }
+  {
+    RunOnDisk run(folder.Path());
+    EXPECT_EQ(keys::Get(run.session().Store(), keys::kCurrentLevel), 1);
+    EXPECT_EQ(keys::Get(run.session().Store(), keys::kTuta), 1);
+    EXPECT_EQ(run.session().Scene().spawner->currentLevel, 1);
+  }
+  std::vector<std::string> columns;
+  const std::vector<Row> rows = ReadPrefs(folder.Path() / "prefs.sqlite3", &columns);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"CurrentLevel", "int", "1"}), rows.end());
+
+  const auto lines = ReadAnalytics(folder.Path() / "analytics.jsonl");
+  const auto complete = LinesOf(lines, "Level_Complete");
+  ASSERT_EQ(complete.size(), 2u);
+  EXPECT_EQ(complete[0].dump(), ParamsLine("Level_Complete", 0).dump());
+  EXPECT_EQ(complete[1].dump(), JsonLine("Level_Complete", 0).dump());
+  const auto started = LinesOf(lines, "Level_Started");
+  ASSERT_EQ(started.size(), 4u);
+  EXPECT_EQ(started[2].dump(), ParamsLine("Level_Started", 1).dump());
+  EXPECT_EQ(started[3].dump(), JsonLine("Level_Started", 1).dump());
+}
+
+}  // namespace
+}  // namespace tripile::testing
