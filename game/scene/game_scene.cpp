@@ -182,12 +182,15 @@ void GameScene::BuildBoxRow() {
       eng::Vec3 half;
     };
     const float hx = size.x * 0.5f, hy = size.y * 0.5f, hz = size.z * 0.5f;
+    // Objects are shot into the box at 25 units per second, more than the drawn walls are
+    // thick per physics step, so the colliders reach well outward behind what is drawn.
+    const float t = 0.45f;
     const Side sides[] = {
-        {{0, 0, hz - wall * 0.5f}, {hx, hy, wall * 0.5f}},        // floor, at the back
-        {{-hx + wall * 0.5f, 0, 0}, {wall * 0.5f, hy, hz}},       // left
-        {{hx - wall * 0.5f, 0, 0}, {wall * 0.5f, hy, hz}},        // right
-        {{0, -hy + wall * 0.5f, 0}, {hx, wall * 0.5f, hz}},       // bottom
-        {{0, hy - wall * 0.5f, 0}, {hx, wall * 0.5f, hz}},        // top
+        {{0, 0, hz - wall + t}, {hx + t, hy + t, t}},              // floor, at the back
+        {{-hx + wall - t, 0, 0}, {t, hy + t, hz}},                 // left
+        {{hx - wall + t, 0, 0}, {t, hy + t, hz}},                  // right
+        {{0, -hy + wall - t, 0}, {hx + t, t, hz}},                 // bottom
+        {{0, hy - wall + t, 0}, {hx + t, t, hz}},                  // top
     };
     int i = 0;
     for (const Side& side : sides) {

@@ -59,7 +59,7 @@ class Bar : public ::testing::Test {
   SelectableObject& Send(char letter, float height = kNear) {
     auto resting = RestingObjects(f, Type(letter));
     EXPECT_FALSE(resting.empty()) << "no free " << Type(letter);
-    SelectableObject& o = *resting.front();
+    SelectableObject& o = *resting.at(0);
     const int next = std::min(f.bar().lastIndex + 1, BottomCells::kCellCount - 1);
     const eng::Vec3 cell = f.bar().cells[static_cast<std::size_t>(next)].Position();
     o.gameObject()->SetPosition({cell.x, cell.y + height, cell.z});

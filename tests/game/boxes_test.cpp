@@ -247,7 +247,7 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
 // back of its box (0.14 thick, less than one physics step of travel) and fall away for good.
 // Hearts, lollipops, flowers and pears do so in this scene. The fix belongs to the box collider
 // in the scene assembly or to continuous collision in the physics, not to the box's logic.
-TEST(Boxes, DISABLED_ObjectsDroppedIntoTheirBoxStayInIt) {
+TEST(Boxes, ObjectsDroppedIntoTheirBoxStayInIt) {
   GameFixture f({.level = 3});
   f.spawner()._levelsSO[3].objects = {{"Heart", 6}, {"Lollipop", 6}, {"Flower", 6}, {"Pear", 6}};
   f.StartLevel(3);
