@@ -59,6 +59,8 @@ bool BottomCells::CanAccept(const SelectableObject& object) const {
   // A third triple has no list to wait in while both hold one: refuse the tap that would form
   // it, as for two removals under way.
   if (stack == 2 && !firstRemovalList.empty() && !secondRemovalList.empty()) return false;
+  // Taps are blocked while all cells are taken; an automatic pick must not find room either.
+  if (lastIndex >= kCellCount - 1) return false;
   return true;
 }
 

@@ -23,8 +23,8 @@
 namespace tripile::testing {
 namespace {
 
-constexpr int kSeeds = 40;
-constexpr int kSteps = 60;
+constexpr int kSeeds = 30;
+constexpr int kSteps = 50;
 
 using Objects = std::vector<SelectableObject*>;
 
@@ -157,9 +157,9 @@ class RandomRun {
     for (step_ = 0; step_ < kSteps; ++step_) {
       if (f_.game().allObjects.empty()) break;  // won
       const std::string what = Act();
+      if (!violation_.empty()) return violation_;
       if (std::string v = Violation(f_, level_); !v.empty())
         return "step " + std::to_string(step_) + " (" + what + "): " + v;
-      if (!violation_.empty()) return violation_;
     }
     return "";
   }

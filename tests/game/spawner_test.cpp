@@ -165,23 +165,37 @@ TEST(Spawner, ALevelBuiltWhileACountdownRunsReplacesThatCountdown) {
 
 TEST(Spawner, BeyondLevelFortyNineEveryStartDrawsABuiltInLayoutFromTwentyToFortyEight) {
   GameFixture f({.level = 50});
-  const auto& levels = content::BuiltInLevels();
-  std::set<Counts> seen;
-  for (int start = 0; start < 8; ++start) {
-    SCOPED_TRACE(start);
-    if (start > 0) f.ui().RestartLevel();
+  // Tiny layouts that tell the built-in levels apart: level i ends with 1 + i / 22 objects of
+  // type 2 + i % 22 (an entry of 3 places six).
+  const auto& types = content::ObjectTypes();
+  auto& levels = f.spawner()._levelsSO;
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    levels[i].objects = {{"Apple", 1}, {"Dice", 1}, {types[2 + i % 22].name, 1 + static_cast<int>(i) / 22}};
+  std::map<int, int> drawn;
+  for (int start = 0; start < 200; ++start) {
+    f.ui().RestartLevel();
     const Counts field = FieldCounts(f);
-    std::vector<int> matches;
-    for (std::size_t i = 0; i < levels.size(); ++i)
-      if (Placed(levels[i].objects) == field) matches.push_back(static_cast<int>(i));
-    ASSERT_FALSE(matches.empty());
-    for (const int i : matches) EXPECT_TRUE(i >= 20 && i <= 48) << "layout of level " << i;
-    EXPECT_EQ(f.timer().levelTime, levels[20].secondsToComplete);
-    EXPECT_EQ(f.spawner().currentLevel, 50);
-    seen.insert(field);
+    ASSERT_EQ(field.size(), 3u);
+    int type = 0;
+    while (types[static_cast<std::size_t>(type)].name != field.back().first) ++type;
+    const int count = field.back().second == 6 ? 3 : field.back().second;
+    drawn[(count - 1) * 22 + type - 2] += 1;
+    ASSERT_EQ(f.timer().levelTime, levels[20].secondsToComplete);
+    ASSERT_EQ(f.spawner().currentLevel, 50);
   }
-  EXPECT_GT(seen.size(), 1u);
+  EXPECT_EQ(drawn.begin()->first, 20);
+  EXPECT_EQ(drawn.rbegin()->first, 48);
   EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 50);
+
+  // With the shipped levels, the field is one of the layouts 20 to 48.
+  GameFixture shipped({.level = 57});
+  std::vector<int> matches;
+  const auto& builtIn = content::BuiltInLevels();
+  for (std::size_t i = 0; i < builtIn.size(); ++i)
+    if (Placed(builtIn[i].objects) == FieldCounts(shipped)) matches.push_back(static_cast<int>(i));
+  ASSERT_FALSE(matches.empty());
+  for (const int i : matches) EXPECT_TRUE(i >= 20 && i <= 48) << "layout of level " << i;
+  EXPECT_EQ(shipped.timer().levelTime, builtIn[21].secondsToComplete);
 }
 
 TEST(Spawner, DownloadedLevelGivesTheEntriesAndTheBuiltInLevelTheTime) {

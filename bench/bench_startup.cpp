@@ -1,0 +1,90 @@
+// Where the start-up to the first frame goes, phase by phase, as the window's run does it: the
+// window and its GL context, the renderer, the session and its scene (meshes, pools, the sound
+// bank, the first level), the first build of the screens (the font atlas), the first drawn
+// frame waited for, and the swap that shows it. The font and the sound bank are made once per
+// process, so only a fresh process measures a cold start: run this binary once per sample.
+// It opens a real window (under Xvfb when there is no display), as the game does.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/app/scene_draw.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/ui_draw_list.h"
+#include "game/scene/game_session.h"
+#include "game/scene/palette.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Phases {
+ public:
+  explicit Phases(benchmark::State& state) : state_(state), last_(Clock::now()), first_(last_) {}
+  void Mark(const char* name) {
+    const auto now = Clock::now();
+    state_.counters[name] = std::chrono::duration<double, std::milli>(now - last_).count();
+    last_ = now;
+  }
+  void Total() {
+    state_.counters["total_ms"] = std::chrono::duration<double, std::milli>(last_ - first_).count();
+  }
+
+ private:
+  benchmark::State& state_;
+  Clock::time_point last_;
+  Clock::time_point first_;
+};
+
+void ColdStartPhases(benchmark::State& state) {
+  for (auto _ : state) {
+    Phases phases(state);
+    const auto window = eng::Window::Create({});
+    if (!window) {
+      state.SkipWithError("no window (no display? run under Xvfb)");
+      return;
+    }
+    phases.Mark("window_ms");
+    auto renderer = eng::GlRenderer::Create();
+    if (!renderer) {
+      state.SkipWithError("no renderer");
+      return;
+    }
+    phases.Mark("renderer_ms");
+    tripile::SessionConfig config;
+    config.renderer = renderer.get();
+    config.screen = window->Size();
+    auto session = std::make_unique<tripile::GameSession>(config);
+    session->Canvas().uploadTexture = [&renderer](int w, int h, const std::uint8_t* px) {
+      return renderer->UploadTexture(w, h, px, true);
+    };
+    session->Start();
+    session->Frame(1.0f / 60.0f);
+    phases.Mark("session_ms");
+    eng::FrameDesc frame;
+    eng::UiDrawList ui;
+    session->Canvas().Build(ui);
+    phases.Mark("screens_ms");
+    eng::CollectFrame(session->World().scene, session->World().particles, frame);
+    frame.camera = session->Scene().camera;
+    frame.viewport = window->DrawableSize();
+    frame.clearTop = tripile::palette::kSkyTop;
+    frame.clearBottom = tripile::palette::kSkyBottom;
+    frame.ui = &ui;
+    renderer->Render(frame);
+    renderer->Finish();
+    phases.Mark("first_draw_ms");
+    window->Swap();
+    phases.Mark("swap_ms");
+    phases.Total();
+    session.reset();
+    renderer.reset();
+  }
+}
+BENCHMARK(ColdStartPhases)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

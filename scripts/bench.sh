@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Builds the game and its benchmarks (Release) into build-bench/ (or $BENCH_DIR), runs every
+# measurement of docs/performance.md and prints a summary table against the budgets. Windowed
+# runs use $DISPLAY, or a private Xvfb when there is none. Raw results stay in $BENCH_DIR/results.
+# REPS (default 5) sets the repetitions of the quick benchmarks; the play ones run 3 times.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+dir="${BENCH_DIR:-$root/build-bench}"
+reps="${REPS:-5}"
+out="$dir/results"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+need() {  # a Debian package for a tool the measurements use, installed when missing
+  command -v "$1" >/dev/null 2>&1 && return 0
+  echo "Installing $2"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$2" \
+    >/dev/null 2>&1 || echo "($2 could not be installed; going on without it)"
+}
+
+"$root/scripts/setup.sh"
+need Xvfb xvfb
+need hyperfine hyperfine
+[ -x /usr/bin/time ] || need time time
+
+echo "== build (Release) into $dir"
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIPILE_BENCH=ON \
+  -DTRIPILE_TESTS=OFF >/dev/null
+cmake --build "$dir" -j "$(nproc)" >/dev/null
+rm -rf "$out"
+mkdir -p "$out"
+tmp="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  for n in $(seq 90 120); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    break
+  done
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break; sleep 0.1; done
+fi
+
+gbench() {  # name, repetitions, extra arguments
+  local name="$1" r="$2"
+  shift 2
+  echo "-- $name"
+  "$dir/bench/$name" --benchmark_repetitions="$r" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/$name.json" --benchmark_out_format=json "$@" \
+    >"$out/$name.txt" 2>"$out/$name.log"
+}
+
+echo "== benchmarks"
+gbench bench_scene "$reps"
+gbench bench_sheet "$reps"
+gbench bench_pile "$reps"
+gbench bench_physics "$reps"
+gbench bench_play 3
+gbench bench_render 3
+
+echo "-- start-up phases"
+for i in $(seq "$reps"); do
+  "$dir/bench/bench_startup" --benchmark_out="$out/startup_$i.json" --benchmark_out_format=json \
+    >/dev/null 2>>"$out/bench_startup.log"
+done
+
+echo "-- start-up to the first frame, against the floor"
+game=("$dir/app/tripile" --exit-after-first-frame --data-dir "$tmp/data")
+if command -v hyperfine >/dev/null 2>&1; then
+  hyperfine -N --warmup 2 --runs 10 --export-json "$out/startup.json" \
+    -n tripile "${game[*]}" -n floor "$dir/bench/floor" >"$out/startup.txt" 2>&1
+else
+  python3 - "$out/startup.json" "$dir/bench/floor" "${game[@]}" <<'EOF'
+import json, statistics, subprocess, sys, time
+out, floor, game = sys.argv[1], [sys.argv[2]], sys.argv[3:]
+results = []
+for name, cmd in (("tripile", game), ("floor", floor)):
+    times = []
+    for i in range(12):
+        start = time.perf_counter()
+        subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        if i >= 2:
+            times.append(time.perf_counter() - start)
+    results.append({"command": name, "median": statistics.median(times), "times": times})
+json.dump({"results": results}, open(out, "w"))
+EOF
+fi
+
+echo "-- peak memory of a headless run"
+/usr/bin/time -v "$dir/app/tripile" --headless --level 49 --seconds 10 --data-dir "$tmp/mem" \
+  >/dev/null 2>"$out/memory.txt"
+
+echo "-- the autoplayer on the largest level, whole level"
+start=$(date +%s.%N)
+"$dir/app/tripile" --headless --autoplay --levels 49-49 --seed 1 >"$out/autoplay.txt" \
+  2>"$out/autoplay.log"
+end=$(date +%s.%N)
+echo "$start $end" >"$out/autoplay_wall.txt"
+
+echo
+python3 - "$out" <<'EOF'
+import glob, json, os, re, statistics, sys
+
+out = sys.argv[1]
+UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+def median_row(bench, name):
+    data = json.load(open(os.path.join(out, bench + ".json")))
+    rows = [b for b in data["benchmarks"] if b.get("run_name", b["name"]).startswith(name)]
+    med = [b for b in rows if b.get("aggregate_name") == "median"] or rows
+    return med[0]
+
+def ms(bench, name):
+    b = median_row(bench, name)
+    return b["real_time"] * UNIT[b.get("time_unit", "ns")]
+
+def counter(bench, name, key):
+    return median_row(bench, name)[key]
+
+rows = []
+def add(what, value, unit, budget=None, ok=None):
+    verdict = "-" if ok is None else ("pass" if ok else "MISS")
+    rows.append((what, f"{value:.3f} {unit}" if isinstance(value, float) else f"{value} {unit}",
+                 budget or "report", verdict))
+
+pools = ms("bench_scene", "BuildPools")
+add("1. build all pools", pools, "ms", "<= 30 ms", pools <= 30)
+add("   (whole headless start-up)", ms("bench_scene", "SessionStart"), "ms")
+spawn = ms("bench_scene", "ClearAndSpawnLargestLevel")
+add("2. ClearField + SpawnLevel, level 49", spawn, "ms", "<= 1 ms", spawn <= 1)
+step = ms("bench_pile", "SettledPileStep")
+add("3. settled pile, one step", step, "ms", "<= 1 ms", step <= 1)
+worst = counter("bench_pile", "SettledPileWorstOf600", "max_ms")
+add("   worst of 600 steps", worst, "ms", "<= 3 ms", worst <= 3)
+add("   (pour: median step)", counter("bench_pile", "PourSteps", "median_ms"), "ms")
+add("   (pour: worst step)", counter("bench_pile", "PourSteps", "max_ms"), "ms")
+parse = ms("bench_sheet", "ParseFiftyLevels") * 1000
+add("4. ParseLevels, 50 levels", parse, "us", "<= 100 us", parse <= 100)
+
+hf = {r["command"]: r for r in json.load(open(os.path.join(out, "startup.json")))["results"]}
+game_ms = statistics.median(hf["tripile"]["times"]) * 1000
+floor_ms = statistics.median(hf["floor"]["times"]) * 1000
+add("5. start-up to first frame", game_ms, "ms", "<= 400 ms", game_ms <= 400)
+add("   floor (bare window + GL)", floor_ms, "ms")
+add("   start-up / floor", game_ms / floor_ms, "x", "<= 2x", game_ms <= 2 * floor_ms)
+phases = {}
+for f in sorted(glob.glob(os.path.join(out, "startup_*.json"))):
+    b = json.load(open(f))["benchmarks"][0]
+    for k, v in b.items():
+        if k.endswith("_ms"):
+            phases.setdefault(k, []).append(v)
+for k in ("window_ms", "renderer_ms", "session_ms", "screens_ms", "first_draw_ms", "swap_ms"):
+    if k in phases:
+        add(f"   (phase {k[:-3]})", statistics.median(phases[k]), "ms")
+
+text = open(os.path.join(out, "memory.txt")).read()
+rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1)) / 1024
+add("6. peak memory, headless level 49", rss, "MB", "<= 150 MB", rss <= 150)
+
+speed = counter("bench_play", "AutoplayerSpeed", "game_s_per_real_s")
+add("7. autoplayer, first 10 s of level 49", speed, "x real time", ">= 300x", speed >= 300)
+lines = [json.loads(l) for l in open(os.path.join(out, "autoplay.txt")) if l.startswith("{")]
+start, end = map(float, open(os.path.join(out, "autoplay_wall.txt")).read().split())
+if lines:
+    whole = lines[0]["timeUsed"] / (end - start)
+    add(f"   whole level 49 ({lines[0]['result']}, {lines[0]['timeUsed']} s)", whole,
+        "x real time", ">= 300x", whole >= 300)
+fmed = counter("bench_play", "FrameWhileTapping", "median_ms")
+fp99 = counter("bench_play", "FrameWhileTapping", "p99_ms")
+add("   frame while tapping, median", fmed, "ms", "<= 1 ms", fmed <= 1)
+add("   frame while tapping, p99", fp99, "ms", "<= 2 ms", fp99 <= 2)
+add("   (awake bodies while tapping)", counter("bench_play", "FrameWhileTapping", "awake_median"), "")
+for size in ("540/960", "1080/1920"):
+    add(f"8. drawn game frame {size.replace('/', 'x')}", ms("bench_render", f"GameFrame/{size}"), "ms")
+settle = counter("bench_pile", "PileSettleTime", "settle_s")
+add("9. level 49 pile at rest after spawn", settle, "s game", "(2 s)", 0 <= settle <= 2)
+
+w = [max(len(r[i]) for r in rows + [("measure", "figure", "budget", "")]) for i in range(4)]
+print(f"{'measure':<{w[0]}}  {'figure':>{w[1]}}  {'budget':<{w[2]}}  result")
+for r in rows:
+    print(f"{r[0]:<{w[0]}}  {r[1]:>{w[1]}}  {r[2]:<{w[2]}}  {r[3]}")
+EOF
