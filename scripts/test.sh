@@ -7,8 +7,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
+# Warnings are errors in CI.
+werror=()
+if [ "${CI:-}" = "true" ]; then werror=(-DTRIPILE_WERROR=ON); fi
+
 echo "== build"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" "${werror[@]}"
 echo "== tests"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 

@@ -30,6 +30,12 @@ std::string_view ColumnText(sqlite3_stmt* stmt, int column) {
 }
 
 // The row's value, or nullopt when the value does not fit its kind (a hand-edited file).
+// GCC 12 warns that the string alternative of a just-built variant "may be used uninitialized"
+// once this is inlined into LoadRows: a known false positive with variants holding strings.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::optional<StoredValue> RowValue(sqlite3_stmt* stmt, std::string_view kind) {
   const int type = sqlite3_column_type(stmt, 2);
   if (kind == "int" && type == SQLITE_INTEGER) {
@@ -111,6 +117,9 @@ void SqliteStore::LoadRows() {
     log::Error("Preferences file {}: cannot read all keys ({})", path_, sqlite3_errmsg(db_));
   sqlite3_finalize(stmt);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 bool SqliteStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 

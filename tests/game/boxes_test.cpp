@@ -204,9 +204,9 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
   };
   // Odd rows have a box at the centre and their neighbours a whole spacing out; even rows stand
   // half a spacing off the centre.
-  const std::vector<Case> cases{{3, false, 2.0f * kSpacing},   {6, false, 1.5f * kSpacing},
-                                {7, true, 2.0f * kSpacing},    {8, true, 1.5f * kSpacing},
-                                {9, true, 2.0f * kSpacing},    {12, true, 1.5f * kSpacing}};
+  const std::vector<Case> cases{{3, false, 2.0f * kSpacing}, {6, false, 1.5f * kSpacing},
+                                {7, true, 2.0f * kSpacing},  {8, true, 1.5f * kSpacing},
+                                {9, true, 2.0f * kSpacing},  {12, true, 1.5f * kSpacing}};
   for (const Case& c : cases) {
     for (const float direction : {1.0f, -1.0f}) {
       SCOPED_TRACE(fmt::format("{} boxes, moved {}", c.boxes, direction));
@@ -243,10 +243,8 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
   }
 }
 
-// Red: a dropped object arrives at 25 units per second plus gravity and can pass through the
-// back of its box (0.14 thick, less than one physics step of travel) and fall away for good.
-// Hearts, lollipops, flowers and pears do so in this scene. The fix belongs to the box collider
-// in the scene assembly or to continuous collision in the physics, not to the box's logic.
+// A dropped object arrives at 25 units per second plus gravity, more than a thin back wall's
+// depth in one physics step: the box must still hold it. These shapes once passed through.
 TEST(Boxes, ObjectsDroppedIntoTheirBoxStayInIt) {
   GameFixture f({.level = 3});
   f.spawner()._levelsSO[3].objects = {{"Heart", 6}, {"Lollipop", 6}, {"Flower", 6}, {"Pear", 6}};

@@ -102,7 +102,7 @@ TEST(Pointer, APressOnTheTrayFloorPicksTheNearestObjectWithinReachAwayFromTheFir
     float distance;
     bool lifted;
   };
-  const std::vector<Case> cases{{3, 1.49f, true}, {3, 1.0f, true}, {3, 1.5f, false},
+  const std::vector<Case> cases{{3, 1.49f, true}, {3, 1.0f, true},   {3, 1.5f, false},
                                 {3, 2.5f, false}, {0, 1.49f, false}, {0, 1.0f, false}};
   const eng::Vec2 point{220.0f, 560.0f};
   for (const Case& c : cases) {
@@ -284,9 +284,9 @@ TEST(Pointer, TheMagnetPullsTowardTheCameraAndLeavesAnObjectAtTheCameraInPlace) 
   EXPECT_TRUE(onField->gameObject()->render.outline);
   f.Seconds(0.3f);
   EXPECT_EQ(atCamera->gameObject()->Position(), camera);
-  EXPECT_NEAR(glm::length(onField->gameObject()->Position() -
-                          (q + 3.0f * glm::normalize(camera - q))),
-              0.0f, 1e-4f);
+  EXPECT_NEAR(
+      glm::length(onField->gameObject()->Position() - (q + 3.0f * glm::normalize(camera - q))),
+      0.0f, 1e-4f);
   EXPECT_TRUE(atCamera->body->IsKinematic());
   EXPECT_TRUE(onField->body->IsKinematic());
   f.input().ClearMagnetHighlight({atCamera, onField});

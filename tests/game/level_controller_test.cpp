@@ -53,10 +53,11 @@ std::vector<SelectableObject*> OneOfEachInTheBar(GameFixture& f) {
     f.Tap(*o);
     picked.push_back(o);
   }
-  f.RunUntil([&] { return std::all_of(picked.begin(), picked.end(), [](auto* o) {
-                 return o->isInCell;
-               }); },
-             2.0f);
+  f.RunUntil(
+      [&] {
+        return std::all_of(picked.begin(), picked.end(), [](auto* o) { return o->isInCell; });
+      },
+      2.0f);
   return picked;
 }
 
@@ -69,10 +70,10 @@ TEST(LevelController, CameraFitsTallScreens) {
     float rigDz;
   };
   const std::vector<Case> cases{
-      {{540, 960}, 13.0f, 1.0f, 0.0f, 0.0f},          // 16:9, t = 0
-      {{540, 1080}, 13.5f, 0.925f, 0.125f, -1.0f},    // 2:1, t = 1
+      {{540, 960}, 13.0f, 1.0f, 0.0f, 0.0f},               // 16:9, t = 0
+      {{540, 1080}, 13.5f, 0.925f, 0.125f, -1.0f},         // 2:1, t = 1
       {{480, 1040}, 13.875f, 0.86875f, 0.21875f, -1.75f},  // t = 1.75
-      {{540, 959}, 13.0f, 1.0f, 0.0f, 0.0f},          // just below 1.7776: as the scene set it
+      {{540, 959}, 13.0f, 1.0f, 0.0f, 0.0f},               // just below 1.7776: as the scene set it
       {{600, 800}, 13.0f, 1.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
@@ -192,8 +193,8 @@ TEST(LevelController, ClearFieldHidesTheObjectsOfAllThreeListsAndResetsThem) {
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(f.RunUntil(
       [&] {
-        return box->list.size() == 3 && all[0]->gameObject()->Parent() && all[1]->gameObject()->Parent() &&
-               all[2]->gameObject()->Parent() && all[3]->isInCell;
+        return box->list.size() == 3 && all[0]->gameObject()->Parent() &&
+               all[1]->gameObject()->Parent() && all[2]->gameObject()->Parent() && all[3]->isInCell;
       },
       3.0f));
   ASSERT_EQ(f.game().matchedObjects.size(), 3u);

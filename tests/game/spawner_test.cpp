@@ -16,8 +16,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/collect/bottom_cells.h"
-#include "game/collect/boxes_manager.h"
 #include "game/collect/box.h"
+#include "game/collect/boxes_manager.h"
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
 #include "game/play/input_manager.h"
@@ -49,7 +49,8 @@ Counts FieldCounts(GameFixture& f) {
 // What a definition puts on the field away from the first level: an entry of 3 places six.
 Counts Placed(const Entries& entries) {
   Counts out;
-  for (const auto& e : entries) out.emplace_back(e.objectType, e.objectAmount == 3 ? 6 : e.objectAmount);
+  for (const auto& e : entries)
+    out.emplace_back(e.objectType, e.objectAmount == 3 ? 6 : e.objectAmount);
   return out;
 }
 
@@ -134,13 +135,14 @@ TEST(Spawner, TheCountdownTimeComesFromTheBuiltInLevelOfTheTable) {
 
   // The shipped levels 20 to 25 share one time; give each its own to see which one is read.
   GameFixture f({.level = 3});
-  for (int i = 20; i <= 25; ++i) f.spawner()._levelsSO[static_cast<std::size_t>(i)].secondsToComplete = 600 + i;
+  for (int i = 20; i <= 25; ++i)
+    f.spawner()._levelsSO[static_cast<std::size_t>(i)].secondsToComplete = 600 + i;
   for (const int level : {2, 20, 50, 57}) {
     SCOPED_TRACE(level);
     f.StartLevel(level);
-    const int expected =
-        f.spawner()._levelsSO[static_cast<std::size_t>(Spawner::TimeSourceIndex(level))]
-            .secondsToComplete;
+    const int expected = f.spawner()
+                             ._levelsSO[static_cast<std::size_t>(Spawner::TimeSourceIndex(level))]
+                             .secondsToComplete;
     EXPECT_EQ(f.timer().levelTime, expected);
     f.Frames(1);
     EXPECT_EQ(f.timer().secondsLeft, expected);
@@ -170,7 +172,8 @@ TEST(Spawner, BeyondLevelFortyNineEveryStartDrawsABuiltInLayoutFromTwentyToForty
   const auto& types = content::ObjectTypes();
   auto& levels = f.spawner()._levelsSO;
   for (std::size_t i = 0; i < levels.size(); ++i)
-    levels[i].objects = {{"Apple", 1}, {"Dice", 1}, {types[2 + i % 22].name, 1 + static_cast<int>(i) / 22}};
+    levels[i].objects = {
+        {"Apple", 1}, {"Dice", 1}, {types[2 + i % 22].name, 1 + static_cast<int>(i) / 22}};
   std::map<int, int> drawn;
   for (int start = 0; start < 200; ++start) {
     f.ui().RestartLevel();
@@ -276,8 +279,8 @@ TEST(Spawner, AnEntryWithoutAPoolIsSkippedWithOneWarningAndTheRestIsBuilt) {
 
 TEST(Spawner, PauseButtonIsShownFromLevelTwoOn) {
   GameFixture f({.level = 0});
-  for (const auto& [level, shown] :
-       std::vector<std::pair<int, bool>>{{0, false}, {1, false}, {2, true}, {7, true}, {1, false}}) {
+  for (const auto& [level, shown] : std::vector<std::pair<int, bool>>{
+           {0, false}, {1, false}, {2, true}, {7, true}, {1, false}}) {
     f.StartLevel(level);
     EXPECT_EQ(f.ui().PauseButton()->active, shown) << "level " << level;
   }
@@ -345,7 +348,8 @@ TEST(Spawner, FirstActivationDoublesTheTemplateScaleOnceAndReuseKeepsIt) {
     }
   }
   // Level 3 has nine pears; four builds need 36 of a pool of 24, so instances were reused.
-  const bool reused = std::any_of(builds.begin(), builds.end(), [](auto& b) { return b.second > 1; });
+  const bool reused =
+      std::any_of(builds.begin(), builds.end(), [](auto& b) { return b.second > 1; });
   EXPECT_TRUE(reused);
 }
 

@@ -105,7 +105,8 @@ std::vector<Row> ReadPrefs(const fs::path& file, std::vector<std::string>* colum
   sqlite3_finalize(stmt);
   if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &stmt,
                          nullptr) == SQLITE_OK)
-    while (sqlite3_step(stmt) == SQLITE_ROW) rows.push_back({text(stmt, 0), text(stmt, 1), text(stmt, 2)});
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      rows.push_back({text(stmt, 0), text(stmt, 1), text(stmt, 2)});
   sqlite3_finalize(stmt);
   sqlite3_close(db);
   return rows;
@@ -139,9 +140,8 @@ nlohmann::ordered_json ParamsLine(const std::string& event, int level) {
   return {{"service", "params"}, {"event", event}, {"params", {{"level_id", level}}}};
 }
 nlohmann::ordered_json JsonLine(const std::string& event, int level) {
-  return {{"service", "json"},
-          {"event", event},
-          {"json", "{\"level\":" + std::to_string(level) + "}"}};
+  return {
+      {"service", "json"}, {"event", event}, {"json", "{\"level\":" + std::to_string(level) + "}"}};
 }
 
 // Plays the first level through the pointer, in its tutorial order.
@@ -152,8 +152,7 @@ void PlayFirstLevel(GameSession& s) {
   for (int guard = 0; guard < 600 && !game.allObjects.empty(); ++guard) {
     SelectableObject* due = nullptr;
     for (SelectableObject* o : game.allObjects)
-      if (o->itemCounter == s.Scene().inputManager->counter && !o->isInCell &&
-          o->currentCell < 0)
+      if (o->itemCounter == s.Scene().inputManager->counter && !o->isInCell && o->currentCell < 0)
         due = o;
     const auto at = due && !game.gameStopped ? TapPointOf(s, *due) : std::nullopt;
     if (at)

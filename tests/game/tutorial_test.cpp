@@ -131,7 +131,8 @@ TEST(Tutorial, RestartingTheFirstLevelBeforeItsLastStepBeginsTheStageAfresh) {
   PickNext(f);
   PickNext(f);
   using S = eng::AnalyticsCall::Service;
-  EXPECT_EQ(TutorialCalls(f), (std::vector<std::pair<S, std::int64_t>>{{S::Params, 0}, {S::Params, 1}}));
+  EXPECT_EQ(TutorialCalls(f),
+            (std::vector<std::pair<S, std::int64_t>>{{S::Params, 0}, {S::Params, 1}}));
   EXPECT_EQ(ShownMarkers(f), std::vector<int>{2});
   EXPECT_EQ(keys::Get(f.store(), keys::kTuta), 0);
 }
