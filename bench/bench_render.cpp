@@ -166,7 +166,7 @@ void GameFrame(benchmark::State& state) {
 BENCHMARK(GameFrame)
     ->Args({540, 960})
     ->Args({1080, 1920})
-    ->Iterations(30)
+    ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

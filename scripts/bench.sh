@@ -58,6 +58,7 @@ gbench() {  # name, repetitions, extra arguments
     >"$out/$name.txt" 2>"$out/$name.log"
 }
 
+cut -d' ' -f1-3 /proc/loadavg >"$out/load_before.txt"
 echo "== benchmarks"
 gbench bench_scene "$reps"
 gbench bench_sheet "$reps"
@@ -104,9 +105,10 @@ start=$(date +%s.%N)
   2>"$out/autoplay.log"
 end=$(date +%s.%N)
 echo "$start $end" >"$out/autoplay_wall.txt"
+cut -d' ' -f1-3 /proc/loadavg >"$out/load_after.txt"
 
 echo
-python3 - "$out" <<'EOF'
+python3 - "$out" <<'EOF' | tee "$out/summary.txt"
 import glob, json, os, re, statistics, sys
 
 out = sys.argv[1]
@@ -143,6 +145,8 @@ add("   worst of 600 steps", worst, "ms", "<= 3 ms", worst <= 3)
 add("   (pour: median step)", counter("bench_pile", "PourSteps", "median_ms"), "ms")
 add("   (pour: worst step)", counter("bench_pile", "PourSteps", "max_ms"), "ms")
 parse = ms("bench_sheet", "ParseFiftyLevels") * 1000
+add("   (engine alone: settled step)", ms("bench_physics", "BM_StepSettledPile"), "ms")
+add("   (engine alone: first second of pour)", ms("bench_physics", "BM_StepPouringPile"), "ms")
 add("4. ParseLevels, 50 levels", parse, "us", "<= 100 us", parse <= 100)
 
 hf = {r["command"]: r for r in json.load(open(os.path.join(out, "startup.json")))["results"]}
@@ -177,12 +181,16 @@ fmed = counter("bench_play", "FrameWhileTapping", "median_ms")
 fp99 = counter("bench_play", "FrameWhileTapping", "p99_ms")
 add("   frame while tapping, median", fmed, "ms", "<= 1 ms", fmed <= 1)
 add("   frame while tapping, p99", fp99, "ms", "<= 2 ms", fp99 <= 2)
-add("   (awake bodies while tapping)", counter("bench_play", "FrameWhileTapping", "awake_median"), "")
+awake = counter("bench_play", "FrameWhileTapping", "awake_median")
+add("   (awake bodies while tapping)", awake, "of 180")
 for size in ("540/960", "1080/1920"):
-    add(f"8. drawn game frame {size.replace('/', 'x')}", ms("bench_render", f"GameFrame/{size}"), "ms")
+    frame_ms = ms("bench_render", f"GameFrame/{size}")
+    add(f"8. drawn game frame {size.replace('/', 'x')}", frame_ms, "ms")
 settle = counter("bench_pile", "PileSettleTime", "settle_s")
 add("9. level 49 pile at rest after spawn", settle, "s game", "(2 s)", 0 <= settle <= 2)
 
+load = [open(os.path.join(out, f"load_{t}.txt")).read().strip() for t in ("before", "after")]
+print(f"load average (1, 5, 15 min) before: {load[0]}; after: {load[1]}")
 w = [max(len(r[i]) for r in rows + [("measure", "figure", "budget", "")]) for i in range(4)]
 print(f"{'measure':<{w[0]}}  {'figure':>{w[1]}}  {'budget':<{w[2]}}  result")
 for r in rows:
