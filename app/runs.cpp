@@ -123,6 +123,8 @@ int RunWindow(const Options& o) {
   eng::WindowSettings ws;
   ws.width = o.width;
   ws.height = o.height;
+  // The renderer multisamples into its own target; a multisampled window costs start-up time.
+  ws.msaaSamples = 0;
   auto window = eng::Window::Create(ws);
   if (!window) {
     eng::log::Error("No window could be opened; try --headless");

@@ -378,7 +378,33 @@ int GlRenderer::UploadTexture(int width, int height, const std::uint8_t* pixels,
   // A couple of mip levels keep text crisp when the canvas is drawn smaller, without the coarse
   // levels that would bleed neighbouring glyphs together.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The levels are averaged here: a software GL spends a tenth of a second generating them for
+  // the font atlas, on the way to the first frame.
+  {
+    const int channels = singleChannel ? 1 : 4;
+    std::vector<std::uint8_t> level(pixels, pixels + std::size_t(width) * height * channels);
+    int w = width, h = height;
+    for (int mip = 1; mip <= 2 && (w > 1 || h > 1); ++mip) {
+      const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+      std::vector<std::uint8_t> next(std::size_t(nw) * nh * channels);
+      for (int y = 0; y < nh; ++y)
+        for (int x = 0; x < nw; ++x)
+          for (int c = 0; c < channels; ++c) {
+            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            const int sum = level[(std::size_t(y0) * w + x0) * channels + c] +
+                            level[(std::size_t(y0) * w + x1) * channels + c] +
+                            level[(std::size_t(y1) * w + x0) * channels + c] +
+                            level[(std::size_t(y1) * w + x1) * channels + c];
+            next[(std::size_t(y) * nw + x) * channels + c] = std::uint8_t((sum + 2) / 4);
+          }
+      glTexImage2D(GL_TEXTURE_2D, mip, singleChannel ? GL_R8 : GL_RGBA8, nw, nh, 0,
+                   singleChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+      level = std::move(next);
+      w = nw;
+      h = nh;
+    }
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
