@@ -12,6 +12,13 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kAround = 32;
 
+// Steps around a solid of revolution: full detail from a radius of half a unit, fewer for small
+// parts (a dice's pips, a berry), which cover a few pixels and otherwise cost most triangles.
+int AroundFor(float radius) {
+  const int n = static_cast<int>(std::lround(radius * 64.0f)) & ~1;
+  return std::clamp(n, 12, kAround);
+}
+
 std::vector<PathPoint> Arc(Vec2 centre, float radius, float from, float to, int steps) {
   std::vector<PathPoint> out;
   for (int k = 0; k <= steps; ++k) {
@@ -31,7 +38,9 @@ std::vector<PathPoint> CylinderProfile(float radius, float height, float rim) {
 }  // namespace
 
 MeshData Ellipsoid(Vec3 radii, Color color) {
-  MeshData mesh = Revolve(Arc({0, 0}, 1.0f, -0.5f * kPi, 0.5f * kPi, 16), kAround, false, color);
+  const int around = AroundFor(std::max({radii.x, radii.y, radii.z}));
+  MeshData mesh =
+      Revolve(Arc({0, 0}, 1.0f, -0.5f * kPi, 0.5f * kPi, around / 2), around, false, color);
   for (Vec3& p : mesh.positions) p *= radii;
   for (Vec3& n : mesh.normals) n = glm::normalize(n / radii);
   return mesh;
@@ -39,7 +48,7 @@ MeshData Ellipsoid(Vec3 radii, Color color) {
 
 MeshData Cylinder(float radius, float height, Color color) {
   const float rim = 0.15f * std::min(radius, height * 0.5f);
-  return Revolve(CylinderProfile(radius, height, rim), kAround, false, color);
+  return Revolve(CylinderProfile(radius, height, rim), AroundFor(radius), false, color);
 }
 
 MeshData Cone(float radius, float height, Color color) {
@@ -51,18 +60,21 @@ MeshData Cone(float radius, float height, Color color) {
   float reach = 0.0f;
   for (const PathPoint& q : profile) reach = std::max(reach, q.p.x);
   for (PathPoint& q : profile) q.p.x *= radius / reach;
-  return Revolve(profile, kAround, false, color);
+  return Revolve(profile, AroundFor(radius), false, color);
 }
 
 MeshData Capsule(float radius, float straightHeight, Color color) {
   const float h = std::max(straightHeight, 0.0f) * 0.5f + radius;
   return Revolve(
-      FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, radius, radius, 0}, 8, false),
-      kAround, false, color);
+      FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, radius, radius, 0},
+                 std::clamp(AroundFor(radius) / 4, 3, 8), false),
+      AroundFor(radius), false, color);
 }
 
 MeshData Torus(float ringRadius, float tubeRadius, Color color) {
-  return Revolve(Arc({ringRadius, 0}, tubeRadius, -kPi, kPi, 16), 36, false, color);
+  const int tube = std::clamp(AroundFor(tubeRadius * 2.0f) / 2, 8, 16);
+  return Revolve(Arc({ringRadius, 0}, tubeRadius, -kPi, kPi, tube),
+                 std::clamp(AroundFor(ringRadius + tubeRadius) + 4, 16, 36), false, color);
 }
 
 MeshData Prism(int sides, float radius, float height, Color color) {
