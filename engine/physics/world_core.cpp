@@ -12,6 +12,9 @@ WorldCore::WorldCore() {
   world.setGravity(btVector3(0, 0, 0));
   // Sleeping piles and walls keep their bounds; whatever moves them updates them.
   world.setForceUpdateAllAabbs(false);
+  // A pile of light objects resting on each other needs fewer solver passes than stacks of
+  // crates; six keep it steady at a little over half the cost of the default ten.
+  world.getSolverInfo().m_numIterations = 6;
 }
 
 }  // namespace eng::physics
