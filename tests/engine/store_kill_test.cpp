@@ -1,6 +1,8 @@
 // A writer process is killed with SIGKILL at random moments, again and again, on one file. After
 // each kill the file must pass the full integrity check and hold every value flushed before it.
 #include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -82,25 +84,10 @@ void ExpectConsistent(const eng::SqliteStore& store, int c) {
   }
 }
 
-class TempFile {
- public:
-  TempFile() {
-    std::string pattern = (fs::temp_directory_path() / "tripile-kill-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~TempFile() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string Path() const { return (dir_ / "prefs.sqlite3").string(); }
-
- private:
-  fs::path dir_;
-};
 
 TEST(SqliteStoreKill, FlushedValuesSurviveSigkillAtRandomMoments) {
-  const TempFile file;
-  const std::string path = file.Path();
+  const tripile::testing::TempDir dir("tripile-kill");
+  const std::string path = dir.File("prefs.sqlite3");
   std::mt19937 rng(20250307);
   std::uniform_int_distribution<int> delayUs(0, 4000);
   int known = -1;  // the counter as last seen, raised by the child's reports

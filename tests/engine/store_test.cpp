@@ -1,6 +1,8 @@
 // The key-value store contract (run against the memory and the SQLite store), and the SQLite
 // file's own duties: persistence, a shell-readable table, and recovery from unreadable files.
 #include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -24,25 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using eng::log::Level;
+using tripile::testing::TempDir;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "tripile-store-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 int CountLines(const eng::log::Capture& capture, Level level) {
   int n = 0;

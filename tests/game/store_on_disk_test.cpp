@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
@@ -31,23 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tripile-disk-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 void ResetClassWideState() {
   ObjectPooler::Instance = nullptr;
@@ -163,7 +148,7 @@ void PlayFirstLevel(GameSession& s) {
 }
 
 TEST(StoreOnDisk, TheDataFolderHoldsAShellReadableStoreAndOneJsonLinePerAnalyticsCall) {
-  TempFolder folder;
+  TempDir folder;
   ASSERT_FALSE(folder.Path().empty());
   {
     RunOnDisk run(folder.Path());
@@ -196,7 +181,7 @@ TEST(StoreOnDisk, TheDataFolderHoldsAShellReadableStoreAndOneJsonLinePerAnalytic
 }
 
 TEST(StoreOnDisk, AWonLevelIsStillWonInTheNextRunOnTheSameFolder) {
-  TempFolder folder;
+  TempDir folder;
   ASSERT_FALSE(folder.Path().empty());
   {
     RunOnDisk run(folder.Path());
