@@ -1,14 +1,12 @@
 #include "content/shape_parts.h"
 
+#include "engine/render/color.h"
+
 #include <cmath>
 
 namespace tripile::content {
 namespace {
 
-float Linear(std::uint32_t channel) {
-  const float c = static_cast<float>(channel) / 255.0f;
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
 
 eng::ShapePart Part(eng::Primitive primitive, eng::Vec3 size, eng::Vec3 at, Rgb rgb,
                     eng::Vec3 turn) {
@@ -23,9 +21,7 @@ eng::ShapePart Part(eng::Primitive primitive, eng::Vec3 size, eng::Vec3 at, Rgb 
 
 }  // namespace
 
-eng::Color FromRgb(Rgb rgb) {
-  return {Linear((rgb >> 16) & 0xFF), Linear((rgb >> 8) & 0xFF), Linear(rgb & 0xFF), 1.0f};
-}
+eng::Color FromRgb(Rgb rgb) { return eng::Hex(rgb); }
 
 eng::ShapePart Ball(float radius, eng::Vec3 at, Rgb rgb) {
   // Zero y and z leave it a plain sphere of radius x.

@@ -1,19 +1,16 @@
 #pragma once
 // The game's colours: one bright, friendly palette for the world and the screens.
-#include <cmath>
-
 #include "engine/core/math.h"
+#include "engine/render/color.h"
 
 namespace tripile::palette {
 
 // Colours are picked as sRGB bytes, the way designers give them; the renderer works in linear
 // light, so they are converted here once.
-inline float SrgbToLinear(int byte) {
-  const float c = static_cast<float>(byte) / 255.0f;
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
 inline eng::Color Rgb(int r, int g, int b, float a = 1.0f) {
-  return {SrgbToLinear(r), SrgbToLinear(g), SrgbToLinear(b), a};
+  return eng::Hex((static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) |
+                      static_cast<std::uint32_t>(b),
+                  a);
 }
 
 // Background gradient.
