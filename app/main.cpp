@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
   int level = -1;
   std::uint64_t seed = 0;
   cli.add_option("--level", level, "Play this level index (0-based), past the first-game flow")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0, 1000000));
   cli.add_flag("--headless", o.headless, "Run without a window, sound or GL");
   cli.add_option("--seconds", o.seconds, "Seconds of game time to run (headless, screenshot)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0.0, 86400.0));
   cli.add_flag("--report", o.report, "Print one JSON line about the field at the end");
   cli.add_option("--screenshot", o.screenshot, "Render offscreen and write this PNG, then exit");
   cli.add_flag("--exit-after-first-frame", o.exitAfterFirstFrame,
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
       ->default_str(std::string(tripile::CVSLoader::kDefaultHost));
   cli.add_option("--sheet-id", o.sheetId, "Spreadsheet id of the level sheet (none: built-in levels)");
   cli.add_option("--sheet-gid", o.sheetGid, "Tab id of the level sheet");
-  cli.add_flag("--autoplay", o.autoplay, "Let the autoplayer play (with --headless)");
+  cli.add_flag("--autoplay", o.autoplay, "Let the autoplayer play (with --headless or --screenshot)");
   cli.add_option("--levels", o.levels, "Levels the autoplayer plays, as A-B or A (default 0-49)");
   cli.add_option("--width", o.width, "Window width")->check(CLI::Range(64, 8192));
   cli.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 8192));
