@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <map>
 
@@ -15,6 +16,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
 #include "engine/store/key_value_store.h"
+#include "engine/ui/font.h"
 #include "game/autoplay/autoplayer.h"
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
@@ -23,6 +25,7 @@
 #include "game/play/spawner.h"
 #include "game/scene/game_session.h"
 #include "game/scene/presenter.h"
+#include "game/shell/sound_bank.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile::app {
@@ -68,6 +71,16 @@ void PrintReport(GameSession& session) {
   std::cout << j.dump() << std::endl;
 }
 
+// The sound bank and the font atlas are pure computation: start them on a helper thread while
+// the window and its GL context come up, so the first frame does not wait for them. Their
+// first users on the main thread wait for them if they are not done.
+std::future<void> WarmUp() {
+  return std::async(std::launch::async, [] {
+    SharedSoundBank();
+    eng::Font::Shared();
+  });
+}
+
 }  // namespace
 
 int RunHeadless(const Options& o) {
@@ -81,6 +94,7 @@ int RunHeadless(const Options& o) {
 }
 
 int RunScreenshot(const Options& o) {
+  const std::future<void> warm = WarmUp();
   eng::WindowSettings ws;
   ws.width = o.width;
   ws.height = o.height;
@@ -120,6 +134,7 @@ int RunScreenshot(const Options& o) {
 }
 
 int RunWindow(const Options& o) {
+  const std::future<void> warm = WarmUp();
   eng::WindowSettings ws;
   ws.width = o.width;
   ws.height = o.height;

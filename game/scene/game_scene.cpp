@@ -298,7 +298,7 @@ void GameScene::Build() {
   audioManager = std::make_unique<AudioManager>(services.audio);
   {
     // Synthesised once per run; copies of a clip share their samples.
-    static const SoundBank bank = SynthesiseSoundBank();
+    const SoundBank& bank = SharedSoundBank();
     audioManager->soundClips = bank.sounds;
     audioManager->musicCllips = bank.music;
     // The music sits under the effects.

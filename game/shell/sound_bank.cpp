@@ -410,4 +410,9 @@ SoundBank SynthesiseSoundBank() {
   return bank;
 }
 
+const SoundBank& SharedSoundBank() {
+  static const SoundBank bank = SynthesiseSoundBank();
+  return bank;
+}
+
 }  // namespace tripile

@@ -29,6 +29,9 @@ struct SoundBank {
 };
 
 SoundBank SynthesiseSoundBank();
+// The bank of this run, synthesised on first use; safe to first call from any one thread while
+// the main thread does other work (the window starts it early), as it only computes samples.
+const SoundBank& SharedSoundBank();
 // One clip each; an unknown number gives the empty clip.
 eng::AudioClip SynthesiseSound(int number);
 eng::AudioClip SynthesiseMusic(int track);
