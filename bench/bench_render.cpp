@@ -3,6 +3,7 @@
 // the default size also without multisampling and without shadows, to show what each costs.
 // Arguments: width, height, samples, shadow map size. Each frame is waited for, so the figure is
 // what the GPU (or llvmpipe) really spends. The last frame of each run is kept in /tmp.
+#include <memory>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,16 +24,21 @@
 
 namespace {
 
-void ShowcaseFrame(benchmark::State& state) {
+// An offscreen window of the benchmark's first two arguments (width, height); none, with the
+// benchmark marked skipped, where no GL context can be made.
+std::unique_ptr<eng::Window> OffscreenWindow(benchmark::State& state) {
   eng::WindowSettings ws;
   ws.width = int(state.range(0));
   ws.height = int(state.range(1));
   ws.offscreen = true;
-  const auto window = eng::Window::Create(ws);
-  if (!window) {
-    state.SkipWithError("no offscreen GL window");
-    return;
-  }
+  auto window = eng::Window::Create(ws);
+  if (!window) state.SkipWithError("no offscreen GL window");
+  return window;
+}
+
+void ShowcaseFrame(benchmark::State& state) {
+  const auto window = OffscreenWindow(state);
+  if (!window) return;
   eng::GlRendererSettings settings;
   settings.msaaSamples = int(state.range(2));
   settings.shadowMapSize = int(state.range(3));
@@ -62,8 +68,8 @@ void ShowcaseFrame(benchmark::State& state) {
   renderer->Render(showcase->frame);
   eng::Image image;
   if (renderer->ReadPixels(image))
-    eng::WritePng("/tmp/tripile_showcase_" + std::to_string(ws.width) + "x" +
-                      std::to_string(ws.height) + "_" + std::to_string(settings.msaaSamples) + "_" +
+    eng::WritePng("/tmp/tripile_showcase_" + std::to_string(state.range(0)) + "x" +
+                      std::to_string(state.range(1)) + "_" + std::to_string(settings.msaaSamples) + "_" +
                       std::to_string(settings.shadowMapSize) + ".png",
                   image);
   renderer.reset();
@@ -83,15 +89,8 @@ BENCHMARK(ShowcaseFrame)
 // boxes in use, about 150 objects on the field), collected from the scene, the screens built,
 // drawn and waited for, as the window's loop does it. Arguments: width, height.
 void GameFrame(benchmark::State& state) {
-  eng::WindowSettings ws;
-  ws.width = int(state.range(0));
-  ws.height = int(state.range(1));
-  ws.offscreen = true;
-  const auto window = eng::Window::Create(ws);
-  if (!window) {
-    state.SkipWithError("no offscreen GL window");
-    return;
-  }
+  const auto window = OffscreenWindow(state);
+  if (!window) return;
   auto renderer = eng::GlRenderer::Create();
   if (!renderer) {
     state.SkipWithError("no renderer");
@@ -156,8 +155,8 @@ void GameFrame(benchmark::State& state) {
   draw();
   eng::Image image;
   if (renderer->ReadPixels(image))
-    eng::WritePng("/tmp/tripile_game_frame_" + std::to_string(ws.width) + "x" +
-                      std::to_string(ws.height) + ".png",
+    eng::WritePng("/tmp/tripile_game_frame_" + std::to_string(state.range(0)) + "x" +
+                      std::to_string(state.range(1)) + ".png",
                   image);
   session.reset();
   renderer.reset();

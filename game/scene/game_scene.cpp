@@ -51,10 +51,7 @@ GameScene::GameScene(Services& s, GameOptions options)
     : services(s), options_(std::move(options)) {}
 
 GameScene::~GameScene() {
-  for (eng::Behaviour* b : std::initializer_list<eng::Behaviour*>{
-           mainGameManager.get(), inputManager.get(), bottomCells.get(), boxesManager.get(),
-           timer.get(), spawner.get(), uiManager.get(), tutorial.get(), audioManager.get()})
-    if (b) services.world.scene.Unregister(*b);
+  for (eng::Behaviour* b : managers_) services.world.scene.Unregister(*b);
 }
 
 void GameScene::SetCollisionLayers() {
@@ -345,33 +342,28 @@ void GameScene::Build() {
 
   // Update order: the pointer first, then the level controller and the collection mechanics,
   // then the screens.
-  for (eng::Behaviour* b : std::initializer_list<eng::Behaviour*>{
-           inputManager.get(), mainGameManager.get(), bottomCells.get(), boxesManager.get(),
-           timer.get(), spawner.get(), tutorial.get(), audioManager.get(), uiManager.get()})
-    scene.Register(*b);
+  managers_ = {inputManager.get(), mainGameManager.get(), bottomCells.get(), boxesManager.get(),
+               timer.get(),        spawner.get(),         tutorial.get(),    audioManager.get(),
+               uiManager.get()};
+  for (eng::Behaviour* b : managers_) scene.Register(*b);
 
-  // At creation.
+  // At creation: the pool registers its instance and the spawner applies its fixed-level switch
+  // first; the stored audio switches apply before the first sound.
   pooler->EnsureAwake();
   spawner->EnsureAwake();
   settings->audio = audioManager.get();
-  settings->EnsureAwake();  // the stored audio switches, before the first sound
-  for (eng::Behaviour* b : std::initializer_list<eng::Behaviour*>{
-           mainGameManager.get(), inputManager.get(), bottomCells.get(), boxesManager.get(),
-           timer.get(), tutorial.get(), audioManager.get(), uiManager.get()})
-    b->EnsureAwake();
+  settings->EnsureAwake();
+  for (eng::Behaviour* b : managers_) b->EnsureAwake();
 
   // When the scene starts, in the game's start-up order: the pools, the sheet download, the
-  // camera fit, then the screen flow, which builds the first level.
+  // camera fit, the other managers, and last the screen flow, which builds the first level.
   pooler->EnsureStarted();
   if (sheet.holder) sheet.holder->EnsureStarted();
   if (cameraRigObject)
     if (auto* rig = cameraRigObject->GetBehaviour<CameraRig>()) rig->Sync();
   mainGameManager->EnsureStarted();
-  spawner->EnsureStarted();
-  for (eng::Behaviour* b : std::initializer_list<eng::Behaviour*>{
-           inputManager.get(), bottomCells.get(), boxesManager.get(), timer.get(),
-           tutorial.get(), audioManager.get()})
-    b->EnsureStarted();
+  for (eng::Behaviour* b : managers_)
+    if (b != uiManager.get()) b->EnsureStarted();
   uiManager->EnsureStarted();
 }
 

@@ -12,6 +12,7 @@
 #include "game/play/sheet/sheet_objects.h"
 
 namespace eng {
+class Behaviour;
 class SceneObject;
 }
 
@@ -74,6 +75,7 @@ class GameScene {
   void BuildPools();
   void SetCollisionLayers();
   GameOptions options_;
+  std::vector<eng::Behaviour*> managers_;  // in update order
 };
 
 }  // namespace tripile
