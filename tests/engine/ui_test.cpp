@@ -7,6 +7,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls_view.h"
 #include "engine/ui/font.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
@@ -806,6 +807,50 @@ TEST_F(UiBuild, FindsWidgetsByNameAndType) {
   EXPECT_EQ(canvas.Find<Text>("Title"), title);
   EXPECT_EQ(canvas.Find<Button>("Title"), nullptr);
   EXPECT_EQ(canvas.FindByName("Nothing"), nullptr);
+}
+
+
+// ---- Controls on screen -----------------------------------------------------------------
+
+TEST(UiControlsOnScreen, ListsReachableNamedControlsOnly) {
+  Canvas canvas;
+  canvas.SetScreenSize({540.0f, 960.0f});
+  auto play = canvas.Add<Button>("Play");
+  play->name = "PlayButton";
+  play->rect = RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 150.0f});
+  auto music = canvas.Add<Toggle>(true);
+  music->name = "Music";
+  music->rect = RectTransform::At({0.5f, 0.0f}, {0.0f, 100.0f}, {200.0f, 100.0f});
+  auto unnamed = canvas.Add<Button>("x");
+  unnamed->rect = RectTransform::At({0.0f, 1.0f}, {100.0f, -100.0f}, {100.0f, 100.0f});
+  auto hidden = canvas.Add<Button>("Hidden");
+  hidden->name = "HiddenButton";
+  hidden->SetActive(false);
+  play->interactable = false;
+
+  auto views = ControlsOnScreen(canvas);
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[0].id, "PlayButton");
+  EXPECT_EQ(views[0].text, "Play");
+  EXPECT_FALSE(views[0].enabled);
+  EXPECT_EQ(views[1].id, "Music");
+  EXPECT_TRUE(views[1].toggle);
+  EXPECT_TRUE(views[1].isOn);
+  // A press at the listed point reaches the control.
+  EXPECT_EQ(canvas.HitTest(views[1].centreOnScreen), music);
+
+  // A modal dimmer over everything hides what lies under it, but not what it holds.
+  auto dimmer = canvas.Add<Panel>();
+  dimmer->rect = RectTransform::Stretch();
+  dimmer->blocksPointer = true;
+  auto ok = dimmer->Add<Button>("OK");
+  ok->name = "PopupOk";
+  ok->rect = RectTransform::At({0.5f, 0.5f}, {0.0f, 300.0f}, {300.0f, 120.0f});
+  views = ControlsOnScreen(canvas);
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_EQ(views[0].id, "PopupOk");
+  EXPECT_TRUE(FindControlOnScreen(canvas, "PopupOk").has_value());
+  EXPECT_FALSE(FindControlOnScreen(canvas, "PlayButton").has_value());
 }
 
 }  // namespace

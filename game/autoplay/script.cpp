@@ -1,0 +1,107 @@
+#include "game/autoplay/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace tripile {
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+    if (j > i) out.emplace_back(line.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+std::optional<double> Number(const std::string& s) {
+  double v = 0.0;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v);
+  if (ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// Printable ASCII of a word for a message; anything else becomes '?', so a message never
+// carries raw bytes from the file.
+std::string Shown(std::string_view s) {
+  std::string out;
+  for (char c : s.substr(0, 40)) out.push_back(c >= 0x20 && c < 0x7F ? c : '?');
+  if (s.size() > 40) out += "...";
+  return out;
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript out;
+  int lineNo = 0;
+  std::size_t pos = 0;
+  auto fail = [&](const std::string& what) {
+    out.steps.clear();
+    out.error = "script line " + std::to_string(lineNo) + ": " + what;
+    return out;
+  };
+  while (pos <= text.size()) {
+    const std::size_t nl = text.find('\n', pos);
+    const std::string_view line =
+        text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
+    ++lineNo;
+    const std::vector<std::string> w = Words(line);
+    if (w.empty() || w[0][0] == '#') continue;
+    ScriptStep step;
+    step.line = lineNo;
+    const std::string& verb = w[0];
+    const std::size_t args = w.size() - 1;
+    auto needArgs = [&](std::size_t n, const char* usage) -> bool {
+      if (args == n) return true;
+      fail(std::string("expected \"") + usage + "\"");
+      return false;
+    };
+    if (verb == "tap") {
+      if (!needArgs(2, "tap X Y")) return out;
+      const auto x = Number(w[1]), y = Number(w[2]);
+      if (!x || !y || *x < 0.0 || *x > 1.0 || *y < 0.0 || *y > 1.0)
+        return fail("tap takes two screen fractions from 0 to 1, got \"" + Shown(w[1]) + " " +
+                    Shown(w[2]) + "\"");
+      step.kind = ScriptStep::Kind::Tap;
+      step.x = static_cast<float>(*x);
+      step.y = static_cast<float>(*y);
+    } else if (verb == "press") {
+      if (!needArgs(1, "press ID")) return out;
+      step.kind = ScriptStep::Kind::Press;
+      step.argument = w[1];
+    } else if (verb == "wait" || verb == "background") {
+      if (!needArgs(1, verb == "wait" ? "wait SECONDS" : "background SECONDS")) return out;
+      const auto s = Number(w[1]);
+      if (!s || *s < 0.0 || *s > 1e9)
+        return fail(verb + " takes a number of seconds from 0 up, got \"" + Shown(w[1]) + "\"");
+      step.kind = verb == "wait" ? ScriptStep::Kind::Wait : ScriptStep::Kind::Background;
+      step.seconds = *s;
+    } else if (verb == "screenshot") {
+      if (!needArgs(1, "screenshot FILE")) return out;
+      step.kind = ScriptStep::Kind::Screenshot;
+      step.argument = w[1];
+    } else if (verb == "report" || verb == "ui" || verb == "quit") {
+      if (!needArgs(0, verb.c_str())) return out;
+      step.kind = verb == "report" ? ScriptStep::Kind::Report
+                  : verb == "ui"   ? ScriptStep::Kind::Ui
+                                   : ScriptStep::Kind::Quit;
+    } else {
+      return fail("unknown step \"" + Shown(verb) +
+                  "\" (steps: tap, press, wait, background, screenshot, report, ui, quit)");
+    }
+    out.steps.push_back(std::move(step));
+  }
+  return out;
+}
+
+}  // namespace tripile

@@ -1,0 +1,39 @@
+#pragma once
+// A script of steps that drives the game as a person would, one step per line:
+//
+//   tap 0.5 0.62        tap a screen point, given as fractions 0..1 of the width and height
+//   press PlayButton    press the visible, enabled control with that id
+//   wait 2.5            let 2.5 s of game time pass
+//   background 3600     the app goes to the background for 3600 s of device time, then resumes
+//   screenshot out.png  write a picture of the screen
+//   report              print the field's report line
+//   ui                  print the screen, its open popups and its controls as one JSON line
+//   quit                end the run (the app quits as a player would close it)
+//
+// Blank lines and lines starting with '#' are skipped. Parsing is strict: a line that is not one
+// of the steps above, or whose number does not read, is an error naming the line.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tripile {
+
+struct ScriptStep {
+  enum class Kind { Tap, Press, Wait, Background, Screenshot, Report, Ui, Quit };
+  Kind kind = Kind::Wait;
+  float x = 0.0f;          // tap
+  float y = 0.0f;          // tap
+  double seconds = 0.0;    // wait, background
+  std::string argument;    // press: control id; screenshot: file
+  int line = 0;            // 1-based, for messages
+};
+
+struct ParsedScript {
+  std::vector<ScriptStep> steps;
+  std::string error;  // empty when the whole script read
+  bool ok() const { return error.empty(); }
+};
+
+ParsedScript ParseScript(std::string_view text);
+
+}  // namespace tripile

@@ -1,0 +1,66 @@
+// The script reader: every step, blank lines and comments, and the errors a typo gets.
+#include <gtest/gtest.h>
+
+#include "game/autoplay/script.h"
+
+namespace tripile {
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+TEST(Script, ReadsEveryStep) {
+  const ParsedScript s = ParseScript(
+      "# a comment\n"
+      "tap 0.5 0.25\n"
+      "\n"
+      "press PlayButton\r\n"
+      "wait 2.5\n"
+      "background 3600\n"
+      "screenshot out/a.png\n"
+      "report\n"
+      "ui\n"
+      "quit");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.steps.size(), 8u);
+  EXPECT_EQ(s.steps[0].kind, Kind::Tap);
+  EXPECT_FLOAT_EQ(s.steps[0].x, 0.5f);
+  EXPECT_FLOAT_EQ(s.steps[0].y, 0.25f);
+  EXPECT_EQ(s.steps[0].line, 2);
+  EXPECT_EQ(s.steps[1].kind, Kind::Press);
+  EXPECT_EQ(s.steps[1].argument, "PlayButton");
+  EXPECT_EQ(s.steps[2].kind, Kind::Wait);
+  EXPECT_DOUBLE_EQ(s.steps[2].seconds, 2.5);
+  EXPECT_EQ(s.steps[3].kind, Kind::Background);
+  EXPECT_DOUBLE_EQ(s.steps[3].seconds, 3600.0);
+  EXPECT_EQ(s.steps[4].argument, "out/a.png");
+  EXPECT_EQ(s.steps[5].kind, Kind::Report);
+  EXPECT_EQ(s.steps[6].kind, Kind::Ui);
+  EXPECT_EQ(s.steps[7].kind, Kind::Quit);
+}
+
+TEST(Script, BadLinesAreRefusedWithTheirNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"tap 0.5", "script line 1: expected \"tap X Y\""},
+      {"wait 1\ntap 1.5 0.5", "script line 2: tap takes two screen fractions from 0 to 1"},
+      {"wait soon", "script line 1: wait takes a number of seconds from 0 up, got \"soon\""},
+      {"wait -1", "script line 1: wait takes a number of seconds from 0 up"},
+      {"wait nan", "script line 1: wait takes a number of seconds"},
+      {"press", "script line 1: expected \"press ID\""},
+      {"ui now", "script line 1: expected \"ui\""},
+      {"jump 3", "script line 1: unknown step \"jump\""},
+      {"\x1b[31m", "script line 1: unknown step \"?[31m\""},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript s = ParseScript(c.text);
+    EXPECT_FALSE(s.ok()) << c.text;
+    EXPECT_TRUE(s.steps.empty());
+    EXPECT_EQ(s.error.rfind(c.error, 0), 0u) << "got: " << s.error;
+  }
+}
+
+}  // namespace
+}  // namespace tripile
