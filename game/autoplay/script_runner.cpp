@@ -1,0 +1,68 @@
+#include "game/autoplay/script_runner.h"
+
+#include <ostream>
+
+#include "engine/app/world.h"
+#include "engine/ui/controls_view.h"
+#include "game/autoplay/autoplayer.h"
+#include "game/scene/game_session.h"
+
+namespace tripile {
+
+int RunScript(GameSession& session, const std::vector<ScriptStep>& steps, const ScriptHooks& hooks,
+              std::ostream& err) {
+  Autoplayer hand(session);
+  using Kind = ScriptStep::Kind;
+  for (const ScriptStep& step : steps) {
+    const std::string where = "script line " + std::to_string(step.line) + ": ";
+    switch (step.kind) {
+      case Kind::Tap: {
+        const eng::Vec2 size = session.Canvas().screenSize();
+        hand.Tap({step.x * size.x, step.y * size.y});
+        break;
+      }
+      case Kind::Press: {
+        const auto control = eng::FindControlOnScreen(session.Canvas(), step.argument);
+        if (!control || !control->enabled) {
+          err << where << (control ? "the control \"" + step.argument + "\" is disabled"
+                                   : "no control \"" + step.argument + "\" on screen")
+              << " (use the ui step to list them)\n";
+          return 1;
+        }
+        hand.Tap(control->centreOnScreen);
+        break;
+      }
+      case Kind::Wait:
+        session.Advance(static_cast<float>(step.seconds));
+        break;
+      case Kind::Background:
+        session.OnPause();
+        if (hooks.advanceDeviceClock) hooks.advanceDeviceClock(step.seconds);
+        session.OnResume();
+        // The first frame after coming back.
+        session.Frame(eng::World::kFixedStep);
+        break;
+      case Kind::Screenshot: {
+        const std::string failure =
+            hooks.screenshot ? hooks.screenshot(step.argument) : "pictures need a renderer";
+        if (!failure.empty()) {
+          err << where << "cannot write the picture " << step.argument << ": " << failure << "\n";
+          return 1;
+        }
+        break;
+      }
+      case Kind::Report:
+        if (hooks.report) hooks.report();
+        break;
+      case Kind::Ui:
+        if (hooks.ui) hooks.ui();
+        break;
+      case Kind::Quit:
+        session.OnQuit();
+        return 0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace tripile

@@ -1,0 +1,67 @@
+// Scripts drive the game through the screens: a press reaches the control by its id, a missing
+// or disabled control stops the run with a line naming the script line, taps and waits move the
+// game, quit ends the run early.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/autoplay/script_runner.h"
+#include "support/game_fixture.h"
+
+namespace tripile::testing {
+namespace {
+
+TEST(ScriptRunner, PressesControlsByIdAndStopsOnAMissingOne) {
+  GameFixture f;
+  f.Settle();
+  // A control of our own on top of the screens, so the test does not hang on a screen's layout.
+  auto button = f.session().Canvas().Add<eng::Button>("Probe");
+  button->name = "ProbeButton";
+  button->rect = eng::RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 150.0f});
+  int clicks = 0;
+  button->onClick.push_back([&] { ++clicks; });
+
+  std::ostringstream err;
+  ScriptHooks hooks;
+  int reports = 0;
+  hooks.report = [&] { ++reports; };
+  const ParsedScript ok = ParseScript("press ProbeButton\nwait 0.5\nreport\npress ProbeButton");
+  ASSERT_TRUE(ok.ok());
+  EXPECT_EQ(RunScript(f.session(), ok.steps, hooks, err), 0) << err.str();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(reports, 1);
+
+  button->interactable = false;
+  const ParsedScript disabled = ParseScript("wait 0\npress ProbeButton");
+  EXPECT_EQ(RunScript(f.session(), disabled.steps, hooks, err), 1);
+  EXPECT_NE(err.str().find("script line 2: the control \"ProbeButton\" is disabled"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(clicks, 2);
+
+  err.str("");
+  const ParsedScript missing = ParseScript("press NoSuchButton\nreport");
+  EXPECT_EQ(RunScript(f.session(), missing.steps, hooks, err), 1);
+  EXPECT_NE(err.str().find("script line 1: no control \"NoSuchButton\" on screen"),
+            std::string::npos);
+  EXPECT_EQ(reports, 1);  // the run stopped at the bad step
+}
+
+TEST(ScriptRunner, QuitEndsTheRunAndBackgroundMovesTheDeviceClock) {
+  GameFixture f;
+  std::ostringstream err;
+  ScriptHooks hooks;
+  double moved = 0.0;
+  int reports = 0;
+  hooks.advanceDeviceClock = [&](double s) { moved += s; };
+  hooks.report = [&] { ++reports; };
+  const ParsedScript s = ParseScript("background 3600\nquit\nreport");
+  EXPECT_EQ(RunScript(f.session(), s.steps, hooks, err), 0);
+  EXPECT_DOUBLE_EQ(moved, 3600.0);
+  EXPECT_EQ(reports, 0);
+}
+
+}  // namespace
+}  // namespace tripile::testing
