@@ -13,6 +13,8 @@ namespace {
 
 constexpr eng::Vec2 kCard{820.0f, 620.0f};
 constexpr eng::Vec2 kRow{700.0f, 150.0f};
+constexpr float kClose = 116.0f;
+constexpr float kCloseMargin = 28.0f;
 
 // One row of the card: the switch's name on the left, the switch on the right.
 std::shared_ptr<eng::Toggle> AddRow(eng::Widget& card, const std::string& name, float y,
@@ -48,14 +50,18 @@ void SettingsPanel::Build(eng::Widget& parent) {
   using eng::RectTransform;
   popup_ = ui::MakePopup(parent, "SettingsPanel", kCard, Tr("settings.title"), "");
   root = popup_.root;
+  // The title keeps clear of the close button, on both sides so it stays centred.
+  popup_.title->rect.sizeDelta.x = kCard.x - 2.0f * (kClose + kCloseMargin + 12.0f);
+  popup_.title->wrap = false;
+  popup_.title->fontSize = 84.0f;
   Settings* settings = &settings_;
   musicToggle = AddRow(*popup_.card, "SettingsMusic", 230.0f, Tr("settings.music"),
                        [settings](bool on) { settings->OnMusic(on); });
   soundsToggle = AddRow(*popup_.card, "SettingsSounds", 410.0f, Tr("settings.sounds"),
                         [settings](bool on) { settings->OnSounds(on); });
   ui::MakeIconButton(*popup_.card, "SettingsClose",
-                     RectTransform::At({1.0f, 0.0f}, {-28.0f, 28.0f}, {116.0f, 116.0f},
-                                       {1.0f, 0.0f}),
+                     RectTransform::At({1.0f, 0.0f}, {-kCloseMargin, kCloseMargin},
+                                       eng::Vec2{kClose}, {1.0f, 0.0f}),
                      "\u00D7", palette::kButtonPink, [this] {
                        Hide();
                        if (onClose) onClose();
