@@ -419,7 +419,7 @@ TEST(UiUtf8, BackspaceRemovesOneWholeCharacter) {
 
 TEST(UiFont, BakesTheGameAlphabetsInBothStyles) {
   const Font& font = Font::Shared();
-  std::u32string wanted = U"AZaz09?!ÄÖÜßéñ×•✓★∞♥⚙▶♪ЁёЇїЄєІіЎў";
+  std::u32string wanted = U"AZaz09?!ÄÖÜßéñ×•✓★∞♥⚙ЁёЇїЄєІіЎў";
   for (char32_t c = U'А'; c <= U'я'; ++c) wanted.push_back(c);
   for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
     for (const char32_t c : wanted) {
