@@ -44,6 +44,29 @@ constexpr TextEntry kTexts[] = {
                        "Respira un momento.", "Respire um pouco.", "Переведите дух."}},
     {"button.resume", {"Resume", "Reprendre", "Riprendi", "Weiter", "Continuar", "Continuar",
                        "Продолжить"}},
+    // The menu, the settings panel and the loading screen. The game's name is the same
+    // everywhere.
+    {"game.title", {"Tripile", "Tripile", "Tripile", "Tripile", "Tripile", "Tripile",
+                    "Tripile"}},
+    {"menu.level", {"Level", "Niveau", "Livello", "Level", "Nivel", "Nível", "Уровень"}},
+    {"menu.play", {"Play", "Jouer", "Gioca", "Spielen", "Jugar", "Jogar", "Играть"}},
+    {"menu.shop", {"Shop", "Boutique", "Negozio", "Shop", "Tienda", "Loja", "Магазин"}},
+    {"menu.noads", {"No Ads", "Sans pub", "Niente pub", "Werbefrei", "Sin anuncios",
+                    "Sem anúncios", "Без рекламы"}},
+    {"menu.noads.badge", {"AD", "PUB", "PUB", "AD", "AD", "AD", "AD"}},
+    {"menu.starter", {"Starter Pack", "Pack de départ", "Pack iniziale", "Startpaket",
+                      "Pack inicial", "Pacote inicial", "Стартовый набор"}},
+    {"settings.title", {"Settings", "Réglages", "Impostazioni", "Einstellungen", "Ajustes",
+                        "Configurações", "Настройки"}},
+    {"settings.music", {"Music", "Musique", "Musica", "Musik", "Música", "Música", "Музыка"}},
+    {"settings.sounds", {"Sounds", "Sons", "Suoni", "Töne", "Sonidos", "Sons", "Звуки"}},
+    {"loading.hint",
+     {"Tap three alike to send them to their box!",
+      "Touchez trois objets pareils pour les ranger !",
+      "Tocca tre oggetti uguali per metterli nella scatola!",
+      "Tippe drei gleiche an, dann fliegen sie in ihre Kiste!",
+      "¡Toca tres iguales y irán a su caja!", "Toque em três iguais e eles vão para a caixa!",
+      "Нажми на три одинаковых, и они улетят в коробку!"}},
 };
 
 }  // namespace

@@ -10,18 +10,31 @@ namespace {
 
 constexpr Rect kUnclipped{Vec2{-1.0e9f}, Vec2{1.0e9f}};
 
-// A widget's rectangle before scaling, and the map from there to the canvas.
+// A widget's rectangle before scaling, the map from there to the canvas, and the whole screen
+// in canvas pixels (for widgets that cover it).
 struct Geometry {
   Rect layout;
   UiTransform transform;
+  Rect screen;
   Rect OnCanvas() const { return transform.Apply(layout); }
 };
 
-Geometry CanvasGeometry() { return {Rect{Vec2{0.0f}, Canvas::kReferenceSize}, UiTransform{}}; }
+Geometry CanvasGeometry(const Rect& screen) {
+  return {Rect{Vec2{0.0f}, Canvas::kReferenceSize}, UiTransform{}, screen};
+}
+
+// The screen in a widget's layout space, through the inverse of its parents' scaling; a parent
+// scaled to nothing has no such space, and its own rectangle stands in.
+Rect ScreenInLayout(const Geometry& parent) {
+  const UiTransform& t = parent.transform;
+  if (t.scale.x == 0.0f || t.scale.y == 0.0f) return parent.layout;
+  return {(parent.screen.min - t.translate) / t.scale, (parent.screen.max - t.translate) / t.scale};
+}
 
 Geometry ChildGeometry(const Geometry& parent, const Widget& w) {
   Geometry g;
-  g.layout = ComputeRect(w.rect, parent.layout);
+  g.screen = parent.screen;
+  g.layout = ComputeRect(w.rect, w.coversScreen ? ScreenInLayout(parent) : parent.layout);
   const Vec2 pivot = g.layout.min + w.rect.pivot * g.layout.Size();
   g.transform =
       parent.transform.After(UiTransform::ScaleAbout(pivot, w.scale() * w.FeedbackScale()));
@@ -29,11 +42,11 @@ Geometry ChildGeometry(const Geometry& parent, const Widget& w) {
 }
 
 // The widget's geometry through its parents, if its chain of parents ends at `root`.
-bool GeometryUnder(const Widget& root, const Widget& w, Geometry& out) {
+bool GeometryUnder(const Widget& root, const Rect& screen, const Widget& w, Geometry& out) {
   std::vector<const Widget*> chain;
   for (const Widget* p = &w; p != nullptr; p = p->parent()) chain.push_back(p);
   if (chain.back() != &root) return false;
-  Geometry g = CanvasGeometry();
+  Geometry g = CanvasGeometry(screen);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) g = ChildGeometry(g, **it);
   out = g;
   return true;
@@ -96,7 +109,7 @@ void Canvas::SetScreenSize(Vec2 pixels) {
 }
 
 std::shared_ptr<Widget> Canvas::HitAt(Vec2 canvasPoint) const {
-  return HitIn(root_, CanvasGeometry(), kUnclipped, canvasPoint);
+  return HitIn(root_, CanvasGeometry(ScreenOnCanvas()), kUnclipped, canvasPoint);
 }
 
 std::shared_ptr<Widget> Canvas::HitTest(Vec2 screenPx) const {
@@ -107,7 +120,8 @@ PointerEvent Canvas::EventFor(const Widget& w, Vec2 canvasPoint) const {
   PointerEvent e;
   e.point = canvasPoint;
   Geometry g;
-  if (!GeometryUnder(*root_, w, g)) return e;  // taken out of the canvas while pressed
+  // Taken out of the canvas while pressed.
+  if (!GeometryUnder(*root_, ScreenOnCanvas(), w, g)) return e;
   e.rectOnCanvas = g.OnCanvas();
   e.inside = w.ActiveInHierarchy() && HitAt(canvasPoint).get() == &w;
   return e;
@@ -185,7 +199,7 @@ std::shared_ptr<Widget> Canvas::FindByName(std::string_view name) const {
 
 Rect Canvas::WidgetRectOnCanvas(const Widget& w) const {
   Geometry g;
-  if (!GeometryUnder(*root_, w, g)) {
+  if (!GeometryUnder(*root_, ScreenOnCanvas(), w, g)) {
     log::Warning("ui: widget '{}' is not in this canvas", w.name);
     return {};
   }
@@ -210,7 +224,7 @@ void Canvas::Build(UiDrawList& out) {
       log::Error("ui: the font atlas upload failed; texts will not be drawn");
     }
   }
-  DrawTree(*root_, CanvasGeometry(), Inherited{}, fontTexture_, out);
+  DrawTree(*root_, CanvasGeometry(ScreenOnCanvas()), Inherited{}, fontTexture_, out);
 }
 
 }  // namespace eng

@@ -5,7 +5,8 @@
 //   screen pixel = canvas pixel * scale + offset,  scale = min(w / 1080, h / 1920).
 // Pointer events hit the topmost active widget that takes the pointer (controls and widgets
 // marked blocksPointer), searched in reverse draw order; the one pressed keeps the pointer until
-// release. Text entry goes to the focused input field.
+// release. Text entry goes to the focused input field. A widget marked coversScreen is laid out
+// in the whole screen (ScreenOnCanvas) rather than in its parent.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ class Canvas {
   Vec2 offset() const { return offset_; }
   Vec2 ScreenToCanvas(Vec2 screenPx) const { return (screenPx - offset_) / scale_; }
   Vec2 CanvasToScreen(Vec2 canvasPx) const { return canvasPx * scale_ + offset_; }
+  // The whole screen in canvas pixels: the reference canvas plus the bars around it.
+  Rect ScreenOnCanvas() const { return {ScreenToCanvas(Vec2{0.0f}), ScreenToCanvas(screen_)}; }
 
   // Each returns whether a widget took the pointer (so the 3D field below must not).
   bool PointerDown(Vec2 screenPx);

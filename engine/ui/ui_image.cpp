@@ -56,6 +56,7 @@ void UiImage::DrawBox(DrawContext& ctx, const Rect& box, Color fill) const {
   q.max = body.max;
   q.color = fill;
   q.cornerRadius = bodyRadius;
+  q.softness = glm::max(softness, 1.0f);
   q.radialFill = radial;
   q.texture = texture;
   q.alphaTexture = alphaTexture;

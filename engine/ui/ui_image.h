@@ -34,6 +34,9 @@ class UiImage : public Widget {
   float bevel = 0.0f;
   float bevelShade = 0.62f;  // multiplies the body colour for the bevel
   FillMethod fillMethod = FillMethod::Radial;
+  // How far the body's edge fades, in pixels: 1 is a crisp edge; a large value gives a soft
+  // glow, or, over an image much wider than it is faded, a smooth vertical gradient.
+  float softness = 1.0f;
   // A picture from the renderer (-1: flat colour), multiplied by the colour.
   int texture = -1;
   bool alphaTexture = false;

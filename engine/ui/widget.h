@@ -38,6 +38,10 @@ class Widget {
   bool active = true;          // inactive widgets and their children are neither drawn nor hit
   bool blocksPointer = false;  // takes taps over its rectangle (a modal popup's dimmer)
   bool clipChildren = false;   // children are cut to this widget's rectangle
+  // Laid out in the whole screen instead of in its parent: the bars beside or above the
+  // reference canvas are included, so a backdrop or a fade leaves no band uncovered and a bar
+  // anchored to an edge sits at the screen's edge on every shape of screen.
+  bool coversScreen = false;
 
   // The tree. Adding a child that has a parent moves it; removing it from the parent may free
   // it, when nothing else holds it.

@@ -38,5 +38,24 @@ inline const eng::Color kButtonText = Rgb(255, 255, 255);
 inline const eng::Color kHudPill = Rgb(255, 255, 255, 0.92f);
 inline const eng::Color kDim = Rgb(30, 20, 60, 0.55f);
 inline const eng::Color kMarker = Rgb(255, 230, 60);
+// Menu, settings and loading screens.
+inline const eng::Color kButtonPink = Rgb(255, 92, 140);
+inline const eng::Color kButtonPurple = Rgb(146, 98, 240);
+inline const eng::Color kCoin = Rgb(255, 196, 40);
+inline const eng::Color kCoinEdge = Rgb(236, 142, 22);
+inline const eng::Color kCoinShine = Rgb(255, 232, 130);
+inline const eng::Color kHeart = Rgb(255, 66, 108);
+inline const eng::Color kRingTrack = Rgb(255, 255, 255, 0.45f);
+inline const eng::Color kRingFill = Rgb(255, 200, 40);
+inline const eng::Color kProgressTrack = Rgb(228, 222, 248);
+inline const eng::Color kProgressFill = Rgb(255, 176, 40);
+inline const eng::Color kToggleOff = Rgb(206, 200, 226);
+inline const eng::Color kRow = Rgb(242, 238, 255);
+inline const eng::Color kGlow = Rgb(255, 255, 255, 0.16f);
+inline const eng::Color kFade = Rgb(0, 0, 0);
+// The logo's letter tiles, left to right, bright like the pile's objects.
+inline const eng::Color kLogoTiles[] = {Rgb(255, 92, 140), Rgb(255, 176, 40), Rgb(84, 200, 96),
+                                        Rgb(74, 156, 255), Rgb(255, 120, 64), Rgb(146, 98, 240),
+                                        Rgb(32, 196, 196)};
 
 }  // namespace tripile::palette

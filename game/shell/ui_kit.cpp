@@ -1,5 +1,6 @@
 #include "game/shell/ui_kit.h"
 
+#include "engine/tween/tween.h"
 #include "engine/ui/style.h"
 #include "game/scene/palette.h"
 
@@ -56,6 +57,7 @@ Popup MakePopup(eng::Widget& parent, const std::string& name, eng::Vec2 cardSize
   Popup p;
   p.root = MakePanel(parent, name, eng::RectTransform::Stretch(), palette::kDim, 0.0f, false);
   p.root->blocksPointer = true;
+  p.root->coversScreen = true;  // the dimmer leaves no band bright on tall phones and tablets
   p.card = MakePanel(*p.root, name + "Card",
                      eng::RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, cardSize), palette::kPanel,
                      56.0f, true);
@@ -67,6 +69,111 @@ Popup MakePopup(eng::Widget& parent, const std::string& name, eng::Vec2 cardSize
                        message, 50.0f, palette::kText, false);
   p.root->SetActive(false);
   return p;
+}
+
+void PopIn(eng::TweenManager& tweens, const std::shared_ptr<eng::Widget>& card) {
+  if (!card) return;
+  card->SetScale(0.6f);
+  std::weak_ptr<eng::Widget> life = card;
+  eng::Widget* c = card.get();
+  tweens.Float(life, [c] { return c->scale().x; }, [c](float s) { c->SetScale(s); }, 1.0f, 0.3f)
+      .SetEase(eng::Ease::OutBack);
+}
+
+std::shared_ptr<eng::Panel> MakeBackdrop(eng::Widget& parent, const std::string& name) {
+  auto sky = MakePanel(parent, name, eng::RectTransform::Stretch(), palette::kSkyTop, 0.0f, false);
+  sky->coversScreen = true;
+  sky->blocksPointer = true;
+  // The lower colour's top edge fades over a whole reference screen's height, centred on the
+  // middle of the screen; reaching far past the sides keeps the side edges' fade out of sight.
+  constexpr float kReach = 4000.0f;
+  auto lower = sky->Add<eng::UiImage>();
+  lower->name = name + "Gradient";
+  lower->rect.anchorMin = {0.0f, 0.5f};
+  lower->rect.anchorMax = {1.0f, 1.0f};
+  lower->rect.SetOffsets({-kReach, 0.0f}, {kReach, kReach});
+  lower->SetColor(palette::kSkyBottom);
+  lower->softness = 1920.0f;
+  return sky;
+}
+
+std::shared_ptr<eng::Button> MakeIconButton(eng::Widget& parent, const std::string& name,
+                                            const eng::RectTransform& rect,
+                                            const std::string& symbol, eng::Color color,
+                                            std::function<void()> onClick) {
+  auto b = MakeButton(parent, name, rect, symbol, color, std::move(onClick));
+  b->bevel = 8.0f;
+  if (b->label()) {
+    b->label()->rect = eng::RectTransform::Stretch(4.0f);
+    b->label()->fontSize = rect.sizeDelta.y * 0.62f;
+  }
+  return b;
+}
+
+std::shared_ptr<eng::UiImage> MakeCoinIcon(eng::Widget& parent, const std::string& name,
+                                           const eng::RectTransform& rect) {
+  auto rim = parent.Add<eng::UiImage>();
+  rim->name = name;
+  rim->rect = rect;
+  rim->SetColor(palette::kCoinEdge);
+  rim->cornerRadius = eng::ui_style::kPill;
+  rim->shadow.enabled = true;
+  rim->shadow.offset = {0.0f, 5.0f};
+  rim->shadow.blur = 10.0f;
+  const float d = glm::min(rect.sizeDelta.x, rect.sizeDelta.y);
+  auto face = rim->Add<eng::UiImage>();
+  face->name = name + "Face";
+  face->rect = eng::RectTransform::Stretch(d * 0.1f);
+  face->SetColor(palette::kCoin);
+  face->cornerRadius = eng::ui_style::kPill;
+  face->outline = {d * 0.05f, palette::kCoinShine};
+  auto star = MakeText(*face, name + "Star", eng::RectTransform::Stretch(), "★", d * 0.58f,
+                       palette::kCoinEdge, true);
+  star->autoShrink = false;
+  star->wrap = false;
+  return rim;
+}
+
+std::shared_ptr<eng::Text> MakeHeartIcon(eng::Widget& parent, const std::string& name,
+                                         const eng::RectTransform& rect) {
+  auto heart = MakeText(parent, name, rect, "♥", rect.sizeDelta.y * 1.25f, palette::kHeart,
+                        true);
+  heart->autoShrink = false;
+  heart->wrap = false;
+  heart->shadow.enabled = true;
+  heart->shadow.offset = {0.0f, 5.0f};
+  heart->shadow.color = {0.3f, 0.0f, 0.05f, 0.3f};
+  return heart;
+}
+
+std::shared_ptr<eng::Toggle> MakeToggle(eng::Widget& parent, const std::string& name,
+                                        const eng::RectTransform& rect,
+                                        std::function<void(bool)> onChanged) {
+  auto t = parent.Add<eng::Toggle>();
+  t->name = name;
+  t->rect = rect;
+  t->onColor = palette::kButtonGreen;
+  t->offColor = palette::kToggleOff;
+  t->shadow.enabled = true;
+  t->shadow.offset = {0.0f, 6.0f};
+  t->shadow.blur = 14.0f;
+  if (onChanged) t->onValueChanged.push_back(std::move(onChanged));
+  return t;
+}
+
+std::shared_ptr<eng::Slider> MakeProgressBar(eng::Widget& parent, const std::string& name,
+                                             const eng::RectTransform& rect) {
+  // A white rim around the track, so the bar reads on any background.
+  auto frame = MakePanel(parent, name + "Frame", rect, palette::kPanel, eng::ui_style::kPill);
+  auto bar = frame->Add<eng::Slider>();
+  bar->name = name;
+  bar->rect = eng::RectTransform::Stretch(8.0f);
+  bar->interactable = false;
+  bar->SetColor(palette::kProgressTrack);
+  bar->fill()->SetColor(palette::kProgressFill);
+  bar->fill()->bevel = 0.0f;
+  bar->handle()->SetActive(false);
+  return bar;
 }
 
 }  // namespace tripile::ui

@@ -5,9 +5,15 @@
 #include <string>
 
 #include "engine/ui/button.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/widget.h"
+
+namespace eng {
+class TweenManager;
+}
 
 namespace tripile::ui {
 
@@ -29,5 +35,30 @@ struct Popup {
 };
 Popup MakePopup(eng::Widget& parent, const std::string& name, eng::Vec2 cardSize,
                 const std::string& title, const std::string& message);
+// A card's entrance: it grows from 60 % with a little overshoot. The tween ends with the card.
+void PopIn(eng::TweenManager& tweens, const std::shared_ptr<eng::Widget>& card);
+
+// The sky behind a whole screen: a gradient over the full screen, bars included, taking every
+// tap so nothing reaches the field below.
+std::shared_ptr<eng::Panel> MakeBackdrop(eng::Widget& parent, const std::string& name);
+// A round button showing one symbol (the settings gear, the close cross).
+std::shared_ptr<eng::Button> MakeIconButton(eng::Widget& parent, const std::string& name,
+                                            const eng::RectTransform& rect,
+                                            const std::string& symbol, eng::Color color,
+                                            std::function<void()> onClick);
+// A gold coin: a rim, a face and a star.
+std::shared_ptr<eng::UiImage> MakeCoinIcon(eng::Widget& parent, const std::string& name,
+                                           const eng::RectTransform& rect);
+// A red heart (the lives), filling its rectangle.
+std::shared_ptr<eng::Text> MakeHeartIcon(eng::Widget& parent, const std::string& name,
+                                         const eng::RectTransform& rect);
+// An on/off switch in the game's colours; `onChanged` hears the player's taps.
+std::shared_ptr<eng::Toggle> MakeToggle(eng::Widget& parent, const std::string& name,
+                                        const eng::RectTransform& rect,
+                                        std::function<void(bool)> onChanged);
+// A progress bar from 0 to 1 in a white rim (`rect` is the rim): a slider the player cannot
+// move, without its handle.
+std::shared_ptr<eng::Slider> MakeProgressBar(eng::Widget& parent, const std::string& name,
+                                             const eng::RectTransform& rect);
 
 }  // namespace tripile::ui

@@ -156,6 +156,42 @@ TEST(UiCanvasScale, WidgetScreenRectFollowsTheLetterbox) {
   ExpectRect(r, {canvas.offset().x, 0}, {1000 - canvas.offset().x, 1000});
 }
 
+TEST(UiCanvasScale, ScreenCoveringWidgetsReachIntoTheBars) {
+  const std::vector<Vec2> screens = {{540, 960}, {540, 1260}, {720, 960}, {1000, 1000}};
+  for (const Vec2 screen : screens) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    Canvas canvas;
+    canvas.SetScreenSize(screen);
+    // A card in the middle of the canvas holds a screen-wide backdrop with a bar pinned to the
+    // screen's top edge.
+    auto card = canvas.Add<Panel>();
+    card->rect = RectTransform::At(Vec2{0.5f}, Vec2{0, 0}, Vec2{540, 960});
+    auto backdrop = card->Add<Panel>();
+    backdrop->coversScreen = true;
+    backdrop->rect = RectTransform::Stretch();
+    backdrop->blocksPointer = true;
+    auto top = backdrop->Add<Panel>();
+    top->rect = RectTransform::At(Vec2{0.5f, 0.0f}, Vec2{0, 20}, Vec2{200, 100}, Vec2{0.5f, 0});
+    const Rect onCanvas = canvas.ScreenOnCanvas();
+    EXPECT_NEAR(canvas.CanvasToScreen(onCanvas.max).x, screen.x, kEps);
+    EXPECT_NEAR(canvas.CanvasToScreen(onCanvas.max).y, screen.y, kEps);
+    ExpectRect(canvas.WidgetRectOnScreen(*backdrop), {0, 0}, screen);
+    const Rect bar = canvas.WidgetRectOnCanvas(*top);
+    EXPECT_NEAR(bar.min.y, onCanvas.min.y + 20.0f, kEps);
+    EXPECT_NEAR(bar.Size().x, 200.0f, kEps);
+    // The corner of the screen, in the bars when there are any, is the backdrop's.
+    EXPECT_EQ(canvas.HitTest(Vec2{1.0f, 1.0f}), backdrop);
+    UiDrawList list;
+    canvas.Build(list);
+    ASSERT_GE(list.quads.size(), 4u);  // card shadow and body, backdrop shadow and body
+    EXPECT_NEAR(list.quads[3].min.y, onCanvas.min.y, kEps);
+    EXPECT_NEAR(list.quads[3].max.x, onCanvas.max.x, kEps);
+    // A parent's scale (a card popping in) does not shrink the backdrop off the screen's edges.
+    card->SetScale(0.5f);
+    ExpectRect(canvas.WidgetRectOnScreen(*backdrop), {0, 0}, screen);
+  }
+}
+
 TEST(UiCanvasScale, IgnoresAnEmptyScreen) {
   Canvas canvas;
   canvas.SetScreenSize(Vec2{540, 960});
@@ -384,7 +420,7 @@ TEST(UiUtf8, BackspaceRemovesOneWholeCharacter) {
 
 TEST(UiFont, BakesTheGameAlphabetsInBothStyles) {
   const Font& font = Font::Shared();
-  std::u32string wanted = U"AZaz09?!ÄÖÜßéñ×•✓★∞ЁёЇїЄєІіЎў";
+  std::u32string wanted = U"AZaz09?!ÄÖÜßéñ×•✓★∞♥⚙ЁёЇїЄєІіЎў";
   for (char32_t c = U'А'; c <= U'я'; ++c) wanted.push_back(c);
   for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
     for (const char32_t c : wanted) {
@@ -734,6 +770,10 @@ TEST_F(UiBuild, ShadowLiesUnderAndBelowTheBody) {
   ExpectRect(Rect{body.min, body.max}, canvas.WidgetRectOnCanvas(*panel).min,
              canvas.WidgetRectOnCanvas(*panel).max);
   EXPECT_EQ(body.cornerRadius, ui_style::kCornerRadius);
+  // A soft body fades over the asked width, scaled with the widget like every length.
+  panel->softness = 300.0f;
+  panel->SetScale(0.5f);
+  EXPECT_NEAR(Build()[1].softness, 150.0f, kEps);
 }
 
 TEST_F(UiBuild, AlphaScaleAndActivityReachTheChildren) {

@@ -14,7 +14,12 @@
 #include "game/collect/bottom_cells.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/selectable_object.h"
+#include "game/scene/game_scene.h"
 #include "game/scene/presenter.h"
+#include "game/shell/popups/settings_panel.h"
+#include "game/shell/screens/loading_screen.h"
+#include "game/shell/screens/menu_screen.h"
+#include "game/shell/settings.h"
 #include "game/shell/tutorial.h"
 #include "support/game_fixture.h"
 
@@ -31,10 +36,12 @@ struct Painter {
   std::unique_ptr<eng::GlRenderer> renderer;
 };
 
-Painter MakePainter() {
+Painter MakePainter(int width = 540, int height = 960) {
   Painter p;
   eng::WindowSettings ws;
   ws.offscreen = true;
+  ws.width = width;
+  ws.height = height;
   p.window = eng::Window::Create(ws);
   if (p.window) p.renderer = eng::GlRenderer::Create();
   return p;
@@ -122,6 +129,105 @@ TEST_F(Pictures, NearlyFullBarRaisesTheWarning) {
   const eng::Image img = Shoot(f, painter, "bar-warning.png");
   // The red strip peeks out above the bar.
   EXPECT_GT(CountNear(img, 255, 72, 96, 40, 0, 740, img.width, 800), 500);
+}
+
+// The menu, the settings panel and the loading screen, on a phone (9:16), a tall phone (9:21)
+// and a tablet (3:4). The first shape's pictures keep the plain names.
+struct Shape {
+  const char* suffix;
+  int width, height;
+};
+constexpr Shape kShapes[] = {{"", 540, 960}, {"-9x21", 540, 1260}, {"-3x4", 720, 960}};
+
+std::string PictureName(const char* base, const Shape& shape) {
+  return std::string(base) + shape.suffix + ".png";
+}
+
+// The screens over a running level, with the menu's sources fed as the flow feeds them.
+struct MenuOnTop {
+  explicit MenuOnTop(GameFixture& f)
+      : panel(f.session().GetServices(), *f.session().Scene().settings),
+        menu(f.session().GetServices(), &panel) {
+    eng::Widget& root = *f.session().Canvas().root();
+    menu.Build(root);
+    panel.Build(root);
+    menu.coins = [] { return 1250; };
+    menu.livesCount = [] { return std::string("4"); };
+    menu.livesTimer = [] { return std::string("09:41"); };
+    menu.SetLevelNumber(15);
+    menu.AnimateProgressRing(15);
+    menu.Show();
+  }
+  SettingsPanel panel;
+  MenuScreen menu;
+};
+
+TEST(ScreenPictures, MenuShowsTheRingThePlayButtonAndTheBars) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.suffix);
+    Painter painter = MakePainter(shape.width, shape.height);
+    if (!painter.renderer) GTEST_SKIP() << "no offscreen GL context on this machine";
+    GameFixture f({.screen = {float(shape.width), float(shape.height)},
+                   .renderer = painter.renderer.get()});
+    MenuOnTop screens(f);
+    f.Seconds(1.2f);
+    EXPECT_NEAR(screens.menu.ProgressFill(), 0.5f, 1e-4f);
+    const eng::Image img = Shoot(f, painter, PictureName("screen-menu", shape));
+    const int w = img.width, h = img.height;
+    // The green play button fills the middle; the ring's gold shows on its right half only
+    // (half the round is done at level 15).
+    EXPECT_GT(CountNear(img, 76, 200, 110, 30, w / 3, h * 2 / 5, w * 2 / 3, h * 3 / 5), 4000);
+    EXPECT_GT(CountNear(img, 255, 200, 40, 30, w / 2, h * 2 / 5, w, h * 3 / 5), 300);
+    // The white pills along the top reach the screen's top band, bars or not.
+    EXPECT_GT(CountNear(img, 255, 255, 255, 12, 0, 0, w, h / 10), 2000);
+    // The bottom row's orange shop button sits in the screen's bottom band.
+    EXPECT_GT(CountNear(img, 255, 150, 54, 30, 0, h * 8 / 10, w, h), 2000);
+  }
+}
+
+TEST(ScreenPictures, SettingsPanelShowsBothSwitchesOn) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.suffix);
+    Painter painter = MakePainter(shape.width, shape.height);
+    if (!painter.renderer) GTEST_SKIP() << "no offscreen GL context on this machine";
+    GameFixture f({.screen = {float(shape.width), float(shape.height)},
+                   .renderer = painter.renderer.get()});
+    MenuOnTop screens(f);
+    screens.panel.Show();
+    f.Seconds(0.5f);
+    ASSERT_TRUE(screens.panel.musicToggle->isOn());
+    ASSERT_TRUE(screens.panel.soundsToggle->isOn());
+    const eng::Image img = Shoot(f, painter, PictureName("popup-settings", shape));
+    const int w = img.width, h = img.height;
+    // Two green switches on the white card in the middle; the dimmer darkens the corners.
+    EXPECT_GT(CountNear(img, 76, 200, 110, 30, w / 2, h * 2 / 5, w, h * 3 / 5), 1500);
+    const eng::Vec4 corner = img.At(2, 2);
+    EXPECT_LT(corner.r + corner.g + corner.b, 1.5f);
+  }
+}
+
+TEST(ScreenPictures, LoadingScreenShowsTheLogoAndTheBar) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.suffix);
+    Painter painter = MakePainter(shape.width, shape.height);
+    if (!painter.renderer) GTEST_SKIP() << "no offscreen GL context on this machine";
+    GameFixture f({.screen = {float(shape.width), float(shape.height)},
+                   .renderer = painter.renderer.get()});
+    LoadingScreen loading;
+    loading.Build(*f.session().Canvas().root());
+    loading.Show();
+    loading.SetProgress(0.6f);
+    const eng::Image img = Shoot(f, painter, PictureName("screen-loading", shape));
+    const int w = img.width, h = img.height;
+    // The bar's orange runs from its left end to about 60 % of its length, and no further.
+    const eng::Rect bar = f.session().Canvas().WidgetRectOnScreen(*loading.loadingSlider);
+    const int y0 = int(bar.min.y), y1 = int(bar.max.y);
+    const int filledEnd = int(bar.min.x + bar.Size().x * 0.6f);
+    EXPECT_GT(CountNear(img, 255, 176, 40, 30, int(bar.min.x), y0, filledEnd, y1), 2000);
+    EXPECT_EQ(CountNear(img, 255, 176, 40, 30, filledEnd + 8, y0, int(bar.max.x), y1), 0);
+    // The logo's tiles are bright above the bar: the first one's pink among them.
+    EXPECT_GT(CountNear(img, 255, 92, 140, 30, 0, h / 4, w / 2, h / 2), 500);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "game/shell/popups/settings_panel.h"
+
+#include "engine/app/world.h"
+#include "engine/ui/style.h"
+#include "engine/ui/toggle.h"
+#include "game/scene/palette.h"
+#include "game/scene/services.h"
+#include "game/shell/settings.h"
+#include "game/shell/texts.h"
+
+namespace tripile {
+namespace {
+
+constexpr eng::Vec2 kCard{820.0f, 620.0f};
+constexpr eng::Vec2 kRow{700.0f, 150.0f};
+constexpr float kClose = 116.0f;
+constexpr float kCloseMargin = 28.0f;
+
+// One row of the card: the switch's name on the left, the switch on the right.
+std::shared_ptr<eng::Toggle> AddRow(eng::Widget& card, const std::string& name, float y,
+                                    const std::string& label,
+                                    std::function<void(bool)> onChanged) {
+  using eng::RectTransform;
+  auto row = ui::MakePanel(card, name + "Row",
+                           RectTransform::At({0.5f, 0.0f}, {0.0f, y}, kRow, {0.5f, 0.0f}),
+                           palette::kRow, 48.0f, false);
+  auto text = ui::MakeText(*row, name + "Label",
+                           RectTransform::At({0.0f, 0.5f}, {48.0f, 0.0f}, {400.0f, 100.0f},
+                                             {0.0f, 0.5f}),
+                           label, 60.0f, palette::kTitle, true);
+  text->hAlign = eng::HAlign::Left;
+  text->wrap = false;
+  return ui::MakeToggle(*row, name,
+                        RectTransform::At({1.0f, 0.5f}, {-32.0f, 0.0f}, {196.0f, 108.0f},
+                                          {1.0f, 0.5f}),
+                        std::move(onChanged));
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(Services& services, Settings& settings)
+    : services_(services), settings_(settings) {}
+
+// The Settings' setters hold the switches weakly, so they stay safe when the panel goes first.
+SettingsPanel::~SettingsPanel() {
+  if (root && root->parent()) root->parent()->RemoveChild(*root);
+}
+
+void SettingsPanel::Build(eng::Widget& parent) {
+  using eng::RectTransform;
+  popup_ = ui::MakePopup(parent, "SettingsPanel", kCard, Tr("settings.title"), "");
+  root = popup_.root;
+  // The title keeps clear of the close button, on both sides so it stays centred.
+  popup_.title->rect.sizeDelta.x = kCard.x - 2.0f * (kClose + kCloseMargin + 12.0f);
+  popup_.title->wrap = false;
+  popup_.title->fontSize = 84.0f;
+  Settings* settings = &settings_;
+  musicToggle = AddRow(*popup_.card, "SettingsMusic", 230.0f, Tr("settings.music"),
+                       [settings](bool on) { settings->OnMusic(on); });
+  soundsToggle = AddRow(*popup_.card, "SettingsSounds", 410.0f, Tr("settings.sounds"),
+                        [settings](bool on) { settings->OnSounds(on); });
+  ui::MakeIconButton(*popup_.card, "SettingsClose",
+                     RectTransform::At({1.0f, 0.0f}, {-kCloseMargin, kCloseMargin},
+                                       eng::Vec2{kClose}, {1.0f, 0.0f}),
+                     "\u00D7", palette::kButtonPink, [this] {
+                       Hide();
+                       if (onClose) onClose();
+                     });
+
+  // The switches show what the Settings hold now, and follow every later change; setting them
+  // from here must not call back into the Settings.
+  std::weak_ptr<eng::Toggle> music = musicToggle;
+  std::weak_ptr<eng::Toggle> sounds = soundsToggle;
+  settings_.mOrS[0] = [music](bool on) {
+    if (auto t = music.lock()) t->SetIsOnWithoutNotify(on);
+  };
+  settings_.mOrS[1] = [sounds](bool on) {
+    if (auto t = sounds.lock()) t->SetIsOnWithoutNotify(on);
+  };
+  musicToggle->SetIsOnWithoutNotify(Settings::isMusicEnabled);
+  soundsToggle->SetIsOnWithoutNotify(Settings::isSoundsEnabled);
+}
+
+void SettingsPanel::Show() {
+  if (!root) return;
+  root->SetActive(true);
+  ui::PopIn(services_.world.tweens, popup_.card);
+}
+
+void SettingsPanel::Hide() {
+  if (root) root->SetActive(false);
+}
+
+bool SettingsPanel::IsShown() const { return root && root->active; }
+
+}  // namespace tripile

@@ -1,0 +1,46 @@
+#pragma once
+// The settings panel: the music and sounds switches and a close button. The switches are the
+// Settings' toggles: a tap calls OnMusic or OnSounds, which store the choice, and the Settings
+// set the switches back through their `mOrS` setters, so the stored choices are what shows.
+#include <functional>
+#include <memory>
+
+#include "game/shell/ui_kit.h"
+
+namespace eng {
+class Toggle;
+class Widget;
+}  // namespace eng
+
+namespace tripile {
+
+class Settings;
+struct Services;
+
+class SettingsPanel {
+ public:
+  SettingsPanel(Services& services, Settings& settings);
+  ~SettingsPanel();
+  SettingsPanel(const SettingsPanel&) = delete;
+  SettingsPanel& operator=(const SettingsPanel&) = delete;
+
+  // Creates the panel under `parent`, hidden, and connects the switches to the Settings.
+  void Build(eng::Widget& parent);
+  void Show();
+  void Hide();
+  bool IsShown() const;
+
+  // Runs after the close button has hidden the panel; may stay unset.
+  std::function<void()> onClose;
+
+  std::shared_ptr<eng::Widget> root;  // the dimmer
+  std::shared_ptr<eng::Toggle> musicToggle;
+  std::shared_ptr<eng::Toggle> soundsToggle;
+
+ private:
+  Services& services_;
+  Settings& settings_;
+  ui::Popup popup_;
+};
+
+}  // namespace tripile
