@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ads/local_ad_service.h"
 #include "engine/ads/memory_ad_service.h"
+#include "engine/core/random.h"
+#include "engine/ui/canvas.h"
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
 #include "engine/tween/ease.h"
@@ -117,6 +120,28 @@ TEST_F(Ads, WithNoAdsEveryEligibleExitRestartsTheClockAndNothingIsShownOrLoaded)
   }
   EXPECT_EQ(service.interstitial.presents, 0);
   EXPECT_EQ(service.interstitial.loads, 0);
+}
+
+TEST_F(Ads, WithTheLocalServiceAnEligibleExitPutsTheAdCardOnScreen) {
+  for (const bool filled : {true, false}) {
+    SCOPED_TRACE(filled);
+    AdsManager::ResetStatics();
+    eng::Canvas canvas;
+    eng::Random random(1);
+    eng::LocalAdSettings settings;
+    settings.fill = filled ? eng::AdFill::Always() : eng::AdFill::Never();
+    eng::LocalAdService local(canvas, random, settings);
+    AdsManager paced(store, tweens, &local.Interstitial());
+    Level(4);
+    for (int i = 0; i < 90; ++i) {
+      paced.Update(kFrame);
+      local.Update(kFrame);
+    }
+    paced.TryShowInterstitial();
+    EXPECT_EQ(canvas.FindByName("AdCard") != nullptr, filled);
+    EXPECT_EQ(local.Interstitial().IsShowing(), filled);
+    EXPECT_EQ(AdsManager::timer, 0.0f);
+  }
 }
 
 TEST_F(Ads, WithoutAnAdUnitThePacingStillRuns) {
