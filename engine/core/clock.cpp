@@ -115,7 +115,8 @@ IsoParse ParseIsoTime(std::string_view text, const ZoneOffsetForLocal& zone) {
     if (oh > 23 || std::llabs(*offset) > kMaxOffsetSeconds)
       return Fail(text, "the offset must lie within a day of UTC");
   }
-  if (!r.AtEnd()) return Fail(text, fmt::format("unexpected \"{}\" at the end", text.substr(r.pos)));
+  if (!r.AtEnd())
+    return Fail(text, fmt::format("unexpected \"{}\" at the end", text.substr(r.pos)));
 
   if (y < kFirstYear || y > kLastYear)
     return Fail(text, fmt::format("the year must be {} to {}", kFirstYear, kLastYear));

@@ -231,8 +231,8 @@ float LivesManager::SecondsSince(eng::DeviceClock::TimePoint t) const {
   // that of the UTC times. Taken apart in doubles, as two instants centuries apart overflow a
   // difference in nanoseconds.
   using Seconds = std::chrono::duration<double>;
-  const double now = std::chrono::duration_cast<Seconds>(clock_.NowUtc().time_since_epoch()).count();
-  const double then = std::chrono::duration_cast<Seconds>(t.time_since_epoch()).count();
+  const double now = Seconds(clock_.NowUtc().time_since_epoch()).count();
+  const double then = Seconds(t.time_since_epoch()).count();
   return static_cast<float>(now - then);
 }
 

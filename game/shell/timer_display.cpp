@@ -62,7 +62,9 @@ void TimerDisplay::StartCountdown(float seconds, bool infinite) {
   ShowTime(infinite);
 }
 
-void TimerDisplay::ShowTime(bool withHours) { timerText.Set(FormatTime(remainingSeconds, withHours)); }
+void TimerDisplay::ShowTime(bool withHours) {
+  timerText.Set(FormatTime(remainingSeconds, withHours));
+}
 
 std::string TimerDisplay::FormatTime(float seconds, bool withHours) {
   // A time span is built from the seconds rounded to the nearest millisecond, so a countdown a

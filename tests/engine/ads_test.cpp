@@ -53,7 +53,8 @@ TEST(AdFill, ReadsAlwaysNeverOrARate) {
 
 class LocalAds : public ::testing::Test {
  protected:
-  explicit LocalAds(eng::AdFill fill = eng::AdFill::Always()) : ads(canvas, random, Settings(fill)) {
+  explicit LocalAds(eng::AdFill fill = eng::AdFill::Always())
+      : ads(canvas, random, Settings(fill)) {
     ads.Rewarded().onReward = [this] { events.push_back("reward"); };
     ads.Rewarded().onClosed = [this] { events.push_back("rewarded closed"); };
     ads.Interstitial().onClosed = [this] { events.push_back("interstitial closed"); };

@@ -40,7 +40,8 @@ class Lives : public ::testing::Test {
   // the clock has since been set back) and the countdown then.
   void Saved(std::optional<int> count, double closedSeconds, std::optional<float> timerTime) {
     if (count) keys::Set(store, keys::kLives, *count);
-    const auto then = clock.NowUtc() - std::chrono::duration_cast<std::chrono::system_clock::duration>(
+    using Duration = std::chrono::system_clock::duration;
+    const auto then = clock.NowUtc() - std::chrono::duration_cast<Duration>(
                                            std::chrono::duration<double>(closedSeconds));
     keys::Set(store, keys::kLastLifeTime, forms::WritePackedLocal(then));
     if (timerTime) keys::Set(store, keys::kTimerTime, *timerTime);
@@ -86,7 +87,7 @@ struct RestoreCase {
   std::optional<int> stored;  // "Lives"; none: missing
   double closedSeconds;
   std::optional<float> timerTime;  // none: missing
-  bool atStart;                    // true: the game starts (RestoreLives(true)); false: RefreshLives
+  bool atStart;  // true: the game starts (RestoreLives(true)); false: RefreshLives
   int lives;
   const char* timer;  // the countdown text right after
   bool running;
