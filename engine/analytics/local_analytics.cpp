@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/log.h"
+
 namespace eng {
 
 void LocalJsonAnalytics::ReportEvent(std::string_view name) {
@@ -31,15 +33,26 @@ void LocalParamAnalytics::LogEvent(std::string_view name, std::vector<AnalyticsP
   file_.Append(std::move(line));
 }
 
-void LocalParamAnalytics::CheckPrerequisites(std::function<void(bool ok)> done) {
+void LocalParamAnalytics::CheckPrerequisites(std::function<void(PrerequisiteStatus)> done) {
   pendingChecks_.push_back(std::move(done));
 }
 
 void LocalParamAnalytics::Pump() {
+  if (pendingChecks_.empty()) return;
   auto checks = std::move(pendingChecks_);
   pendingChecks_.clear();
+  const PrerequisiteStatus answer =
+      forced_ ? *forced_
+              : (file_.IsOpen() ? PrerequisiteStatus::Available
+                                : PrerequisiteStatus::UnavailableNoStorage);
   for (auto& done : checks)
-    if (done) done(file_.IsOpen());
+    if (done) done(answer);
+}
+
+void LocalParamAnalytics::MakeReady() {
+  if (ready_) return;
+  ready_ = true;
+  log::Info("Parameter analytics ready, writing to {}", file_.Path().string());
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 //   {"service":"json","event":"Level_Started","json":"{\"level\":3}","time":"..."}
 //   {"service":"params","event":"Level_Started","params":{"level_id":3},"time":"..."}
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/analytics/analytics_file.h"
@@ -25,13 +26,20 @@ class LocalParamAnalytics final : public ParamAnalytics {
  public:
   explicit LocalParamAnalytics(AnalyticsFile& file) : file_(file) {}
   void LogEvent(std::string_view name, std::vector<AnalyticsParam> params) override;
-  // Ready when the file is open.
-  void CheckPrerequisites(std::function<void(bool ok)> done) override;
+  // Available when the file is open, unless an answer is forced.
+  void CheckPrerequisites(std::function<void(PrerequisiteStatus)> done) override;
   void Pump() override;
+  // Writes one info line; events are written to the file before and after alike.
+  void MakeReady() override;
+  bool IsReady() const override { return ready_; }
+  // Makes every later check answer `status` (to see the game without the service).
+  void ForceAnswer(PrerequisiteStatus status) { forced_ = status; }
 
  private:
   AnalyticsFile& file_;
-  std::vector<std::function<void(bool)>> pendingChecks_;
+  std::vector<std::function<void(PrerequisiteStatus)>> pendingChecks_;
+  std::optional<PrerequisiteStatus> forced_;
+  bool ready_ = false;
 };
 
 }  // namespace eng

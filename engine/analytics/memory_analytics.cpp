@@ -34,7 +34,7 @@ void MemoryParamAnalytics::LogEvent(std::string_view name, std::vector<Analytics
   calls.push_back(std::move(call));
 }
 
-void MemoryParamAnalytics::CheckPrerequisites(std::function<void(bool ok)> done) {
+void MemoryParamAnalytics::CheckPrerequisites(std::function<void(PrerequisiteStatus)> done) {
   pendingChecks_.push_back(std::move(done));
 }
 
@@ -42,7 +42,7 @@ void MemoryParamAnalytics::Pump() {
   auto checks = std::move(pendingChecks_);
   pendingChecks_.clear();
   for (auto& done : checks)
-    if (done) done(prerequisitesOk);
+    if (done) done(prerequisites);
 }
 
 }  // namespace eng

@@ -43,15 +43,18 @@ class MemoryParamAnalytics final : public ParamAnalytics {
  public:
   explicit MemoryParamAnalytics(AnalyticsCallLog* shared = nullptr) : shared_(shared) {}
   void LogEvent(std::string_view name, std::vector<AnalyticsParam> params) override;
-  void CheckPrerequisites(std::function<void(bool ok)> done) override;
+  void CheckPrerequisites(std::function<void(PrerequisiteStatus)> done) override;
   void Pump() override;
+  void MakeReady() override { ++readyCalls; }
+  bool IsReady() const override { return readyCalls > 0; }
 
   AnalyticsCallLog calls;
-  bool prerequisitesOk = true;  // the answer the next Pump gives
+  PrerequisiteStatus prerequisites = PrerequisiteStatus::Available;  // the next Pump's answer
+  int readyCalls = 0;
 
  private:
   AnalyticsCallLog* shared_;
-  std::vector<std::function<void(bool)>> pendingChecks_;
+  std::vector<std::function<void(PrerequisiteStatus)>> pendingChecks_;
 };
 
 }  // namespace eng

@@ -1,8 +1,96 @@
 #include "game/shell/ads_manager.h"
 
+#include "engine/ads/ad_service.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
+#include "game/data/store_keys.h"
+
 namespace tripile {
 
-float AdsManager::timer = 180.0f;
+float AdsManager::timer = AdsManager::kInterstitialGap;
 bool AdsManager::rewShowed = false;
+
+void AdsManager::ResetStatics() {
+  timer = kInterstitialGap;
+  rewShowed = false;
+}
+
+AdsManager::AdsManager(const eng::KeyValueStore& store, eng::TweenManager& tweens,
+                       eng::AdUnit* interstitial)
+    : interAdObject(interstitial), store_(store), tweens_(tweens) {}
+
+void AdsManager::Update(float dt) { timer += dt; }
+
+void AdsManager::TryShowInterstitial() {
+  if (keys::Get(store_, keys::kCurrentLevel) < kFirstLevelWithInterstitials) return;
+  if (timer <= kInterstitialGap || rewShowed) return;
+  if (keys::Get(store_, keys::kNoAds) == 0 && interAdObject) {
+    if (interAdObject->IsReady())
+      interAdObject->Present();
+    else
+      interAdObject->Load();
+  }
+  // Also with ads off or none ready: the next attempt comes a whole gap later.
+  timer = 0.0f;
+}
+
+void AdsManager::ShowNotice(int kind) {
+  if (kind == kNoticeNoAds) {
+    FlashNotice(noAds);
+  } else if (kind == kNoticeNotEnoughCoins) {
+    FlashNotice(notEnoughCoins);
+  } else {
+    eng::log::Warning("There is no notice of kind {}", kind);
+  }
+}
+
+void AdsManager::FlashNotice(const std::shared_ptr<eng::Text>& text) {
+  // The other notice stops where it is, still showing; no completion hides it.
+  noticeRise.Kill(false);
+  noticeFade.Kill(false);
+  if (!text) return;
+  text->SetActive(true);
+  text->rect.anchorMin = text->rect.anchorMax = eng::Vec2{0.5f};
+  text->SetAnchoredPosition(eng::Vec2{0.0f});
+  text->SetColor(eng::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  eng::Text* t = text.get();
+  const std::weak_ptr<const void> life = text;
+  // Canvas y points down: rising by h is a y of -h.
+  noticeRise = tweens_
+                   .Float(life, [t] { return -t->anchoredPosition().y; },
+                          [t](float h) { t->SetAnchoredPosition({t->anchoredPosition().x, -h}); },
+                          kNoticeRise, kNoticeSeconds)
+                   .SetEase(eng::Ease::OutQuad)
+                   .OnComplete([t] { t->SetActive(false); });
+  noticeFade = tweens_
+                   .Float(life, [t] { return t->color().a; },
+                          [t](float a) {
+                            eng::Color c = t->color();
+                            c.a = a;
+                            t->SetColor(c);
+                          },
+                          0.0f, kNoticeSeconds)
+                   .SetEase(eng::Ease::InQuad);
+}
+
+void AdsManager::BuildNotices(eng::Widget& parent, const std::string& noAdsText,
+                              const std::string& notEnoughCoinsText) {
+  auto make = [&parent](const char* name, const std::string& s) {
+    auto t = parent.Add<eng::Text>(s);
+    t->name = name;
+    t->rect = eng::RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 120.0f});
+    t->fontSize = 64.0f;
+    t->bold = true;
+    t->wrap = false;
+    t->autoShrink = true;
+    t->outline.width = 5.0f;
+    t->outline.color = eng::Color{0.0f, 0.0f, 0.0f, 0.8f};
+    t->SetActive(false);
+    return t;
+  };
+  noAds = make("NoAdsNotice", noAdsText);
+  notEnoughCoins = make("NotEnoughCoinsNotice", notEnoughCoinsText);
+}
 
 }  // namespace tripile

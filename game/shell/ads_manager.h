@@ -1,14 +1,69 @@
 #pragma once
-// Ad pacing. For now it holds the two flags that the level flow shares with it; the interstitial
-// and rewarded units join it with the ad service.
+// Ad pacing and the game's two short notices. An interstitial may show when the player leaves a
+// level, from the stored level index 4 on, at most once per 180 s of running time, and never
+// right after a rewarded ad; "NoAds" = 1 switches interstitials off. The notices (no ad
+// available, not enough coins) rise from the centre of the screen and fade out over a second.
+//
+// The lead's wiring: Update every frame (the clock runs on frame time); TryShowInterstitial when
+// a level is left for the next level or the menu; ShowNotice from the rewarded offers and the
+// shop. The notice texts are BuildNotices' or the screens' own, on a full-screen layer.
+#include <memory>
+#include <string>
+
+#include "engine/scene/behaviour.h"
+#include "engine/store/key_value_store.h"
+#include "engine/tween/tween.h"
+
+namespace eng {
+class AdUnit;
+class Text;
+class Widget;
+}  // namespace eng
+
 namespace tripile {
 
-class AdsManager {
+class AdsManager : public eng::Behaviour {
  public:
-  // Seconds of play since the last interstitial attempt.
+  static constexpr float kInterstitialGap = 180.0f;
+  static constexpr int kFirstLevelWithInterstitials = 4;
+  static constexpr float kNoticeRise = 100.0f;  // canvas pixels above the centre
+  static constexpr float kNoticeSeconds = 1.0f;
+  static constexpr int kNoticeNotEnoughCoins = 0;
+  static constexpr int kNoticeNoAds = 1;
+
+  // Seconds of play since the last interstitial attempt; 180 at process start, so the first
+  // eligible exit attempts one at once.
   static float timer;
   // A rewarded ad was presented since the last level start; cleared by the spawner.
   static bool rewShowed;
+  // Back to the values of a fresh process.
+  static void ResetStatics();
+
+  // `interstitial` may be null: there is then no ad to show, and the pacing runs as usual.
+  AdsManager(const eng::KeyValueStore& store, eng::TweenManager& tweens,
+             eng::AdUnit* interstitial);
+
+  eng::AdUnit* interAdObject;  // the interstitial unit
+  std::shared_ptr<eng::Text> noAds;           // the notice that no ad is available
+  std::shared_ptr<eng::Text> notEnoughCoins;  // the notice that coins are lacking
+  eng::Tween noticeRise;
+  eng::Tween noticeFade;
+
+  void Update(float dt) override;
+
+  void TryShowInterstitial();
+  // Kind 1: no ad available; kind 0: not enough coins.
+  void ShowNotice(int kind);
+  void FlashNotice(const std::shared_ptr<eng::Text>& text);
+
+  // Makes the two notices, hidden, as children of `parent` (a layer that fills the screen and
+  // lies over the screens), named "NoAdsNotice" and "NotEnoughCoinsNotice".
+  void BuildNotices(eng::Widget& parent, const std::string& noAdsText = "No ad available",
+                    const std::string& notEnoughCoinsText = "Not enough coins");
+
+ private:
+  const eng::KeyValueStore& store_;
+  eng::TweenManager& tweens_;
 };
 
 }  // namespace tripile

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,28 +85,42 @@ TEST_F(AnalyticsFileTest, ALaterRunAppendsToTheSameFile) {
   EXPECT_NE(lines[1].find(R"("params":{"Item_id":0})"), std::string::npos);
 }
 
-TEST_F(AnalyticsFileTest, PrerequisitesAnswerInPumpAndFailWithoutAFile) {
+TEST_F(AnalyticsFileTest, PrerequisitesAnswerInPumpAndFailWithoutAFileOrWhenForced) {
   fs::create_directories(folder_);
   const fs::path blocked = folder_ / "not_a_folder";
   std::ofstream(blocked) << "x";
 
+  using S = eng::PrerequisiteStatus;
   struct Case {
     fs::path dataFolder;
-    bool ok;
+    std::optional<S> forced;
+    S answer;
   };
-  for (const Case& c : {Case{folder_ / "data", true}, Case{blocked / "data", false}}) {
+  const Case cases[] = {
+      {folder_ / "data", std::nullopt, S::Available},
+      {blocked / "data", std::nullopt, S::UnavailableNoStorage},
+      {folder_ / "data", S::UnavailableDisabled, S::UnavailableDisabled},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.dataFolder.string());
     eng::log::Capture log;
     eng::AnalyticsFile file(c.dataFolder, clock_);
     eng::LocalParamAnalytics params(file);
-    std::vector<bool> answers;
-    params.CheckPrerequisites([&](bool ok) { answers.push_back(ok); });
+    if (c.forced) params.ForceAnswer(*c.forced);
+    std::vector<S> answers;
+    params.CheckPrerequisites([&](S s) { answers.push_back(s); });
     EXPECT_TRUE(answers.empty());
     params.Pump();
-    EXPECT_EQ(answers, std::vector<bool>{c.ok});
+    EXPECT_EQ(answers, std::vector<S>{c.answer});
+    params.Pump();
+    EXPECT_EQ(answers.size(), 1u);  // answered once
+    EXPECT_FALSE(params.IsReady());
+    params.MakeReady();
+    EXPECT_TRUE(params.IsReady());
+    EXPECT_TRUE(log.ContainsSubstring(eng::log::Level::Info, "Parameter analytics ready"));
     params.LogEvent("Level_Failed", {{"level_id", 1}});
     EXPECT_EQ(log.ContainsSubstring(eng::log::Level::Warning, "Cannot open the analytics file"),
-              !c.ok);
+              c.answer == S::UnavailableNoStorage);
   }
 }
 
