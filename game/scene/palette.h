@@ -38,5 +38,15 @@ inline const eng::Color kButtonText = Rgb(255, 255, 255);
 inline const eng::Color kHudPill = Rgb(255, 255, 255, 0.92f);
 inline const eng::Color kDim = Rgb(30, 20, 60, 0.55f);
 inline const eng::Color kMarker = Rgb(255, 230, 60);
+// Popups: coins, stars, hearts, quiet buttons and the soft inner panels of a card.
+inline const eng::Color kGold = Rgb(255, 198, 46);
+inline const eng::Color kGoldDark = Rgb(230, 142, 26);
+inline const eng::Color kGoldLight = Rgb(255, 232, 130);
+inline const eng::Color kStarEmpty = Rgb(222, 214, 246);
+inline const eng::Color kHeart = Rgb(255, 82, 118);
+inline const eng::Color kHeartDark = Rgb(204, 44, 84);
+inline const eng::Color kButtonGrey = Rgb(168, 158, 200);
+inline const eng::Color kButtonPink = Rgb(255, 96, 160);
+inline const eng::Color kCardInset = Rgb(244, 240, 255);
 
 }  // namespace tripile::palette
