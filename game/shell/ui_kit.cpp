@@ -4,7 +4,6 @@
 
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/font.h"
 #include "engine/ui/style.h"
 #include "game/scene/palette.h"
 

@@ -56,8 +56,8 @@ std::shared_ptr<eng::UiImage> MakeCoin(eng::Widget& parent, const std::string& n
 std::shared_ptr<eng::Widget> MakeCoinHeap(eng::Widget& parent, const std::string& name,
                                           const eng::RectTransform& rect, int rows);
 
-// A coin and an amount side by side, centred together in `row`; the coin is as tall as the
-// text's size. Set the amount through SetText so the pair stays centred.
+// A coin and an amount side by side, centred together in a fixed-size rectangle; the coin is as
+// tall as the text's size. Set the amount through SetText so the pair stays centred.
 struct CoinAmount {
   std::shared_ptr<eng::Widget> row;
   std::shared_ptr<eng::UiImage> coin;

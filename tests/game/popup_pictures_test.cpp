@@ -199,6 +199,9 @@ TEST_P(PopupPictures, CardFitsTheScreenAndShowsItsColours) {
   GameFixture f({.level = 5, .seed = 3, .screen = screen, .renderer = painter.renderer.get()});
   f.Settle(0.8f);
   SetLanguageGroup(c.language);
+  struct English {
+    ~English() { ResetLanguage(); }
+  } backToEnglish;
   std::shared_ptr<eng::Widget> card;
   auto popup = c.show(f, card);
   ASSERT_TRUE(card);
@@ -239,7 +242,6 @@ TEST_P(PopupPictures, CardFitsTheScreenAndShowsItsColours) {
   // The dimmer reaches the screen's corners, beyond the canvas on any shape.
   const std::uint8_t* corner = &img.rgba[0];
   EXPECT_LT(corner[0] + corner[1] + corner[2], 450) << "undimmed sky sums to about 577";
-  ResetLanguage();
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {

@@ -281,6 +281,9 @@ void TextSizes(const eng::Canvas& canvas, const eng::Widget& w,
 }
 
 TEST(PopupTextsTest, EveryLanguageFitsLegibly) {
+  struct English {
+    ~English() { ResetLanguage(); }
+  } backToEnglish;
   for (int group = 0; group < content::kLanguageGroupCount; ++group) {
     SetLanguageGroup(group);
     PopupFixture f;
@@ -334,7 +337,6 @@ TEST(PopupTextsTest, EveryLanguageFitsLegibly) {
       EXPECT_GE(size, std::max(40.0f, text->fontSize * 0.6f))
           << "group " << group << " \"" << text->text() << "\" in " << text->parent()->name;
   }
-  ResetLanguage();
 }
 
 }  // namespace
