@@ -57,5 +57,14 @@ inline const eng::Color kFade = Rgb(0, 0, 0);
 inline const eng::Color kLogoTiles[] = {Rgb(255, 92, 140), Rgb(255, 176, 40), Rgb(84, 200, 96),
                                         Rgb(74, 156, 255), Rgb(255, 120, 64), Rgb(146, 98, 240),
                                         Rgb(32, 196, 196)};
+// Popups: coins, stars, hearts, quiet buttons and the soft inner panels of a card. The coins of
+// the popups are the menu's coins.
+inline const eng::Color kGold = kCoin;
+inline const eng::Color kGoldDark = kCoinEdge;
+inline const eng::Color kGoldLight = kCoinShine;
+inline const eng::Color kStarEmpty = Rgb(222, 214, 246);
+inline const eng::Color kHeartDark = Rgb(204, 44, 84);
+inline const eng::Color kButtonGrey = Rgb(168, 158, 200);
+inline const eng::Color kCardInset = Rgb(244, 240, 255);
 
 }  // namespace tripile::palette

@@ -1,10 +1,20 @@
 #include "game/shell/ui_kit.h"
 
+#include <algorithm>
+
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/style.h"
 #include "game/scene/palette.h"
 
 namespace tripile::ui {
+namespace {
+
+// How far the dimmer reaches past each edge of the reference canvas: more than the widest band
+// any phone or tablet shape leaves.
+constexpr float kDimmerBleed = 2400.0f;
+
+}  // namespace
 
 std::shared_ptr<eng::Panel> MakePanel(eng::Widget& parent, const std::string& name,
                                       const eng::RectTransform& rect, eng::Color color,
@@ -174,6 +184,138 @@ std::shared_ptr<eng::Slider> MakeProgressBar(eng::Widget& parent, const std::str
   bar->fill()->bevel = 0.0f;
   bar->handle()->SetActive(false);
   return bar;
+}
+
+std::shared_ptr<eng::Button> MakeCloseButton(Popup& popup, const std::string& name,
+                                             std::function<void()> onClick) {
+  const float width = popup.card->rect.sizeDelta.x;
+  popup.title->rect.sizeDelta.x = std::min(popup.title->rect.sizeDelta.x, width - 240.0f);
+  auto b = MakeButton(*popup.card, name,
+                      eng::RectTransform::At({1.0f, 0.0f}, {24.0f, -24.0f}, {118.0f, 118.0f},
+                                             {1.0f, 0.0f}),
+                      "\u00D7", palette::kWarning, std::move(onClick));
+  b->outline.width = 8.0f;
+  b->outline.color = palette::kPanel;
+  if (b->label()) b->label()->fontSize = 84.0f;
+  return b;
+}
+
+std::shared_ptr<eng::UiImage> MakeCoin(eng::Widget& parent, const std::string& name,
+                                       const eng::RectTransform& rect) {
+  const float d = std::min(rect.sizeDelta.x, rect.sizeDelta.y);
+  auto rim = parent.Add<eng::UiImage>();
+  rim->name = name;
+  rim->rect = rect;
+  rim->cornerRadius = eng::ui_style::kPill;
+  rim->SetColor(palette::kGoldDark);
+  rim->bevel = d * 0.06f;
+  rim->bevelShade = 0.8f;
+  auto face = rim->Add<eng::UiImage>();
+  face->rect = eng::RectTransform::Stretch(d * 0.09f);
+  face->cornerRadius = eng::ui_style::kPill;
+  face->SetColor(palette::kGold);
+  auto ring = face->Add<eng::UiImage>();
+  ring->rect = eng::RectTransform::Stretch(d * 0.14f);
+  ring->cornerRadius = eng::ui_style::kPill;
+  ring->outline.width = std::max(d * 0.045f, 1.5f);
+  ring->outline.color = palette::kGoldDark;
+  ring->SetColor(palette::kGold);
+  auto shine = face->Add<eng::UiImage>();
+  shine->rect = eng::RectTransform::At({0.3f, 0.28f}, {0.0f, 0.0f}, {d * 0.2f, d * 0.13f});
+  shine->cornerRadius = eng::ui_style::kPill;
+  shine->SetColor({1.0f, 1.0f, 1.0f, 0.7f});
+  return rim;
+}
+
+std::shared_ptr<eng::Widget> MakeCoinHeap(eng::Widget& parent, const std::string& name,
+                                          const eng::RectTransform& rect, int rows) {
+  auto heap = parent.Add<eng::Widget>();
+  heap->name = name;
+  heap->rect = rect;
+  rows = std::max(rows, 1);
+  // Neighbours overlap by a fifth; each row sits on the one below, half a coin higher.
+  const float r = static_cast<float>(rows);
+  const float d = std::min(rect.sizeDelta.x / (0.8f * r + 0.2f),
+                           rect.sizeDelta.y / (1.0f + 0.55f * (r - 1.0f)));
+  for (int row = 0; row < rows; ++row) {
+    const int count = rows - row;
+    const float y = -static_cast<float>(row) * d * 0.55f;
+    for (int i = 0; i < count; ++i) {
+      const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * d * 0.8f;
+      MakeCoin(*heap, "", eng::RectTransform::At({0.5f, 1.0f}, {x, y}, {d, d}, {0.5f, 1.0f}));
+    }
+  }
+  return heap;
+}
+
+void CoinAmount::SetText(const std::string& amount) {
+  text->SetText(amount);
+  const float size = text->fontSize;
+  const float coinSize = coin->rect.sizeDelta.x;
+  const float gap = size * 0.25f;
+  const float width = text->Layout({1.0e5f, size * 2.0f}).size.x;
+  const float left = std::max((row->rect.sizeDelta.x - coinSize - gap - width) * 0.5f, 0.0f);
+  coin->rect.anchoredPosition.x = left;
+  text->rect.SetOffsets({left + coinSize + gap, 0.0f}, {0.0f, 0.0f});
+}
+
+CoinAmount MakeCoinAmount(eng::Widget& parent, const std::string& name,
+                          const eng::RectTransform& rect, const std::string& text, float size,
+                          eng::Color color) {
+  CoinAmount c;
+  c.row = parent.Add<eng::Widget>();
+  c.row->name = name + "Row";
+  c.row->rect = rect;
+  const float coin = size * 1.05f;
+  c.coin = MakeCoin(*c.row, name + "Coin",
+                    eng::RectTransform::At({0.0f, 0.5f}, {0.0f, 0.0f}, {coin, coin}, {0.0f, 0.5f}));
+  c.text = MakeText(*c.row, name, eng::RectTransform::Stretch(), "", size, color, true);
+  c.text->hAlign = eng::HAlign::Left;
+  c.text->wrap = false;
+  c.SetText(text);
+  return c;
+}
+
+std::shared_ptr<eng::Button> MakePriceButton(eng::Widget& parent, const std::string& name,
+                                             const eng::RectTransform& rect, int price,
+                                             eng::Color color, std::function<void()> onClick) {
+  auto b = MakeButton(parent, name, rect, std::to_string(price), color, std::move(onClick));
+  CoinAmount pair;
+  pair.row = b;
+  pair.text = b->label();
+  pair.text->hAlign = eng::HAlign::Left;
+  pair.text->wrap = false;
+  const float coin = pair.text->fontSize * 1.05f;
+  pair.coin = MakeCoin(*b, name + "Coin",
+                       eng::RectTransform::At({0.0f, 0.5f}, {0.0f, 0.0f}, {coin, coin},
+                                              {0.0f, 0.5f}));
+  pair.SetText(pair.text->text());
+  return b;
+}
+
+Icon MakeIcon(eng::Renderer& renderer, eng::Widget& parent, const std::string& name,
+              const eng::RectTransform& rect, IconShape shape, eng::Color color, float depth) {
+  const IconMask& mask = IconCoverage(shape);
+  const int texture = renderer.UploadTexture(mask.size, mask.size, mask.pixels.data(), true);
+  auto image = [&](eng::Widget& under, eng::Color c) {
+    auto i = under.Add<eng::UiImage>();
+    i->rect = eng::RectTransform::Stretch();
+    i->texture = texture;
+    i->alphaTexture = true;
+    i->SetColor(c);
+    return i;
+  };
+  Icon icon;
+  icon.root = parent.Add<eng::Widget>();
+  icon.root->name = name;
+  icon.root->rect = rect;
+  if (depth > 0.0f) {
+    auto shade = image(*icon.root, {color.r * 0.62f, color.g * 0.62f, color.b * 0.62f, color.a});
+    shade->rect.anchoredPosition.y = depth;
+  }
+  icon.face = image(*icon.root, color);
+  icon.face->name = name + "Face";
+  return icon;
 }
 
 }  // namespace tripile::ui

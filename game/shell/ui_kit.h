@@ -10,6 +10,12 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/widget.h"
+#include "game/shell/ui_icons.h"
+
+namespace eng {
+class Renderer;
+class TweenManager;
+}  // namespace eng
 
 namespace eng {
 class TweenManager;
@@ -26,7 +32,9 @@ std::shared_ptr<eng::Text> MakeText(eng::Widget& parent, const std::string& name
 std::shared_ptr<eng::Button> MakeButton(eng::Widget& parent, const std::string& name,
                                         const eng::RectTransform& rect, const std::string& label,
                                         eng::Color color, std::function<void()> onClick);
-// A full-screen dimmer that takes every tap, with a centred card on it.
+// A full-screen dimmer that takes every tap, with a centred card on it. The dimmer reaches past
+// the reference canvas, so on a screen of another shape it also covers (and guards) the bands
+// beside or above the canvas.
 struct Popup {
   std::shared_ptr<eng::Panel> root;  // the dimmer
   std::shared_ptr<eng::Panel> card;
@@ -60,5 +68,50 @@ std::shared_ptr<eng::Toggle> MakeToggle(eng::Widget& parent, const std::string& 
 // move, without its handle.
 std::shared_ptr<eng::Slider> MakeProgressBar(eng::Widget& parent, const std::string& name,
                                              const eng::RectTransform& rect);
+
+// A card grows from a little smaller to its full size with a soft overshoot: the screens'
+// pop-in. The tween ends with the card.
+void PopIn(eng::TweenManager& tweens, const std::shared_ptr<eng::Widget>& card);
+
+// The round close button in the top-right corner of a popup's card; the title narrows to keep
+// clear of it.
+std::shared_ptr<eng::Button> MakeCloseButton(Popup& popup, const std::string& name,
+                                             std::function<void()> onClick);
+
+// A round gold coin in a fixed-size rectangle (RectTransform::At).
+std::shared_ptr<eng::UiImage> MakeCoin(eng::Widget& parent, const std::string& name,
+                                       const eng::RectTransform& rect);
+
+// A heap of coins, rows of `rows`, `rows` - 1, ... 1 coins from the bottom up, as large as fits
+// a fixed-size rectangle, standing on its bottom edge: the picture of a bundle of coins.
+std::shared_ptr<eng::Widget> MakeCoinHeap(eng::Widget& parent, const std::string& name,
+                                          const eng::RectTransform& rect, int rows);
+
+// A coin and an amount side by side, centred together in a fixed-size rectangle; the coin is as
+// tall as the text's size. Set the amount through SetText so the pair stays centred.
+struct CoinAmount {
+  std::shared_ptr<eng::Widget> row;
+  std::shared_ptr<eng::UiImage> coin;
+  std::shared_ptr<eng::Text> text;
+  void SetText(const std::string& amount);
+};
+CoinAmount MakeCoinAmount(eng::Widget& parent, const std::string& name,
+                          const eng::RectTransform& rect, const std::string& text, float size,
+                          eng::Color color);
+
+// A button that shows a price: a coin and the amount, centred together, as its label.
+std::shared_ptr<eng::Button> MakePriceButton(eng::Widget& parent, const std::string& name,
+                                             const eng::RectTransform& rect, int price,
+                                             eng::Color color, std::function<void()> onClick);
+
+// A star or a heart in `color`. With a depth, a darker copy lies that far below it, so the
+// picture reads as raised. `root` is the whole picture (show, hide, scale it); `face` the top.
+struct Icon {
+  std::shared_ptr<eng::Widget> root;
+  std::shared_ptr<eng::UiImage> face;
+};
+Icon MakeIcon(eng::Renderer& renderer, eng::Widget& parent, const std::string& name,
+              const eng::RectTransform& rect, IconShape shape, eng::Color color,
+              float depth = 0.0f);
 
 }  // namespace tripile::ui

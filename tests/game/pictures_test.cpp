@@ -1,15 +1,7 @@
 // Offscreen pictures of the main screens, checked for what must be on them and kept as files for
-// a person to look at. TRIPILE_PICTURES_DIR names where they go (docs/screenshots keeps the
-// committed ones); otherwise they go to the test's temporary folder.
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
+// a person to look at (see support/pictures.h for where they go).
 #include <gtest/gtest.h>
 
-#include "engine/platform/window.h"
-#include "engine/render/gl_renderer.h"
-#include "engine/render/image.h"
 #include "game/autoplay/autoplayer.h"
 #include "game/collect/bottom_cells.h"
 #include "game/play/main_game_manager.h"
@@ -22,54 +14,10 @@
 #include "game/shell/settings.h"
 #include "game/shell/tutorial.h"
 #include "support/game_fixture.h"
+#include "support/pictures.h"
 
 namespace tripile::testing {
 namespace {
-
-std::filesystem::path PictureDir() {
-  if (const char* d = std::getenv("TRIPILE_PICTURES_DIR"); d && *d) return d;
-  return std::filesystem::temp_directory_path() / "tripile-pictures";
-}
-
-struct Painter {
-  std::unique_ptr<eng::Window> window;
-  std::unique_ptr<eng::GlRenderer> renderer;
-};
-
-Painter MakePainter(int width = 540, int height = 960) {
-  Painter p;
-  eng::WindowSettings ws;
-  ws.offscreen = true;
-  ws.width = width;
-  ws.height = height;
-  p.window = eng::Window::Create(ws);
-  if (p.window) p.renderer = eng::GlRenderer::Create();
-  return p;
-}
-
-// Counts pixels close to a colour (sRGB bytes) in a rectangle of the picture.
-int CountNear(const eng::Image& img, int r, int g, int b, int tolerance, int x0, int y0, int x1,
-              int y1) {
-  int n = 0;
-  for (int y = std::max(0, y0); y < std::min(img.height, y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(img.width, x1); ++x) {
-      const std::uint8_t* px = &img.rgba[static_cast<std::size_t>((y * img.width + x) * 4)];
-      if (std::abs(px[0] - r) <= tolerance && std::abs(px[1] - g) <= tolerance &&
-          std::abs(px[2] - b) <= tolerance)
-        ++n;
-    }
-  return n;
-}
-
-eng::Image Shoot(GameFixture& f, Painter& p, const std::string& name) {
-  Presenter presenter(f.session(), *p.renderer);
-  presenter.Draw(p.window->DrawableSize());
-  eng::Image img;
-  EXPECT_TRUE(p.renderer->ReadPixels(img));
-  std::filesystem::create_directories(PictureDir());
-  EXPECT_TRUE(eng::WritePng((PictureDir() / name).string(), img));
-  return img;
-}
 
 class Pictures : public ::testing::Test {
  protected:

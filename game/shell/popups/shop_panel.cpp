@@ -1,0 +1,89 @@
+#include "game/shell/popups/shop_panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/app/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/style.h"
+#include "engine/ui/text.h"
+#include "game/scene/palette.h"
+#include "game/scene/services.h"
+#include "game/shell/texts.h"
+
+namespace tripile {
+namespace {
+
+using eng::RectTransform;
+
+constexpr float kCardWidth = 960.0f;
+// Where the content area starts, and the card's margin below it.
+constexpr float kContentTop = 660.0f;
+constexpr float kBottomMargin = 70.0f;
+
+RectTransform FromTop(float y, eng::Vec2 size) {
+  return RectTransform::At({0.5f, 0.0f}, {0.0f, y}, size);
+}
+
+}  // namespace
+
+ShopPanel::ShopPanel(Services& services) : services_(services) {}
+
+ShopPanel::~ShopPanel() {
+  if (root && root->parent()) root->parent()->RemoveChild(*root);
+}
+
+void ShopPanel::Build(eng::Widget& parent) {
+  popup_ = ui::MakePopup(parent, "Shop", {kCardWidth, kContentTop + kBottomMargin},
+                         Tr("shop.title"), Tr("shop.header"));
+  root = popup_.root;
+  card = popup_.card;
+  closeButton = ui::MakeCloseButton(popup_, "ShopClose", [this] {
+    Hide();
+    if (onClose) onClose();
+  });
+  // The header: a heap of coins under the title, the friendly line, then the balance.
+  ui::MakeCoinHeap(*card, "ShopCoins", FromTop(290.0f, {260.0f, 170.0f}), 3);
+  popup_.message->rect = FromTop(440.0f, {kCardWidth - 120.0f, 90.0f});
+  auto pill = ui::MakePanel(*card, "ShopBalancePill", FromTop(560.0f, {860.0f, 120.0f}),
+                            palette::kCardInset, eng::ui_style::kPill, false);
+  balance_ = ui::MakeCoinAmount(*pill, "ShopBalance",
+                                RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 100.0f}),
+                                "", 54.0f, palette::kTitle);
+  yourBalance = balance_.text;
+  SetBalance(0);
+
+  content = card->Add<eng::Widget>();
+  content->name = "ShopContent";
+  content->rect.anchorMin = {0.0f, 0.0f};
+  content->rect.anchorMax = {1.0f, 0.0f};
+  content->rect.pivot = {0.5f, 0.0f};
+  content->rect.SetOffsets({50.0f, kContentTop}, {-50.0f, kContentTop});
+}
+
+void ShopPanel::SetBalance(int coins) {
+  if (!yourBalance || coins == shownBalance_) return;
+  shownBalance_ = coins;
+  balance_.SetText(Tr("shop.balance", {std::to_string(coins)}));
+}
+
+void ShopPanel::SetContentHeight(float height) {
+  if (!content) return;
+  height = std::max(height, 0.0f);
+  content->rect.SetOffsets({50.0f, kContentTop}, {-50.0f, kContentTop + height});
+  card->SetSizeDelta({kCardWidth, kContentTop + height + kBottomMargin});
+}
+
+void ShopPanel::Show() {
+  if (!root) return;
+  root->SetActive(true);
+  ui::PopIn(services_.world.tweens, card);
+}
+
+void ShopPanel::Hide() {
+  if (root) root->SetActive(false);
+}
+
+bool ShopPanel::IsShown() const { return root && root->active; }
+
+}  // namespace tripile

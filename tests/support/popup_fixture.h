@@ -1,0 +1,66 @@
+#pragma once
+// The engine services without a scene, for tests of single screens and popups: a world on the
+// virtual clock, an in-memory store, a headless renderer and the UI canvas, and taps on controls
+// through the real pointer path.
+#include <memory>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "engine/analytics/memory_analytics.h"
+#include "engine/app/world.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/net/scripted_http_client.h"
+#include "engine/render/renderer.h"
+#include "engine/store/memory_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/scene/services.h"
+
+namespace tripile::testing {
+
+struct PopupFixture {
+  eng::World world;
+  eng::MemoryStore store;
+  eng::AnalyticsCallLog calls;
+  eng::MemoryJsonAnalytics json{&calls};
+  eng::MemoryParamAnalytics params{&calls};
+  eng::Random random;
+  eng::Canvas canvas;
+  eng::ScriptedHttpClient http;
+  eng::NullAudioDevice audio;
+  eng::NullRenderer renderer;
+  Services services{world, store, json, params, random, canvas, http, audio, renderer};
+  eng::log::Capture log;
+
+  PopupFixture() { canvas.SetScreenSize({540.0f, 960.0f}); }
+
+  void Seconds(float s) { world.Advance(s); }
+
+  // Whether the control is on screen: active with all its parents, and what a tap at its centre
+  // reaches (nothing covers it).
+  bool Visible(std::string_view id) const {
+    auto w = canvas.FindByName(id);
+    if (!w || !w->ActiveInHierarchy()) return false;
+    return canvas.HitTest(canvas.WidgetRectOnScreen(*w).Center()) == w;
+  }
+
+  // Taps the control at its centre, as a finger would; false (and nothing pressed) when it is
+  // not on screen.
+  bool Press(std::string_view id) {
+    if (!Visible(id)) return false;
+    const eng::Vec2 at = canvas.WidgetRectOnScreen(*canvas.FindByName(id)).Center();
+    canvas.PointerDown(at);
+    canvas.PointerUp(at);
+    return true;
+  }
+
+  std::string TextOf(std::string_view id) const {
+    auto t = canvas.Find<eng::Text>(id);
+    return t ? t->text() : std::string("<no text " + std::string(id) + ">");
+  }
+};
+
+}  // namespace tripile::testing
