@@ -82,8 +82,8 @@ std::optional<eng::Vec2> TapPointOf(GameSession& session, const SelectableObject
 
 std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   GameScene& scene = session_.Scene();
-  MainGameManager& gm = *scene.mainGameManager;
-  BottomCells& bar = *scene.bottomCells;
+  MainGameManager& gm = *scene.Get<MainGameManager>();
+  BottomCells& bar = *scene.Get<BottomCells>();
   if (gm.gameStopped || gm.allObjects.empty()) return std::nullopt;
   const int level = keys::Get(session_.Store(), keys::kCurrentLevel);
 
@@ -111,7 +111,7 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
 
   if (level == 0) {
     for (SelectableObject* o : gm.allObjects)
-      if (o->itemCounter == scene.inputManager->counter && tappable(*o)) return points[o];
+      if (o->itemCounter == scene.Get<InputManager>()->counter && tappable(*o)) return points[o];
     return std::nullopt;
   }
 
@@ -168,21 +168,21 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
 LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   GameScene& scene = session_.Scene();
   LevelResult r;
-  r.level = scene.spawner->currentLevel;
-  r.source = scene.spawner->entriesSource;
-  r.timeLimit = scene.timer->levelTime;
+  r.level = scene.Get<Spawner>()->currentLevel;
+  r.source = scene.Get<Spawner>()->entriesSource;
+  r.timeLimit = scene.Get<Timer>()->levelTime;
   if (maxSeconds <= 0.0f) maxSeconds = static_cast<float>(r.timeLimit) + 90.0f;
   const double start = session_.World().clock.Time();
   // Let the pile settle before the first tap, as a person would look first.
   session_.Advance(0.8f);
   float sinceTap = tapInterval;
   while (session_.World().clock.Time() - start < maxSeconds) {
-    if (scene.mainGameManager->allObjects.empty()) {
+    if (scene.Get<MainGameManager>()->allObjects.empty()) {
       r.result = "won";
       r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
       return r;
     }
-    if (scene.uiManager->RescueShown()) {
+    if (scene.Get<UIManager>()->RescueShown()) {
       r.result = "lost";
       r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
       return r;

@@ -13,10 +13,13 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/shared_state.h"
 
 namespace tripile {
 
 GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
+  // Class-wide state left by an earlier session in this process (tests, benchmarks, tools).
+  ResetSharedState();
   if (config_.seeded) eng::Random::Shared().Seed(config_.seed);
   const bool inMemory = config_.dataDir.empty();
   if (!inMemory) {

@@ -2,7 +2,16 @@
 
 namespace tripile {
 
-float AdsManager::timer = 180.0f;
+namespace {
+constexpr float kStartTimer = 180.0f;
+}
+
+float AdsManager::timer = kStartTimer;
 bool AdsManager::rewShowed = false;
+
+void AdsManager::ResetShared() {
+  timer = kStartTimer;
+  rewShowed = false;
+}
 
 }  // namespace tripile

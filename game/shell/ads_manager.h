@@ -9,6 +9,9 @@ class AdsManager {
   static float timer;
   // A rewarded ad was presented since the last level start; cleared by the spawner.
   static bool rewShowed;
+
+  // The class-wide state back to its value at the start of a run (see game/scene/shared_state.h).
+  static void ResetShared();
 };
 
 }  // namespace tripile

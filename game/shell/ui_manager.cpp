@@ -4,15 +4,19 @@
 #include "engine/app/world.h"
 #include "engine/core/random.h"
 #include "engine/store/key_value_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/style.h"
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
+#include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/spawner.h"
-#include "game/scene/palette.h"
 #include "game/scene/services.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/popups/pause_popup.h"
+#include "game/shell/popups/rescue_popup.h"
+#include "game/shell/popups/victory_popup.h"
+#include "game/shell/screens/level_screen.h"
 #include "game/shell/tutorial.h"
 
 namespace tripile {
@@ -21,8 +25,12 @@ int UIManager::moneyAmount = 0;
 
 UIManager::UIManager(Services& services) : services_(services) {}
 
+// The popups stand on the level screen; they go first.
 UIManager::~UIManager() {
-  if (screen_ && screen_->parent()) screen_->parent()->RemoveChild(*screen_);
+  pause_.reset();
+  rescue_.reset();
+  victory_.reset();
+  levelScreen_.reset();
 }
 
 void UIManager::Inject(const eng::Container& c) {
@@ -31,64 +39,23 @@ void UIManager::Inject(const eng::Container& c) {
   timer = c.Resolve<Timer>();
   tutorial = c.Resolve<Tutorial>();
   audioManager = c.Resolve<AudioManager>();
+  levelScope = c.Resolve<LevelScope>();
 }
 
 void UIManager::Awake() {
-  screen_ = services_.canvas.Add<eng::Widget>();
-  screen_->name = "LevelScreen";
-  screen_->rect = eng::RectTransform::Stretch();
-  BuildHud();
-  BuildPopups();
-}
-
-void UIManager::BuildHud() {
-  using eng::RectTransform;
-  // The level number on the left, the countdown in the middle, the pause button on the right.
-  auto levelPill = ui::MakePanel(*screen_, "LevelPill",
-                                 RectTransform::At({0.0f, 0.0f}, {60.0f, 58.0f}, {300.0f, 112.0f},
-                                                   {0.0f, 0.0f}),
-                                 palette::kHudPill, eng::ui_style::kPill);
-  levelText_ = ui::MakeText(*levelPill, "LevelText", RectTransform::Stretch(12.0f), "Level 1",
-                            54.0f, palette::kTitle);
-  auto timerPill = ui::MakePanel(*screen_, "TimerPill",
-                                 RectTransform::At({0.5f, 0.0f}, {0.0f, 58.0f}, {250.0f, 112.0f},
-                                                   {0.5f, 0.0f}),
-                                 palette::kHudPill, eng::ui_style::kPill);
-  countdownText_ = ui::MakeText(*timerPill, "CountdownText", RectTransform::Stretch(12.0f), "",
-                                62.0f, palette::kTitle);
-  pauseButton_ = ui::MakeButton(*screen_, "PauseButton",
-                                RectTransform::At({1.0f, 0.0f}, {-60.0f, 58.0f}, {112.0f, 112.0f},
-                                                  {1.0f, 0.0f}),
-                                "II", palette::kButtonBlue, [this] { Pause(); });
-  pauseButton_->SetActive(false);
-}
-
-void UIManager::BuildPopups() {
-  using eng::RectTransform;
-  const eng::Vec2 card{860.0f, 700.0f};
-  victory_ = ui::MakePopup(*screen_, "Victory", card, "You won", "");
-  nextButton_ = ui::MakeButton(*victory_.card, "NextButton",
-                               RectTransform::At({0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 150.0f},
-                                                 {0.5f, 1.0f}),
-                               "Next level", palette::kButtonGreen, [this] { StartLevel(); });
-
-  rescue_ = ui::MakePopup(*screen_, "Rescue", {card.x, 820.0f}, "", "");
-  rescueButton_ = ui::MakeButton(*rescue_.card, "RescueButton",
-                                 RectTransform::At({0.5f, 1.0f}, {0.0f, -250.0f},
-                                                   {620.0f, 150.0f}, {0.5f, 1.0f}),
-                                 "", palette::kButtonGreen, [this] { TakeRescue(); });
-  retryButton_ = ui::MakeButton(*rescue_.card, "RetryButton",
-                                RectTransform::At({0.5f, 1.0f}, {0.0f, -70.0f}, {620.0f, 150.0f},
-                                                  {0.5f, 1.0f}),
-                                "Retry", palette::kButtonOrange, [this] { RestartLevel(); });
-
-  pause_ = ui::MakePopup(*screen_, "Pause", {card.x, 760.0f}, "Paused", "Take a breath.");
-  ui::MakeButton(*pause_.card, "ResumeButton",
-                 RectTransform::At({0.5f, 1.0f}, {0.0f, -250.0f}, {560.0f, 150.0f}, {0.5f, 1.0f}),
-                 "Resume", palette::kButtonGreen, [this] { Resume(); });
-  ui::MakeButton(*pause_.card, "PauseRetryButton",
-                 RectTransform::At({0.5f, 1.0f}, {0.0f, -70.0f}, {560.0f, 150.0f}, {0.5f, 1.0f}),
-                 "Retry", palette::kButtonOrange, [this] { RestartLevel(); });
+  auto& tweens = services_.world.tweens;
+  levelScreen_ = std::make_unique<LevelScreen>(*services_.canvas.root(),
+                                               LevelScreen::Handlers{.onPause = [this] { Pause(); }});
+  eng::Widget& on = levelScreen_->root();
+  victory_ = std::make_unique<VictoryPopup>(
+      on, tweens, VictoryPopup::Handlers{.onNext = [this] { StartLevel(); }});
+  rescue_ = std::make_unique<RescuePopup>(
+      on, tweens,
+      RescuePopup::Handlers{.onRescue = [this] { TakeRescue(); },
+                            .onRetry = [this] { RestartLevel(); }});
+  pause_ = std::make_unique<PausePopup>(
+      on, tweens,
+      PausePopup::Handlers{.onResume = [this] { Resume(); }, .onRetry = [this] { RestartLevel(); }});
 }
 
 void UIManager::Start() {
@@ -101,8 +68,8 @@ void UIManager::Start() {
 }
 
 void UIManager::Update(float /*dt*/) {
-  if (levelText_) levelText_->SetText(LevelText());
-  if (countdownText_) countdownText_->SetText(CountdownText());
+  levelScreen_->SetLevelText(LevelText());
+  levelScreen_->SetCountdownText(CountdownText());
 }
 
 std::string UIManager::LevelText() const {
@@ -112,24 +79,15 @@ std::string UIManager::LevelText() const {
 std::string UIManager::CountdownText() const { return timer ? timer->text : std::string(); }
 
 void UIManager::HidePopups() {
-  for (auto* p : {&victory_, &rescue_, &pause_})
-    if (p->root) p->root->SetActive(false);
-  rescueOffer_ = -1;
-}
-
-void UIManager::PopIn(eng::Widget& card) {
-  card.SetScale(0.6f);
-  std::weak_ptr<eng::Widget> life = screen_;
-  eng::Widget* c = &card;
-  services_.world.tweens
-      .Float(life, [c] { return c->scale().x; }, [c](float s) { c->SetScale(s); }, 1.0f, 0.3f)
-      .SetEase(eng::Ease::OutBack);
+  victory_->Hide();
+  rescue_->Hide();
+  pause_->Hide();
 }
 
 void UIManager::StartLevel() {
-  StopAllRoutines();
   HidePopups();
-  pausedTimer_ = false;
+  // ClearField ends everything the last level started (its victory delay and a held countdown
+  // among them) before the next one is built.
   gameManager->ClearField();
   spawner->SpawnLevel();
   if (audioManager) audioManager->PlayMusic(services_.random.RangeInt(0, 1));
@@ -143,65 +101,61 @@ void UIManager::RestartLevel() {
 
 void UIManager::ShowVictory() {
   if (spawner) spawner->gameWon = true;
-  StartRoutine(VictoryDelayRoutine());
+  levelScope->Start(*this, VictoryDelayRoutine());
 }
 
 eng::Routine UIManager::VictoryDelayRoutine() {
   co_await eng::Wait{2.0f};
   if (audioManager) audioManager->PlaySound(0);
-  victory_.message->SetText("Level " + std::to_string(spawner ? spawner->currentLevel + 1 : 1) +
-                            " complete!");
-  victory_.root->SetActive(true);
-  PopIn(*victory_.card);
+  victory_->ShowFor(spawner ? spawner->currentLevel : 0);
 }
 
-void UIManager::ShowRescueOffer(int offer) {
-  rescueOffer_ = offer;
-  if (offer == 1) {
-    rescue_.title->SetText("Out of space!");
-    rescue_.message->SetText("The bar is full. Clear it and keep playing?");
-    rescueButton_->label()->SetText("Clear the bar");
-  } else {
-    rescue_.title->SetText("Time is up!");
-    rescue_.message->SetText("Take 60 more seconds and finish the level?");
-    rescueButton_->label()->SetText("+60 seconds");
-  }
-  rescue_.root->SetActive(true);
-  PopIn(*rescue_.card);
-}
+void UIManager::ShowRescueOffer(int offer) { rescue_->ShowOffer(offer); }
 
 void UIManager::TakeRescue() {
-  const int offer = rescueOffer_;
-  rescue_.root->SetActive(false);
-  rescueOffer_ = -1;
+  const int offer = rescue_->offer();
+  rescue_->Hide();
   if (offer == 1)
-    gameManager->StartRoutine(gameManager->ClearBarRoutine());
+    gameManager->StartClearBar();
   else if (offer == 0)
     gameManager->AddExtraTime();
 }
 
 void UIManager::SetPauseButtonVisible(bool visible) {
-  if (pauseButton_) pauseButton_->SetActive(visible);
+  if (levelScreen_) levelScreen_->SetPauseButtonVisible(visible);
 }
 
 void UIManager::Pause() {
-  if (pause_.root->ActiveInHierarchy() || VictoryShown() || RescueShown()) return;
-  pausedTimer_ = timer && timer->IsRunning();
-  if (pausedTimer_) timer->StopTimer();
-  stoppedBeforePause_ = gameManager->gameStopped;
-  gameManager->BlockTouch();
-  pause_.root->SetActive(true);
-  PopIn(*pause_.card);
+  if (PauseShown() || VictoryShown() || RescueShown()) return;
+  timer->Hold();
+  pause_->Show();
 }
 
 void UIManager::Resume() {
-  pause_.root->SetActive(false);
-  gameManager->gameStopped = stoppedBeforePause_;
-  if (pausedTimer_) timer->ResumeTimer();
-  pausedTimer_ = false;
+  pause_->Hide();
+  timer->Release();
 }
 
-bool UIManager::VictoryShown() const { return victory_.root && victory_.root->active; }
-bool UIManager::RescueShown() const { return rescue_.root && rescue_.root->active; }
+bool UIManager::VictoryShown() const { return victory_ && victory_->IsShown(); }
+bool UIManager::RescueShown() const { return rescue_ && rescue_->IsShown(); }
+bool UIManager::PauseShown() const { return pause_ && pause_->IsShown(); }
+int UIManager::RescueOffer() const { return rescue_ ? rescue_->offer() : -1; }
+
+std::vector<const ui::View*> UIManager::Views() const {
+  return {levelScreen_.get(), victory_.get(), rescue_.get(), pause_.get()};
+}
+
+std::shared_ptr<eng::Button> UIManager::VictoryNextButton() const {
+  return victory_ ? victory_->nextButton() : nullptr;
+}
+std::shared_ptr<eng::Button> UIManager::RescueFreeButton() const {
+  return rescue_ ? rescue_->rescueButton() : nullptr;
+}
+std::shared_ptr<eng::Button> UIManager::RescueRetryButton() const {
+  return rescue_ ? rescue_->retryButton() : nullptr;
+}
+std::shared_ptr<eng::Button> UIManager::PauseButton() const {
+  return levelScreen_ ? levelScreen_->pauseButton() : nullptr;
+}
 
 }  // namespace tripile

@@ -101,7 +101,7 @@ class Bar : public ::testing::Test {
   }
 
   bool SoundPlaying(int number) {
-    const AudioManager& audio = *f.session().Scene().audioManager;
+    const AudioManager& audio = *f.session().Scene().Get<AudioManager>();
     const std::uint64_t id = audio.soundClips[static_cast<std::size_t>(number)].Id();
     for (const auto& v : audio.soundSources)
       if (v->IsPlaying() && v->Clip().Id() == id) return true;

@@ -15,18 +15,13 @@
 #include "game/play/selectable_object.h"
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
+#include "game/scene/shared_state.h"
 #include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile::testing {
 
 GameFixture::GameFixture(GameOptionsForTest o) {
-  // Class-wide state from an earlier scene in the same test binary.
-  ObjectPooler::Instance = nullptr;
-  GoogleSheetsLoader::ResetInstanceForTests();
-  Spawner::LevelRestart = false;
-  BottomCells::currentCoroutine = 0;
-
   keys::Set(store_, keys::kCurrentLevel, o.level);
   if (o.tutorialDone) {
     keys::Set(store_, keys::kTuta, 1);
@@ -48,18 +43,17 @@ GameFixture::GameFixture(GameOptionsForTest o) {
 
 GameFixture::~GameFixture() {
   session_.reset();
-  ObjectPooler::Instance = nullptr;
-  GoogleSheetsLoader::ResetInstanceForTests();
+  ResetSharedState();
 }
 
-MainGameManager& GameFixture::game() { return *session_->Scene().mainGameManager; }
-BottomCells& GameFixture::bar() { return *session_->Scene().bottomCells; }
-BoxesManager& GameFixture::boxes() { return *session_->Scene().boxesManager; }
-Spawner& GameFixture::spawner() { return *session_->Scene().spawner; }
-UIManager& GameFixture::ui() { return *session_->Scene().uiManager; }
-InputManager& GameFixture::input() { return *session_->Scene().inputManager; }
-Timer& GameFixture::timer() { return *session_->Scene().timer; }
-Tutorial& GameFixture::tutorial() { return *session_->Scene().tutorial; }
+MainGameManager& GameFixture::game() { return *session_->Scene().Get<MainGameManager>(); }
+BottomCells& GameFixture::bar() { return *session_->Scene().Get<BottomCells>(); }
+BoxesManager& GameFixture::boxes() { return *session_->Scene().Get<BoxesManager>(); }
+Spawner& GameFixture::spawner() { return *session_->Scene().Get<Spawner>(); }
+UIManager& GameFixture::ui() { return *session_->Scene().Get<UIManager>(); }
+InputManager& GameFixture::input() { return *session_->Scene().Get<InputManager>(); }
+Timer& GameFixture::timer() { return *session_->Scene().Get<Timer>(); }
+Tutorial& GameFixture::tutorial() { return *session_->Scene().Get<Tutorial>(); }
 
 void GameFixture::Frames(int n) {
   for (int i = 0; i < n; ++i) session_->Frame(eng::World::kFixedStep);
