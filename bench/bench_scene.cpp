@@ -60,14 +60,14 @@ void ClearAndSpawnLargestLevel(benchmark::State& state) {
   auto session = StartLevelSession(kLargestLevel, 1);
   tripile::GameScene& scene = session->Scene();
   for (auto _ : state) {
-    scene.Get<Timer>()->StopAllRoutines();
+    scene.Get<tripile::Timer>()->StopAllRoutines();
     session->Frame(eng::World::kFixedStep);
     const auto start = Clock::now();
-    scene.Get<MainGameManager>()->ClearField();
-    scene.Get<Spawner>()->SpawnLevel();
+    scene.Get<tripile::MainGameManager>()->ClearField();
+    scene.Get<tripile::Spawner>()->SpawnLevel();
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["objects"] = static_cast<double>(scene.Get<MainGameManager>()->allObjects.size());
+  state.counters["objects"] = static_cast<double>(scene.Get<tripile::MainGameManager>()->allObjects.size());
 }
 BENCHMARK(ClearAndSpawnLargestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

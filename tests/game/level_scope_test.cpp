@@ -19,9 +19,13 @@
 #include "game/data/store_keys.h"
 #include "game/play/input_manager.h"
 #include "game/play/layers.h"
+#include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
+#include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
 #include "game/play/spawner.h"
+#include "game/shell/ads_manager.h"
+#include "game/shell/settings.h"
 #include "game/shell/ui_manager.h"
 #include "support/game_fixture.h"
 
@@ -64,7 +68,7 @@ void LoseOnAFullBarAndTakeTheClearBarRescue(GameFixture& f) {
   ASSERT_NE(last, nullptr);
   ASSERT_TRUE(f.RunUntil([&] { return f.ui().RescueShown(); }, 2.0f));
   ASSERT_EQ(f.ui().RescueOffer(), 1);
-  f.ui().RescueFreeButton()->Click();
+  ASSERT_TRUE(f.PressControl("RescueButton"));
 }
 
 TEST(LevelScope, ALossWhilePausedStaysLostAfterTheResume) {
@@ -72,10 +76,10 @@ TEST(LevelScope, ALossWhilePausedStaysLostAfterTheResume) {
   f.Settle();
   SelectableObject* last = FillTheBarButTheLastFlight(f);
   ASSERT_NE(last, nullptr);
-  f.ui().Pause();
+  ASSERT_TRUE(f.PressControl("PauseButton"));
   ASSERT_TRUE(f.RunUntil([&] { return last->isInCell; }, 2.0f));
   ASSERT_TRUE(f.ui().RescueShown());
-  f.ui().Resume();
+  ASSERT_TRUE(f.PressControl("ResumeButton"));
 
   // The loss stands: no countdown runs for it, touches stay blocked, the offer stays the one of
   // the full bar, and the loss is reported once however long the player waits.
@@ -91,10 +95,10 @@ TEST(LevelScope, ALossWhilePausedStaysLostAfterTheResume) {
 TEST(LevelScope, AWinWhilePausedStaysWonAfterTheResume) {
   GameFixture f({.level = 3});
   f.Settle();
-  f.ui().Pause();
+  ASSERT_TRUE(f.PressControl("PauseButton"));
   const std::vector<SelectableObject*> field = f.game().allObjects;
   for (SelectableObject* o : field) f.game().RemoveFromField(*o, true);
-  f.ui().Resume();
+  ASSERT_TRUE(f.PressControl("ResumeButton"));
   EXPECT_FALSE(f.timer().IsRunning());
   f.Seconds(static_cast<float>(f.timer().levelTime) + 2.0f);
   EXPECT_EQ(Count(f.Events(S::Params), "Level_Failed"), 0);
@@ -106,8 +110,8 @@ TEST(LevelScope, ARetryJustAfterTheClearBarRescueEndsTheRescue) {
   f.Settle();
   LoseOnAFullBarAndTakeTheClearBarRescue(f);
   f.Seconds(0.2f);  // two of the seven objects are on their way back
-  f.ui().Pause();
-  f.ui().RestartLevel();
+  ASSERT_TRUE(f.PressControl("PauseButton"));
+  ASSERT_TRUE(f.PressControl("PauseRetryButton"));
   const double restartedAt = GameTime(f);
   f.Seconds(0.2f);
 
@@ -142,8 +146,8 @@ TEST(LevelScope, ARetryWhileTheBoxRowScrollsBuildsTheNewRowInPlace) {
   f.Frames(2);
   ASSERT_NE(boxes.row->Position().x, 0.0f) << "the row must be scrolling";
 
-  f.ui().Pause();
-  f.ui().RestartLevel();
+  ASSERT_TRUE(f.PressControl("PauseButton"));
+  ASSERT_TRUE(f.PressControl("PauseRetryButton"));
   f.Seconds(1.0f);
   EXPECT_EQ(boxes.row->Position().x, 0.0f);
   ASSERT_NE(boxes.activePointSet, nullptr);
@@ -209,6 +213,22 @@ TEST(LevelScope, TheNearMissPickPassesOverAnObjectFlyingBackFromTheBar) {
   EXPECT_TRUE(f.game().moveHistory.empty());
 }
 
+TEST(LevelScope, LeavingALevelEndsEverythingItStarted) {
+  GameFixture f({.level = 3});
+  f.Settle();
+  const std::string type = f.FieldTypes().front();
+  for (int k = 0; k < 3; ++k) TapAndLand(f, type);  // a removal under way, objects in flight
+  ASSERT_GT(f.levelScope().RunningRoutines(), 0);
+  ASSERT_GT(f.levelScope().PlayingTweens(), 0);
+  const int generation = f.levelScope().Generation();
+  f.game().ClearField();
+  EXPECT_EQ(f.levelScope().Generation(), generation + 1);
+  EXPECT_EQ(f.levelScope().RunningRoutines(), 0);
+  EXPECT_EQ(f.levelScope().PlayingTweens(), 0);
+  EXPECT_FALSE(f.timer().IsRunning());
+  EXPECT_EQ(f.bar().Routines().RunningCount(), 0);
+}
+
 TEST(LevelScope, ANegativeStoredLevelIsPlayedAsTheFirstLevel) {
   GameFixture f({.level = -3});
   const Level& first = content::BuiltInLevels().front();
@@ -221,6 +241,27 @@ TEST(LevelScope, ANegativeStoredLevelIsPlayedAsTheFirstLevel) {
   EXPECT_EQ(f.game().allObjects.size(), 9u);
   EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 0);
   EXPECT_TRUE(f.log().ContainsSubstring(eng::log::Level::Warning, "CurrentLevel"));
+}
+
+// The class-wide state a session leaves behind does not reach the next one: the session resets
+// it when it is made.
+TEST(SharedState, ANewSessionStartsFromAFreshRunsState) {
+  // What a run leaves in the statics (the fixture itself resets them when it ends).
+  UIManager::moneyAmount = 250;
+  Spawner::LevelRestart = true;
+  AdsManager::rewShowed = true;
+  AdsManager::timer = 3.0f;
+  BottomCells::currentCoroutine = 2;
+  Settings::isMusicEnabled = Settings::isSoundsEnabled = false;
+  GameFixture next({.level = 3});
+  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_EQ(AdsManager::timer, 180.0f);
+  EXPECT_FALSE(AdsManager::rewShowed);
+  EXPECT_EQ(UIManager::moneyAmount, 0);  // the new store's "Money"
+  EXPECT_TRUE(Settings::isMusicEnabled);  // the new store's switches, applied at start
+  // The restart flag was cleared before the first level of the new session was reported.
+  EXPECT_EQ(next.Events(S::Params).front(), "Level_Started");
+  EXPECT_EQ(ObjectPooler::Instance, next.session().Scene().pooler);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
 #include "game/scene/shared_state.h"
+#include "engine/ui/button.h"
 #include "game/shell/tutorial.h"
+#include "game/shell/view.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile::testing {
@@ -54,6 +56,18 @@ UIManager& GameFixture::ui() { return *session_->Scene().Get<UIManager>(); }
 InputManager& GameFixture::input() { return *session_->Scene().Get<InputManager>(); }
 Timer& GameFixture::timer() { return *session_->Scene().Get<Timer>(); }
 Tutorial& GameFixture::tutorial() { return *session_->Scene().Get<Tutorial>(); }
+LevelScope& GameFixture::levelScope() { return session_->Scene().levelScope; }
+
+bool GameFixture::PressControl(std::string_view id) {
+  const ui::View* top = nullptr;
+  for (const ui::View* v : ui().Views())
+    if (v->IsShown()) top = v;
+  if (!top) return false;
+  auto* b = top->ControlAs<eng::Button>(id);
+  if (!b || !b->ActiveInHierarchy() || !b->interactable) return false;
+  b->Click();
+  return true;
+}
 
 void GameFixture::Frames(int n) {
   for (int i = 0; i < n; ++i) session_->Frame(eng::World::kFixedStep);

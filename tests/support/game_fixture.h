@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ class UIManager;
 class InputManager;
 class Timer;
 class Tutorial;
+class LevelScope;
 }  // namespace tripile
 
 namespace tripile::testing {
@@ -61,6 +63,11 @@ class GameFixture {
   InputManager& input();
   Timer& timer();
   Tutorial& tutorial();
+  LevelScope& levelScope();
+
+  // Presses the control with this id as a player would: only a visible, enabled button of the
+  // topmost view (the top open popup, else the level screen). Returns whether there was one.
+  bool PressControl(std::string_view id);
 
   void Frames(int n);
   void Seconds(float s);
