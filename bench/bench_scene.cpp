@@ -67,7 +67,8 @@ void ClearAndSpawnLargestLevel(benchmark::State& state) {
     scene.Get<tripile::Spawner>()->SpawnLevel();
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["objects"] = static_cast<double>(scene.Get<tripile::MainGameManager>()->allObjects.size());
+  const auto* gm = scene.Get<tripile::MainGameManager>();
+  state.counters["objects"] = static_cast<double>(gm->allObjects.size());
 }
 BENCHMARK(ClearAndSpawnLargestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

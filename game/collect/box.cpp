@@ -24,7 +24,8 @@ eng::Tween Box::Accept(SelectableObject& object, float depthOffset) {
   PlayEffectAt(object);
   eng::SceneObject& o = *object.gameObject();
   SelectableObject* obj = &object;
-  return services_.world.tweens.Scale(o, eng::Vec3{0.0f}, 0.2f).OnComplete([this, obj, depthOffset] {
+  auto& tweens = services_.world.tweens;
+  return tweens.Scale(o, eng::Vec3{0.0f}, 0.2f).OnComplete([this, obj, depthOffset] {
     eng::SceneObject& so = *obj->gameObject();
     const eng::Vec3 p = flyPoint ? flyPoint->Position() : gameObject()->Position();
     const float x = services_.random.Range(p.x - 0.45f, p.x + 0.45f);

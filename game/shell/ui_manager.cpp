@@ -44,8 +44,8 @@ void UIManager::Inject(const eng::Container& c) {
 
 void UIManager::Awake() {
   auto& tweens = services_.world.tweens;
-  levelScreen_ = std::make_unique<LevelScreen>(*services_.canvas.root(),
-                                               LevelScreen::Handlers{.onPause = [this] { Pause(); }});
+  levelScreen_ = std::make_unique<LevelScreen>(
+      *services_.canvas.root(), LevelScreen::Handlers{.onPause = [this] { Pause(); }});
   eng::Widget& on = levelScreen_->root();
   victory_ = std::make_unique<VictoryPopup>(
       on, tweens, VictoryPopup::Handlers{.onNext = [this] { StartLevel(); }});
@@ -55,7 +55,8 @@ void UIManager::Awake() {
                             .onRetry = [this] { RestartLevel(); }});
   pause_ = std::make_unique<PausePopup>(
       on, tweens,
-      PausePopup::Handlers{.onResume = [this] { Resume(); }, .onRetry = [this] { RestartLevel(); }});
+      PausePopup::Handlers{.onResume = [this] { Resume(); },
+                           .onRetry = [this] { RestartLevel(); }});
 }
 
 void UIManager::Start() {

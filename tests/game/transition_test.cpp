@@ -233,7 +233,8 @@ class TransitionRun {
     Timer& timer = f_.timer();
     if (timer.Routines().RunningCount() > 1)
       return std::to_string(timer.Routines().RunningCount()) + " countdowns run";
-    if (f_.ui().RescueShown() && timer.IsRunning()) return "a countdown runs under the rescue offer";
+    if (f_.ui().RescueShown() && timer.IsRunning())
+      return "a countdown runs under the rescue offer";
     if (f_.ui().PauseShown() && timer.IsRunning()) return "a countdown runs under the pause";
     if (std::string v = LeftoversOfLeftLevels(); !v.empty()) return v;
     if (std::string v = EveryObjectInOnePlace(); !v.empty()) return v;
