@@ -16,6 +16,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
 #include "engine/store/key_value_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/font.h"
 #include "game/autoplay/autoplayer.h"
 #include "game/collect/timer.h"
@@ -56,18 +57,18 @@ void OpenLog(const SessionConfig& c) {
 void PrintReport(GameSession& session) {
   GameScene& s = session.Scene();
   nlohmann::ordered_json j;
-  j["level"] = s.spawner->currentLevel;
-  j["source"] = s.spawner->entriesSource;
-  j["field"] = s.mainGameManager->allObjects.size();
-  j["history"] = s.mainGameManager->moveHistory.size();
-  j["matched"] = s.mainGameManager->matchedObjects.size();
+  j["level"] = s.Get<Spawner>()->currentLevel;
+  j["source"] = s.Get<Spawner>()->entriesSource;
+  j["field"] = s.Get<MainGameManager>()->allObjects.size();
+  j["history"] = s.Get<MainGameManager>()->moveHistory.size();
+  j["matched"] = s.Get<MainGameManager>()->matchedObjects.size();
   nlohmann::ordered_json types = nlohmann::ordered_json::object();
-  for (SelectableObject* o : s.mainGameManager->allObjects) {
+  for (SelectableObject* o : s.Get<MainGameManager>()->allObjects) {
     const int n = types.contains(o->objectType) ? types[o->objectType].get<int>() : 0;
     types[o->objectType] = n + 1;
   }
   j["types"] = types;
-  j["secondsLeft"] = s.timer->secondsLeft;
+  j["secondsLeft"] = s.Get<Timer>()->secondsLeft;
   std::cout << j.dump() << std::endl;
 }
 
@@ -84,7 +85,8 @@ std::future<void> WarmUp() {
 }  // namespace
 
 int RunHeadless(const Options& o) {
-  SessionConfig c = ConfigFrom(o, true);
+  // A tool run: a store of its own unless a data folder is named.
+  SessionConfig c = ConfigFrom(o, o.dataDirGiven);
   OpenLog(c);
   GameSession session(c);
   session.Start();
@@ -233,31 +235,11 @@ int RunAutoplay(const Options& o) {
   }
   session.Start();
   Autoplayer player(session);
-  int won = 0;
-  int played = 0;
-  for (int level = first; level <= last; ++level) {
-    if (session.Scene().spawner->currentLevel != level) {
-      keys::Set(session.Store(), keys::kCurrentLevel, level);
-      session.Scene().uiManager->StartLevel();
-    }
-    LevelResult r = player.PlayCurrentLevel();
-    ++played;
-    if (r.result == "won") {
-      ++won;
-      // Wait for the victory banner and take it, as a player would.
-      for (int i = 0; i < 60 * 4 && !session.Scene().uiManager->VictoryShown(); ++i)
-        session.Frame(eng::World::kFixedStep);
-      if (level < last) {
-        if (auto next = session.Scene().uiManager->VictoryNextButton()) {
-          const eng::Rect r2 = session.Canvas().WidgetRectOnScreen(*next);
-          player.Tap(r2.Center());
-        }
-      }
-    }
-    std::cout << r.ToJson() << std::endl;
-  }
+  const Autoplayer::RunSummary sum = player.PlayLevels(first, last, std::cout);
+  const int won = sum.won;
+  const int played = sum.played;
   std::cout << "won " << won << " of " << played << std::endl;
-  return won == played ? 0 : 1;
+  return won == played && won == last - first + 1 ? 0 : 1;
 }
 
 }  // namespace tripile::app

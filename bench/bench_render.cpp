@@ -151,7 +151,8 @@ void GameFrame(benchmark::State& state) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["draw_calls"] = renderer->LastStats().drawCalls;
   state.counters["items"] = double(frame.items.size());
-  state.counters["field"] = double(session->Scene().mainGameManager->allObjects.size());
+  const auto* gm = session->Scene().Get<tripile::MainGameManager>();
+  state.counters["field"] = double(gm->allObjects.size());
   draw();
   eng::Image image;
   if (renderer->ReadPixels(image))

@@ -60,14 +60,15 @@ void ClearAndSpawnLargestLevel(benchmark::State& state) {
   auto session = StartLevelSession(kLargestLevel, 1);
   tripile::GameScene& scene = session->Scene();
   for (auto _ : state) {
-    scene.timer->StopAllRoutines();
+    scene.Get<tripile::Timer>()->StopAllRoutines();
     session->Frame(eng::World::kFixedStep);
     const auto start = Clock::now();
-    scene.mainGameManager->ClearField();
-    scene.spawner->SpawnLevel();
+    scene.Get<tripile::MainGameManager>()->ClearField();
+    scene.Get<tripile::Spawner>()->SpawnLevel();
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["objects"] = static_cast<double>(scene.mainGameManager->allObjects.size());
+  const auto* gm = scene.Get<tripile::MainGameManager>();
+  state.counters["objects"] = static_cast<double>(gm->allObjects.size());
 }
 BENCHMARK(ClearAndSpawnLargestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

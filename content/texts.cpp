@@ -186,6 +186,13 @@ constexpr TextEntry kTexts[] = {
       "Набор монет специально для вас."}},
     {"special.get", {"Get it", "J'en profite", "Lo prendo", "Holen", "¡Lo quiero!", "Quero",
                      "Забрать"}},
+    // The two notices that rise and fade over any screen.
+    {"notice.noads", {"No ad available", "Aucune pub disponible", "Nessuna pubblicità disponibile",
+                      "Keine Werbung verfügbar", "No hay anuncios", "Nenhum anúncio disponível",
+                      "Реклама недоступна"}},
+    {"notice.coins", {"Not enough coins", "Pas assez de pièces", "Monete insufficienti",
+                      "Nicht genug Münzen", "No tienes suficientes monedas", "Moedas insuficientes",
+                      "Недостаточно монет"}},
 };
 
 }  // namespace

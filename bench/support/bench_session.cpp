@@ -16,10 +16,7 @@ namespace tripile::bench {
 std::unique_ptr<GameSession> StartLevelSession(
     int level, std::uint64_t seed, const SessionConfig& base,
     const std::function<void(GameSession&)>& beforeStart) {
-  ObjectPooler::Instance = nullptr;
-  GoogleSheetsLoader::ResetInstanceForTests();
-  Spawner::LevelRestart = false;
-  BottomCells::currentCoroutine = 0;
+  // The session resets the class-wide state an earlier one left (game/scene/shared_state.h).
   SessionConfig c = base;
   c.seed = seed;
   c.seeded = true;
@@ -31,7 +28,7 @@ std::unique_ptr<GameSession> StartLevelSession(
 }
 
 bool PileAtRest(GameSession& session, float speed) {
-  for (const SelectableObject* o : session.Scene().mainGameManager->allObjects) {
+  for (const SelectableObject* o : session.Scene().Get<MainGameManager>()->allObjects) {
     const eng::RigidBody* b = o->body;
     if (!b || b->IsSleeping()) continue;
     if (glm::length(b->Velocity()) >= speed) return false;
@@ -41,7 +38,7 @@ bool PileAtRest(GameSession& session, float speed) {
 
 int FieldAwakeCount(GameSession& session) {
   int awake = 0;
-  for (const SelectableObject* o : session.Scene().mainGameManager->allObjects)
+  for (const SelectableObject* o : session.Scene().Get<MainGameManager>()->allObjects)
     if (o->body && !o->body->IsSleeping()) ++awake;
   return awake;
 }

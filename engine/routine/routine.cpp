@@ -111,6 +111,13 @@ int RoutineRunner::RunningCount() const {
   return n;
 }
 
+std::vector<RoutineHandle> RoutineRunner::Running() const {
+  std::vector<RoutineHandle> out;
+  for (const auto& s : routines_)
+    if (!s->done) out.emplace_back(s);
+  return out;
+}
+
 RoutineScheduler::RoutineScheduler() {
   if (!g_current) g_current = this;
 }

@@ -117,6 +117,8 @@ class RoutineRunner {
   void Stop(const RoutineHandle& h);
   void StopAll();
   int RunningCount() const;
+  // Handles of the routines still running, in start order (for checks and tools).
+  std::vector<RoutineHandle> Running() const;
 
  private:
   friend class RoutineScheduler;

@@ -81,6 +81,8 @@ class TweenManager {
 
   void Tick(float dt);
   int ActiveCount() const { return static_cast<int>(active_.size()); }
+  // The tweens the manager advances (sequence steps are advanced by their sequence), for checks.
+  const std::vector<std::shared_ptr<TweenState>>& Active() const { return active_; }
   void KillAll();
   // Stops every tween on this object without completion (an object going back to its pool).
   void KillTarget(const SceneObject& o);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/key_value_store.h"
+#include "engine/ui/controls_view.h"
 #include "game/collect/bottom_cells.h"
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
@@ -82,8 +84,8 @@ std::optional<eng::Vec2> TapPointOf(GameSession& session, const SelectableObject
 
 std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   GameScene& scene = session_.Scene();
-  MainGameManager& gm = *scene.mainGameManager;
-  BottomCells& bar = *scene.bottomCells;
+  MainGameManager& gm = *scene.Get<MainGameManager>();
+  BottomCells& bar = *scene.Get<BottomCells>();
   if (gm.gameStopped || gm.allObjects.empty()) return std::nullopt;
   const int level = keys::Get(session_.Store(), keys::kCurrentLevel);
 
@@ -111,7 +113,7 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
 
   if (level == 0) {
     for (SelectableObject* o : gm.allObjects)
-      if (o->itemCounter == scene.inputManager->counter && tappable(*o)) return points[o];
+      if (o->itemCounter == scene.Get<InputManager>()->counter && tappable(*o)) return points[o];
     return std::nullopt;
   }
 
@@ -168,21 +170,21 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
 LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   GameScene& scene = session_.Scene();
   LevelResult r;
-  r.level = scene.spawner->currentLevel;
-  r.source = scene.spawner->entriesSource;
-  r.timeLimit = scene.timer->levelTime;
+  r.level = scene.Get<Spawner>()->currentLevel;
+  r.source = scene.Get<Spawner>()->entriesSource;
+  r.timeLimit = scene.Get<Timer>()->levelTime;
   if (maxSeconds <= 0.0f) maxSeconds = static_cast<float>(r.timeLimit) + 90.0f;
   const double start = session_.World().clock.Time();
   // Let the pile settle before the first tap, as a person would look first.
   session_.Advance(0.8f);
   float sinceTap = tapInterval;
   while (session_.World().clock.Time() - start < maxSeconds) {
-    if (scene.mainGameManager->allObjects.empty()) {
+    if (scene.Get<MainGameManager>()->allObjects.empty()) {
       r.result = "won";
       r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
       return r;
     }
-    if (scene.uiManager->RescueShown()) {
+    if (scene.Get<UIManager>()->RescueShown()) {
       r.result = "lost";
       r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
       return r;
@@ -203,6 +205,112 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   r.result = "timeout";
   r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
   return r;
+}
+
+bool Autoplayer::PressWhenShown(std::string_view id, float maxSeconds) {
+  // A person waits for a popping card to stand still before pressing its button: the control
+  // must be where it was a frame ago.
+  const int frames = static_cast<int>(maxSeconds / eng::World::kFixedStep) + 1;
+  std::optional<eng::Vec2> last;
+  for (int i = 0; i < frames + 60; ++i) {
+    const auto c = eng::FindControlOnScreen(session_.Canvas(), id);
+    if (c && c->enabled) {
+      if (last && glm::distance(*last, c->centreOnScreen) < 0.5f) {
+        Tap(c->centreOnScreen);
+        return true;
+      }
+      last = c->centreOnScreen;
+    } else {
+      last.reset();
+      if (i >= frames) return false;
+    }
+    session_.Frame(eng::World::kFixedStep);
+  }
+  return false;
+}
+
+namespace {
+
+bool OnScreen(GameSession& s, std::string_view id) {
+  auto c = eng::FindControlOnScreen(s.Canvas(), id);
+  return c && c->enabled;
+}
+
+bool AdShowing(GameSession& s) {
+  return s.Ads().Interstitial().IsShowing() || s.Ads().Rewarded().IsShowing();
+}
+
+}  // namespace
+
+bool Autoplayer::GetIntoLevel(float maxSeconds) {
+  UIManager& ui = *session_.Scene().Get<UIManager>();
+  const MainGameManager& gm = *session_.Scene().Get<MainGameManager>();
+  const int frames = static_cast<int>(maxSeconds / eng::World::kFixedStep) + 1;
+  for (int i = 0; i < frames; ++i) {
+    if (!ui.MenuShown() && ui.OpenPopups().empty() && !ui.IsFading() && !AdShowing(session_) &&
+        !gm.allObjects.empty())
+      return true;
+    // What lies on top is dealt with first: an ad, the offers, the lives, then play.
+    const bool canBuyLife = keys::Get(session_.Store(), keys::kMoney) >= UIManager::kLifePrice;
+    for (const char* id : {"AdClose", "SpecialOfferClose", "ShopClose", "SettingsClose",
+                           canBuyLife ? "NoLivesBuyOne" : "", "PlayButton"}) {
+      if (*id && OnScreen(session_, id)) {
+        PressWhenShown(id, 0.0f);
+        break;
+      }
+    }
+    session_.Frame(eng::World::kFixedStep);
+  }
+  return false;
+}
+
+Autoplayer::RunSummary Autoplayer::PlayLevels(int first, int last, std::ostream& out,
+                                              int attempts) {
+  RunSummary sum;
+  UIManager& ui = *session_.Scene().Get<UIManager>();
+  int level = first;
+  int tries = 0;
+  while (level <= last) {
+    // Long enough for a life to come back when none is left and no coins can buy one.
+    if (!GetIntoLevel(700.0f)) {
+      out << "stuck: no level could be started from the screen \"" << ui.ScreenName() << "\"";
+      for (const std::string& p : ui.OpenPopups()) out << " under \"" << p << "\"";
+      if (ui.IsFading()) out << " (in the middle of a fade)";
+      out << "\n";
+      break;
+    }
+    LevelResult r = PlayCurrentLevel();
+    ++sum.played;
+    ++tries;
+    out << r.ToJson() << std::endl;
+    if (r.result == "won") {
+      ++sum.won;
+      tries = 0;
+      if (level == last) break;
+      ++level;
+      // The victory popup: next after the first win, continue (to the menu) after the second,
+      // then "no thanks" once it shows, which goes on to the next level.
+      if (!PressWhenShown("VictoryNext", 4.0f) && !PressWhenShown("VictoryContinue", 0.0f) &&
+          !PressWhenShown("VictoryNoThanks", 6.0f))
+        PressWhenShown("VictoryMenu", 1.0f);
+      continue;
+    }
+    if (tries >= attempts) break;
+    // Lost: give up the rescue, then retry from the lose popup (which costs a life).
+    PressWhenShown("RescueGiveUp", 4.0f);
+    if (!PressWhenShown("LoseRetry", 4.0f)) PressWhenShown("LoseHome", 1.0f);
+    // Too few lives for a replay: buy one when coins allow, else go home and wait for one.
+    if (OnScreen(session_, "AddLivesBuyOne")) {
+      if (keys::Get(session_.Store(), keys::kMoney) >= UIManager::kLifePrice) {
+        PressWhenShown("AddLivesBuyOne", 0.0f);
+        PressWhenShown("LoseRetry", 2.0f);
+      } else {
+        PressWhenShown("AddLivesClose", 0.0f);
+        PressWhenShown("LoseHome", 2.0f);
+      }
+    }
+  }
+  return sum;
 }
 
 }  // namespace tripile

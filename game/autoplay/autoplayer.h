@@ -3,8 +3,10 @@
 // a point, what stands in the bar) and plays by tapping screen points through the real pointer
 // path. It plays the first level in its tutorial order, uses no boosters, and serves the
 // command-line runs, the tests, the benchmarks and level balancing.
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -37,6 +39,22 @@ class Autoplayer {
   void Tap(eng::Vec2 screenPx, int holdFrames = 2);
   // The object the autoplayer would tap next, and where; none when it should wait.
   std::optional<eng::Vec2> ChooseTap();
+
+  // Presses the control of that id through the pointer once it is on screen and takes taps,
+  // waiting up to `maxSeconds` of game time; false when it never shows.
+  bool PressWhenShown(std::string_view id, float maxSeconds = 10.0f);
+  // Gets from whatever is on screen (the menu, an ad, an offer, the fade) into a level being
+  // played, as a player would: closes ads and offers, presses play. False when no level comes
+  // within `maxSeconds` of game time (no lives and no coins to buy one, a screen it cannot read).
+  bool GetIntoLevel(float maxSeconds = 60.0f);
+  struct RunSummary {
+    int played = 0;
+    int won = 0;
+  };
+  // Plays levels `first` to `last` through the screens: the victory popup's buttons, the menu's
+  // play button, a retry after a loss (at most `attempts` tries of one level). One JSON line per
+  // attempt on `out`.
+  RunSummary PlayLevels(int first, int last, std::ostream& out, int attempts = 3);
 
   // Seconds of game time between taps: a quick but human pace.
   float tapInterval = 0.22f;

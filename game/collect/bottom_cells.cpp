@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
+#include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/services.h"
@@ -29,6 +30,7 @@ void BottomCells::Inject(const eng::Container& c) {
   boxesManager = c.Resolve<BoxesManager>();
   gameManager = c.Resolve<MainGameManager>();
   audioManager = c.Resolve<AudioManager>();
+  levelScope = c.Resolve<LevelScope>();
 }
 
 void BottomCells::RegisterObjectType(const std::string& type) { typeStacks[type]; }
@@ -65,11 +67,11 @@ bool BottomCells::CanAccept(const SelectableObject& object) const {
 }
 
 void BottomCells::ShowWarning() {
-  if (warning) services_.world.tweens.MoveY(*warning, kWarningShownY, 0.2f);
+  if (warning) levelScope->Track(services_.world.tweens.MoveY(*warning, kWarningShownY, 0.2f));
 }
 
 void BottomCells::HideWarning() {
-  if (warning) services_.world.tweens.MoveY(*warning, kWarningHiddenY, 0.2f);
+  if (warning) levelScope->Track(services_.world.tweens.MoveY(*warning, kWarningHiddenY, 0.2f));
 }
 
 eng::Vec3 BottomCells::PlaceInBar(SelectableObject& object, int id) {
@@ -168,7 +170,7 @@ void BottomCells::ResolveArrival(std::vector<SelectableObject*>& list, const std
 void BottomCells::StartTripleRemoval(std::vector<SelectableObject*>& list, Box& box) {
   for (SelectableObject* o : list) gameManager->RetireFromHistory(*o);
   (&list == &firstRemovalList ? firstQueued_ : secondQueued_) = true;
-  StartRoutine(QueueRemovalRoutine(list, box));
+  levelScope->Start(*this, QueueRemovalRoutine(list, box));
 }
 
 eng::Routine BottomCells::QueueRemovalRoutine(std::vector<SelectableObject*>& list, Box& box) {
@@ -176,7 +178,7 @@ eng::Routine BottomCells::QueueRemovalRoutine(std::vector<SelectableObject*>& li
   // Two removals queued behind the same one would otherwise both start when it ends: wait until
   // no removal runs, so they go one after another in the order their triples completed.
   while (lastRemovalRoutine.IsRunning()) co_await eng::WaitFor{lastRemovalRoutine};
-  lastRemovalRoutine = StartRoutine(TripleRemovalRoutine(list, box));
+  lastRemovalRoutine = levelScope->Start(*this, TripleRemovalRoutine(list, box));
 }
 
 eng::Routine BottomCells::TripleRemovalRoutine(std::vector<SelectableObject*>& list, Box& box) {
@@ -202,8 +204,8 @@ eng::Routine BottomCells::TripleRemovalRoutine(std::vector<SelectableObject*>& l
   for (SelectableObject* o : workingList) {
     eng::SceneObject& so = *o->gameObject();
     const eng::Vec3 p = so.Position();
-    tweens.Move(so, {p.x, p.y, p.z - 2.0f}, 0.1f);
-    tweens.Scale(so, so.LocalScale() * 1.25f, 0.2f);
+    levelScope->Track(tweens.Move(so, {p.x, p.y, p.z - 2.0f}, 0.1f));
+    levelScope->Track(tweens.Scale(so, so.LocalScale() * 1.25f, 0.2f));
   }
   HideWarning();
   co_await eng::Wait{0.1f};

@@ -23,6 +23,7 @@ class BoxesManager;
 class Box;
 class MainGameManager;
 class AudioManager;
+class LevelScope;
 class SelectableObject;
 struct Services;
 
@@ -46,6 +47,10 @@ class BottomCells : public eng::Behaviour {
   BoxesManager* boxesManager = nullptr;
   MainGameManager* gameManager = nullptr;
   AudioManager* audioManager = nullptr;
+  LevelScope* levelScope = nullptr;
+
+  // The class-wide state back to its value at the start of a run (see game/scene/shared_state.h).
+  static void ResetShared() { currentCoroutine = 0; }
 
   void RegisterObjectType(const std::string& type);
   void ResetBar();

@@ -19,12 +19,13 @@ void Box::PlayEffectAt(const SelectableObject& object) {
   if (eng::SceneObject* child = fx->Child(0); child && child->particles) child->particles->Play();
 }
 
-void Box::Accept(SelectableObject& object, float depthOffset) {
+eng::Tween Box::Accept(SelectableObject& object, float depthOffset) {
   list.push_back(&object);
   PlayEffectAt(object);
   eng::SceneObject& o = *object.gameObject();
   SelectableObject* obj = &object;
-  services_.world.tweens.Scale(o, eng::Vec3{0.0f}, 0.2f).OnComplete([this, obj, depthOffset] {
+  auto& tweens = services_.world.tweens;
+  return tweens.Scale(o, eng::Vec3{0.0f}, 0.2f).OnComplete([this, obj, depthOffset] {
     eng::SceneObject& so = *obj->gameObject();
     const eng::Vec3 p = flyPoint ? flyPoint->Position() : gameObject()->Position();
     const float x = services_.random.Range(p.x - 0.45f, p.x + 0.45f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
 
 namespace eng {
 class SceneObject;
@@ -25,7 +26,8 @@ class Box : public eng::Behaviour {
   std::vector<SelectableObject*> list;
   eng::SceneObject* flyPoint = nullptr;
 
-  void Accept(SelectableObject& object, float depthOffset);
+  // Returns the shrink that ends in the drop (the caller makes it part of the level).
+  eng::Tween Accept(SelectableObject& object, float depthOffset);
   void FreezeContents(bool frozen);
 
  private:

@@ -4,14 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/app/container.h"
 #include "engine/app/world.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "game/collect/box.h"
+#include "game/play/level_scope.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/services.h"
 
 namespace tripile {
+
+void BoxesManager::Inject(const eng::Container& c) { levelScope = c.Resolve<LevelScope>(); }
 
 void BoxesManager::PrepareBoxRow(int count) {
   activePointSet = nullptr;
@@ -72,7 +76,7 @@ void BoxesManager::UpdateScrollLimits() {
 }
 
 void BoxesManager::OfferToBox(SelectableObject& object, Box& box, float depthOffset) {
-  if (box.type == object.objectType) box.Accept(object, depthOffset);
+  if (box.type == object.objectType) levelScope->Track(box.Accept(object, depthOffset));
 }
 
 void BoxesManager::ComputeSnapPosition(Box& box) {
@@ -81,9 +85,8 @@ void BoxesManager::ComputeSnapPosition(Box& box) {
   const float shift = x > visibleEdge ? visibleEdge - x : -visibleEdge - x;
   for (Box* b : boxesList) b->FreezeContents(true);
   if (!row) return;
-  services_.world.tweens.MoveX(*row, row->Position().x + shift, 0.5f).OnComplete([this] {
-    UnfreezeAllBoxes();
-  });
+  levelScope->Track(services_.world.tweens.MoveX(*row, row->Position().x + shift, 0.5f)
+                        .OnComplete([this] { UnfreezeAllBoxes(); }));
 }
 
 void BoxesManager::UnfreezeAllBoxes() {

@@ -8,15 +8,21 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 
+namespace eng {
+class Container;
+}
+
 namespace tripile {
 
 class Box;
+class LevelScope;
 class SelectableObject;
 struct Services;
 
 class BoxesManager : public eng::Behaviour {
  public:
   explicit BoxesManager(Services& services) : services_(services) {}
+  void Inject(const eng::Container& c);
 
   eng::Prefab boxPrefab;
   // Element n holds the box places of a row of n + 3 boxes, as its children in placement order.
@@ -28,6 +34,7 @@ class BoxesManager : public eng::Behaviour {
   float visibleEdge = 0.0f;
   float lastPointX = 0.0f;
   eng::SceneObject* row = nullptr;  // the scrolling parent of the boxes
+  LevelScope* levelScope = nullptr;
   // Runs on every new box with its type (the scene shows which type the box takes).
   std::function<void(eng::SceneObject&, const std::string&)> onBoxCreated;
 

@@ -1,11 +1,54 @@
 #include "game/collect/timer.h"
 
 #include "engine/app/container.h"
+#include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
 
 namespace tripile {
 
-void Timer::Inject(const eng::Container& c) { gameManager = c.Resolve<MainGameManager>(); }
+void Timer::Inject(const eng::Container& c) {
+  gameManager = c.Resolve<MainGameManager>();
+  levelScope = c.Resolve<LevelScope>();
+  if (levelScope) levelScope->AtEnd([this] { held_ = kept_ = false; });
+}
+
+void Timer::StartCountdown(int seconds) {
+  StopAllRoutines();
+  if (held_) {
+    kept_ = true;
+    keptSeconds_ = seconds;
+    secondsLeft = seconds;
+    return;
+  }
+  if (levelScope)
+    levelScope->Start(*this, RunCountdown(seconds));
+  else
+    StartRoutine(RunCountdown(seconds));
+}
+
+void Timer::StopTimer() {
+  StopAllRoutines();
+  kept_ = false;
+}
+
+void Timer::Hold() {
+  if (held_) return;
+  if (IsRunning()) {
+    kept_ = true;
+    keptSeconds_ = secondsLeft;
+    StopAllRoutines();
+  }
+  held_ = true;
+}
+
+void Timer::Release() {
+  if (!held_) return;
+  held_ = false;
+  if (kept_) {
+    kept_ = false;
+    StartCountdown(keptSeconds_);
+  }
+}
 
 eng::Routine Timer::RunCountdown(int seconds) {
   int count = seconds;

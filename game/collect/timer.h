@@ -1,6 +1,7 @@
 #pragma once
 // The level countdown: whole-second ticks shown on the play screen; at zero the level fails with
-// the add-time rescue offered. Stopped and resumed by the freeze, restarted by the rescues.
+// the add-time rescue offered. Stopped and resumed by the freeze, restarted by the rescues, held
+// by the pause. Every countdown is a routine of the level (see game/play/level_scope.h).
 #include <string>
 
 #include "engine/routine/routine.h"
@@ -13,6 +14,7 @@ class Container;
 namespace tripile {
 
 class MainGameManager;
+class LevelScope;
 
 class Timer : public eng::Behaviour {
  public:
@@ -22,11 +24,28 @@ class Timer : public eng::Behaviour {
   int secondsLeft = 0;
   int levelTime = 0;
   MainGameManager* gameManager = nullptr;
+  LevelScope* levelScope = nullptr;
 
   eng::Routine RunCountdown(int seconds);
-  void StopTimer() { StopAllRoutines(); }
-  void ResumeTimer() { StartRoutine(RunCountdown(secondsLeft)); }
+  // Every starter goes through here: the countdown becomes a routine of the level, and one that
+  // still runs ends first, so at most one countdown ever runs. While the pause holds the
+  // countdown, the start waits for the release.
+  void StartCountdown(int seconds);
+  // Stops the countdown at once; `secondsLeft` keeps its value. A countdown held by the pause
+  // is dropped too: a level won or lost under the pause stays so when the pause ends.
+  void StopTimer();
+  void ResumeTimer() { StartCountdown(secondsLeft); }
+  // The pause: Hold stops the running countdown and keeps it; Release runs what was kept (or
+  // started meanwhile). The end of the level drops the hold.
+  void Hold();
+  void Release();
+  bool IsHeld() const { return held_; }
   bool IsRunning() { return Routines().RunningCount() > 0; }
+
+ private:
+  bool held_ = false;
+  bool kept_ = false;  // a countdown waits for the release
+  int keptSeconds_ = 0;
 };
 
 }  // namespace tripile

@@ -9,6 +9,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/data/store_keys.h"
 #include "game/play/layers.h"
+#include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/services.h"
@@ -17,7 +18,11 @@ namespace tripile {
 
 InputManager::InputManager(Services& services) : services_(services) {}
 
-void InputManager::Inject(const eng::Container& c) { gameManager = c.Resolve<MainGameManager>(); }
+void InputManager::Inject(const eng::Container& c) {
+  gameManager = c.Resolve<MainGameManager>();
+  mainCamera = c.ResolveId<eng::Camera>("mainCamera");
+  levelScope = c.Resolve<LevelScope>();
+}
 
 void InputManager::Update(float /*dt*/) {
   const eng::Input& input = services_.world.input;
@@ -86,9 +91,9 @@ void InputManager::LiftObject(int level) {
   held->SetOutline(true);
   const eng::Vec3 p = o.Position();
   auto& tweens = services_.world.tweens;
-  held->moveTweener = tweens.Move(o, {p.x, p.y - 1.5304f, p.z - 4.0f}, 0.2f);
+  held->moveTweener = levelScope->Track(tweens.Move(o, {p.x, p.y - 1.5304f, p.z - 4.0f}, 0.2f));
   held->moveTweener.OnComplete([this] { OnLiftCompleted(); });
-  held->scaleTweener = tweens.Scale(o, o.LocalScale() * 1.3f, 0.2f);
+  held->scaleTweener = levelScope->Track(tweens.Scale(o, o.LocalScale() * 1.3f, 0.2f));
   counter += 1;
 }
 
@@ -97,6 +102,7 @@ SelectableObject* InputManager::FindNearestObject(const std::vector<SelectableOb
   float best = kNearMissReach;
   SelectableObject* found = nullptr;
   for (SelectableObject* o : list) {
+    if (!o->IsResting()) continue;
     const float d = glm::length(o->gameObject()->Position() - point);
     if (d < best) {
       best = d;
@@ -118,7 +124,7 @@ void InputManager::UseMagnet(const std::vector<SelectableObject*>& list) {
     eng::SceneObject& so = *o->gameObject();
     eng::Vec3 d = camera - so.Position();
     d = glm::length(d) > 0.00001f ? glm::normalize(d) : eng::Vec3{0.0f};
-    o->moveTweener = tweens.Move(so, so.Position() + 3.0f * d, 0.2f);
+    o->moveTweener = levelScope->Track(tweens.Move(so, so.Position() + 3.0f * d, 0.2f));
     o->moveTweener.OnComplete([o] { o->SetKinematic(true); });
   }
 }

@@ -18,6 +18,7 @@ struct RayHit;
 namespace tripile {
 
 class MainGameManager;
+class LevelScope;
 class SelectableObject;
 struct Services;
 
@@ -31,6 +32,7 @@ class InputManager : public eng::Behaviour {
 
   MainGameManager* gameManager = nullptr;
   const eng::Camera* mainCamera = nullptr;
+  LevelScope* levelScope = nullptr;
   SelectableObject* heldObject = nullptr;
   bool releaseIgnored = false;
   int counter = 0;
@@ -44,6 +46,7 @@ class InputManager : public eng::Behaviour {
   };
   CastResult CastPointerRay();
   void LiftObject(int level);
+  // The nearest resting object within reach of the point (objects in flight are passed over).
   SelectableObject* FindNearestObject(const std::vector<SelectableObject*>& list,
                                       eng::Vec3 point) const;
   void OnLiftCompleted();

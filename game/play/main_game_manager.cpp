@@ -14,6 +14,8 @@
 #include "game/collect/timer.h"
 #include "game/data/analytics_payloads.h"
 #include "game/data/store_keys.h"
+#include "game/play/input_manager.h"
+#include "game/play/level_scope.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/services.h"
 #include "game/shell/tutorial.h"
@@ -40,6 +42,12 @@ void MainGameManager::Inject(const eng::Container& c) {
   bottomCells = c.Resolve<BottomCells>();
   tutorial = c.Resolve<Tutorial>();
   boxesManager = c.Resolve<BoxesManager>();
+  levelScope = c.Resolve<LevelScope>();
+  _inputManager = c.Resolve<InputManager>();
+  mainCam = c.ResolveId<eng::Camera>("mainCamera");
+  cameras.clear();
+  if (eng::SceneObject* rig = c.ResolveId<eng::SceneObject>("cameraRig")) cameras.push_back(rig);
+  boxPoints = c.ResolveId<eng::SceneObject>("boxPoints");
 }
 
 void MainGameManager::FitCamera() {
@@ -72,7 +80,7 @@ void MainGameManager::RemoveFromField(SelectableObject& o, bool toHistory) {
   if (level == 1) keys::Set(services_.store, keys::kFirstGame, 1);
   keys::Set(services_.store, keys::kCurrentLevel, level + 1);
   if (uiManager) uiManager->ShowVictory();
-  if (timer) timer->StopAllRoutines();
+  if (timer) timer->StopTimer();
 }
 
 void MainGameManager::RetireFromHistory(SelectableObject& o) {
@@ -89,15 +97,17 @@ void MainGameManager::FailLevel(int offer) {
   const int level = keys::Get(services_.store, keys::kCurrentLevel);
   services_.paramAnalytics.LogEvent("Level_Failed", {{"level_id", std::int64_t{level}}});
   services_.jsonAnalytics.ReportEvent("Level_Failed", LevelFailed{level}.ToJson());
-  if (timer) timer->StopAllRoutines();
+  if (timer) timer->StopTimer();
   gameStopped = true;
   if (uiManager) uiManager->ShowRescueOffer(offer);
 }
 
 void MainGameManager::AddExtraTime() {
-  if (timer) timer->StartRoutine(timer->RunCountdown(60));
+  if (timer) timer->StartCountdown(60);
   gameStopped = false;
 }
+
+void MainGameManager::StartClearBar() { levelScope->Start(*this, ClearBarRoutine()); }
 
 eng::Routine MainGameManager::ClearBarRoutine() {
   const std::size_t n = moveHistory.size();
@@ -107,7 +117,7 @@ eng::Routine MainGameManager::ClearBarRoutine() {
     co_await eng::Wait{0.15f};
   }
   gameStopped = false;
-  if (timer) timer->StartRoutine(timer->RunCountdown(timer->secondsLeft));
+  if (timer) timer->StartCountdown(timer->secondsLeft);
 }
 
 void MainGameManager::ReturnLastObject(bool scatter) {
@@ -124,6 +134,7 @@ void MainGameManager::ReturnLastObject(bool scatter) {
 }
 
 void MainGameManager::ClearField() {
+  levelScope->End();
   for (auto* list : {&allObjects, &moveHistory, &matchedObjects})
     for (SelectableObject* o : *list) {
       o->ResetForPool();

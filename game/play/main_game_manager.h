@@ -22,12 +22,15 @@ class BottomCells;
 class Tutorial;
 class BoxesManager;
 class InputManager;
+class LevelScope;
 class SelectableObject;
 struct Services;
 
 class MainGameManager : public eng::Behaviour {
  public:
   explicit MainGameManager(Services& services);
+  // Collaborators: the other managers, the level scope, the main camera ("mainCamera"), the
+  // camera rig ("cameraRig") and the holder of the box-row points ("boxPoints").
   void Inject(const eng::Container& c);
 
   UIManager* uiManager = nullptr;
@@ -35,6 +38,7 @@ class MainGameManager : public eng::Behaviour {
   BottomCells* bottomCells = nullptr;
   Tutorial* tutorial = nullptr;
   BoxesManager* boxesManager = nullptr;
+  LevelScope* levelScope = nullptr;
   std::vector<SelectableObject*> allObjects;
   bool gameStopped = false;
   std::vector<SelectableObject*> moveHistory;
@@ -61,8 +65,12 @@ class MainGameManager : public eng::Behaviour {
   void UnblockTouch() { gameStopped = false; }
   void ClearFailState() { gameStopped = false; }
   void AddExtraTime();
+  // Starts ClearBarRoutine as a routine of the level.
+  void StartClearBar();
   eng::Routine ClearBarRoutine();
   void ReturnLastObject(bool scatter);
+  // Ends the level's scope (every routine and tween it started), then hides every object of
+  // the last level. Runs before a level is built and when a level is left.
   void ClearField();
 
  private:

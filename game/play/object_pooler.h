@@ -24,6 +24,8 @@ class ObjectPooler : public eng::Behaviour {
  public:
   static constexpr int kPoolSize = 24;
   static ObjectPooler* Instance;
+  // Forgets the live pooler (see game/scene/shared_state.h); its copies stay where they are.
+  static void ResetShared() { Instance = nullptr; }
 
   explicit ObjectPooler(eng::Scene& scene) : scene_(scene) {}
   ~ObjectPooler() override;

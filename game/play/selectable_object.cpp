@@ -10,6 +10,7 @@
 #include "game/data/store_keys.h"
 #include "game/play/input_manager.h"
 #include "game/play/layers.h"
+#include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
 #include "game/scene/services.h"
 #include "game/shell/audio_manager.h"
@@ -27,6 +28,7 @@ void SelectableObject::Inject(const eng::Container& c) {
   gameManager = c.Resolve<MainGameManager>();
   bottomCells = c.Resolve<BottomCells>();
   audioManager = c.Resolve<AudioManager>();
+  levelScope = c.Resolve<LevelScope>();
 }
 
 void SelectableObject::Awake() {
@@ -45,7 +47,7 @@ void SelectableObject::SendToBar() {
       gameManager->_inputManager->counter -= 1;
     // A refused object stays on the field: one whose lift had finished would otherwise hang in
     // the air, enlarged, so it goes back to its size and falls into the pile again.
-    services_.world.tweens.Scale(*gameObject(), startScale, 0.2f);
+    levelScope->Track(services_.world.tweens.Scale(*gameObject(), startScale, 0.2f));
     if (body && body->IsKinematic() && !isInCell) body->SetKinematic(false);
     return;
   }
@@ -65,10 +67,10 @@ void SelectableObject::SendToBar() {
 
   auto& tweens = services_.world.tweens;
   o.SetLocalScale(cellScale);
-  tweens.Rotate(o, eng::EulerDegrees(endRotation), 0.15f);
+  levelScope->Track(tweens.Rotate(o, eng::EulerDegrees(endRotation), 0.15f));
   const eng::Vec3 end = target + eng::Vec3{0.0f, yOffset, 0.0f};
   const float duration = glm::length(end - o.Position()) / kBarFlightSpeed;
-  tweens.Move(o, end, duration).OnComplete([this] { OnReachedCell(); });
+  levelScope->Track(tweens.Move(o, end, duration).OnComplete([this] { OnReachedCell(); }));
 }
 
 void SelectableObject::OnReachedCell() {
@@ -89,8 +91,8 @@ void SelectableObject::ReturnToField(bool scatter) {
   }
   auto& tweens = services_.world.tweens;
   const float duration = glm::length(target - o.Position()) / kReturnSpeed;
-  tweens.Move(o, target, duration).OnComplete([this] { RestorePhysics(); });
-  tweens.Scale(o, startScale, 0.2f);
+  levelScope->Track(tweens.Move(o, target, duration).OnComplete([this] { RestorePhysics(); }));
+  levelScope->Track(tweens.Scale(o, startScale, 0.2f));
   isInCell = false;
 }
 
@@ -149,6 +151,14 @@ void SelectableObject::ResetForPool() {
   o.SetLocalScale(startScale);
   currentCell = -1;
   isInCell = false;
+}
+
+bool SelectableObject::IsResting() const {
+  const eng::SceneObject& o = *gameObject();
+  if (o.layer != layers::kField || o.Parent() || isInCell) return false;
+  // A flight to the bar switches the collider off, and a flight back switches it on only when
+  // the object has arrived.
+  return !objectCollider || objectCollider->ColliderEnabled();
 }
 
 void SelectableObject::SetOutline(bool on) { gameObject()->render.outline = on; }

@@ -19,6 +19,7 @@ namespace tripile {
 class MainGameManager;
 class BottomCells;
 class AudioManager;
+class LevelScope;
 struct Services;
 
 class SelectableObject : public eng::Behaviour {
@@ -31,6 +32,7 @@ class SelectableObject : public eng::Behaviour {
   MainGameManager* gameManager = nullptr;
   BottomCells* bottomCells = nullptr;
   AudioManager* audioManager = nullptr;
+  LevelScope* levelScope = nullptr;  // its flights and lifts belong to the level
   eng::Tween moveTweener;
   eng::Tween scaleTweener;
   std::string objectType;
@@ -61,6 +63,10 @@ class SelectableObject : public eng::Behaviour {
   void SetKinematic(bool kinematic);
   void MakeKinematic();
   void ResetForPool();
+
+  // Lies free in the tray: on the field's layer, in no box, not flying to the bar or back from
+  // it. Only such an object can be picked.
+  bool IsResting() const;
 
   void SetOutline(bool on);
   // The box scale for this object: its end scale, kept valid whatever the spawner chose.

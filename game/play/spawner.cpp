@@ -125,6 +125,13 @@ std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
 
 void Spawner::SpawnLevel() {
   currentLevel = keys::Get(services_.store, keys::kCurrentLevel);
+  if (currentLevel < 0) {
+    // A level index below 0 names no level: the first level is played, and the stored value is
+    // mended so that the win, the tutorial and the reports all see the level being played.
+    eng::log::Warning("The stored CurrentLevel is {}; level 0 is played", currentLevel);
+    currentLevel = 0;
+    keys::Set(services_.store, keys::kCurrentLevel, 0);
+  }
   if (uiManager) uiManager->SetPauseButtonVisible(currentLevel > 1);
   AdsManager::rewShowed = false;
   gameWon = false;
@@ -171,11 +178,9 @@ void Spawner::SpawnLevel() {
   if (timeIndex < static_cast<int>(_levelsSO.size()))
     seconds = _levelsSO[static_cast<std::size_t>(timeIndex)].secondsToComplete;
   timer->levelTime = seconds;
-  // A level built while the last one's countdown still runs (a restart from outside the
-  // screens' win, fail and pause paths, which stop it) must not leave that countdown ticking:
-  // it would fail the new level early.
-  timer->StopAllRoutines();
-  timer->StartRoutine(timer->RunCountdown(seconds));
+  // StartCountdown ends a countdown that still runs: a level built from outside the screens'
+  // win, fail and pause paths must not keep the last one's ticking, it would fail the new one.
+  timer->StartCountdown(seconds);
 }
 
 SelectableObject* Spawner::SpawnObjects(const std::string& type, int amount, bool tutorial) {

@@ -45,6 +45,9 @@ class Spawner : public eng::Behaviour {
   static bool LevelRestart;
   int spawnCounter = 0;
 
+  // The class-wide state back to its value at the start of a run (see game/scene/shared_state.h).
+  static void ResetShared() { LevelRestart = false; }
+
   // Where the entries of the level being played came from: "built-in" or "downloaded".
   std::string entriesSource = "built-in";
 

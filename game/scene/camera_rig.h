@@ -16,6 +16,8 @@ class CameraRig : public eng::Behaviour {
     camera_.rotation = gameObject()->Rotation();
   }
   void Awake() override { Sync(); }
+  // Before the camera fit (see the start stages in game/scene/manager_registry.h).
+  void Start() override { Sync(); }
   void Update(float) override { Sync(); }
   void LateUpdate(float) override { Sync(); }
 

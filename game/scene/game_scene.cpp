@@ -50,8 +50,10 @@ eng::SceneObject& Fixture(Services& s, const std::string& name, eng::Vec3 positi
 GameScene::GameScene(Services& s, GameOptions options)
     : services(s), options_(std::move(options)) {}
 
-GameScene::~GameScene() {
-  for (eng::Behaviour* b : managers_) services.world.scene.Unregister(*b);
+GameScene::~GameScene() = default;
+
+std::vector<eng::Behaviour*> GameScene::Managers() const {
+  return registry_ ? registry_->All() : std::vector<eng::Behaviour*>{};
 }
 
 void GameScene::SetCollisionLayers() {
@@ -113,7 +115,7 @@ void GameScene::BuildTray() {
 
 void GameScene::BuildBar() {
   auto& r = services.renderer;
-  bottomCells = std::make_unique<BottomCells>(services);
+  BottomCells* bottomCells = Get<BottomCells>();
   const float half = layout::kCellSpacing * 3.0f;
   const int panel = r.UploadMesh(eng::BuildRoundedPanel(
       {2.0f * half + layout::kCellSpacing + 0.3f, layout::kBarPanelHeight, 0.5f}, 0.6f,
@@ -143,7 +145,7 @@ void GameScene::BuildBar() {
 
 void GameScene::BuildBoxRow() {
   auto& r = services.renderer;
-  boxesManager = std::make_unique<BoxesManager>(services);
+  BoxesManager* boxesManager = Get<BoxesManager>();
   eng::SceneObject& row = services.world.scene.Create("BoxRow");
   boxesManager->row = &row;
 
@@ -202,12 +204,9 @@ void GameScene::BuildBoxRow() {
   };
 }
 
-void GameScene::BuildPools() {
-  auto& scene = services.world.scene;
+void GameScene::FillPools() {
   auto& r = services.renderer;
   auto typeMeshes = std::make_shared<std::map<std::string, int>>();
-  eng::SceneObject& poolObject = scene.Create("ObjectPooler");
-  pooler = &poolObject.AddBehaviour<ObjectPooler>(scene);
   Services* s = &services;
   eng::Container* c = &container;
   for (const content::ObjectTypeDef& def : content::ObjectTypes()) {
@@ -262,7 +261,7 @@ void GameScene::BuildPools() {
   };
   pooler->pools.push_back(std::move(fx));
   // Each box shows a small picture of the type it takes, lying on its floor.
-  boxesManager->onBoxCreated = [s, typeMeshes](eng::SceneObject& box, const std::string& type) {
+  Get<BoxesManager>()->onBoxCreated = [s, typeMeshes](eng::SceneObject& box, const std::string& type) {
     auto it = typeMeshes->find(type);
     if (it == typeMeshes->end()) return;
     eng::SceneObject* body = box.Child(0);
@@ -278,93 +277,52 @@ void GameScene::BuildPools() {
   };
 }
 
-void GameScene::Build() {
-  auto& scene = services.world.scene;
-  SetCollisionLayers();
-  BuildCamera();
-  BuildTray();
-  BuildBar();
-  BuildBoxRow();
-
-  mainGameManager = std::make_unique<MainGameManager>(services);
-  inputManager = std::make_unique<InputManager>(services);
-  timer = std::make_unique<Timer>();
-  spawner = std::make_unique<Spawner>(services);
-  uiManager = std::make_unique<UIManager>(services);
-  tutorial = std::make_unique<Tutorial>(services);
-  audioManager = std::make_unique<AudioManager>(services.audio);
-  {
-    // Synthesised once per run; copies of a clip share their samples.
-    const SoundBank& bank = SharedSoundBank();
-    audioManager->soundClips = bank.sounds;
-    audioManager->musicCllips = bank.music;
-    // The music sits under the effects.
-    if (audioManager->musicSource) audioManager->musicSource->SetVolume(0.55f);
-  }
-  settings = std::make_unique<Settings>(services.store, nullptr);
-
-  MainInstaller installer;
-  installer._mainCamera = &camera;
-  installer._audioManager = audioManager.get();
-  installer._mainGameManager = mainGameManager.get();
-  installer._uiManager = uiManager.get();
-  installer._timer = timer.get();
-  installer._bottomCells = bottomCells.get();
-  installer._boxesManager = boxesManager.get();
-  installer._spawner = spawner.get();
-  installer._tutor = tutorial.get();
-  installer.BindSceneManagers(container);
-
-  mainGameManager->Inject(container);
-  inputManager->Inject(container);
-  bottomCells->Inject(container);
-  timer->Inject(container);
-  spawner->Inject(container);
-  uiManager->Inject(container);
-  tutorial->Inject(container);
-
-  mainGameManager->_inputManager = inputManager.get();
-  mainGameManager->mainCam = &camera;
-  mainGameManager->cameras = {cameraRigObject};
-  mainGameManager->boxPoints = boxesManager->points.empty() ? nullptr
-                                                            : boxesManager->points.front()->Parent();
-  inputManager->mainCamera = &camera;
+void GameScene::ApplySceneSettings() {
+  // What a scene file would hold for the managers: content, not collaborators.
+  Spawner* spawner = Get<Spawner>();
   spawner->_levelsSO = content::BuiltInLevels();
   spawner->tutorPoints = content::TutorPoints();
   if (options_.fixedLevel) {
     spawner->useLevel = true;
     spawner->currentLevel = *options_.fixedLevel;
   }
-  tutorial->tutorPoints = content::TutorPoints();
+  Get<Tutorial>()->tutorPoints = content::TutorPoints();
+}
 
-  BuildPools();
+void GameScene::Build() {
+  auto& scene = services.world.scene;
+  SetCollisionLayers();
+  BuildCamera();
+  BuildTray();
+
+  // The standing parts: the pool and the level sheet survive scene changes on their own objects.
+  pooler = &scene.Create("ObjectPooler").AddBehaviour<ObjectPooler>(scene);
   sheet = CreateSheetObjects(scene, services.http, options_.sheet);
 
-  // Update order: the pointer first, then the level controller and the collection mechanics,
-  // then the screens.
-  managers_ = {inputManager.get(), mainGameManager.get(), bottomCells.get(), boxesManager.get(),
-               timer.get(),        spawner.get(),         tutorial.get(),    audioManager.get(),
-               uiManager.get()};
-  for (eng::Behaviour* b : managers_) scene.Register(*b);
+  MainInstaller installer;
+  installer._mainCamera = &camera;
+  installer._cameraRig = cameraRigObject;
+  installer._levelScope = &levelScope;
+  installer._pooler = pooler;
+  installer._sheetHolder = sheet.holder;
+  installer._cameraRigBehaviour = cameraRigObject ? cameraRigObject->GetBehaviour<CameraRig>()
+                                                  : nullptr;
+  registry_ = std::make_unique<ManagerRegistry>(services, scene);
+  installer.RegisterManagers(*registry_, services);
 
-  // At creation: the pool registers its instance and the spawner applies its fixed-level switch
-  // first; the stored audio switches apply before the first sound.
-  pooler->EnsureAwake();
-  spawner->EnsureAwake();
-  settings->audio = audioManager.get();
-  settings->EnsureAwake();
-  for (eng::Behaviour* b : managers_) b->EnsureAwake();
+  // The parts of the world the bar and the box row stand on, the pools' templates, the content.
+  BuildBar();
+  BuildBoxRow();
+  FillPools();
+  ApplySceneSettings();
+  const auto& points = Get<BoxesManager>()->points;
+  installer._boxPoints = points.empty() ? nullptr : points.front()->Parent();
 
-  // When the scene starts, in the game's start-up order: the pools, the sheet download, the
-  // camera fit, the other managers, and last the screen flow, which builds the first level.
-  pooler->EnsureStarted();
-  if (sheet.holder) sheet.holder->EnsureStarted();
-  if (cameraRigObject)
-    if (auto* rig = cameraRigObject->GetBehaviour<CameraRig>()) rig->Sync();
-  mainGameManager->EnsureStarted();
-  for (eng::Behaviour* b : managers_)
-    if (b != uiManager.get()) b->EnsureStarted();
-  uiManager->EnsureStarted();
+  installer.BindSceneManagers(container, *registry_);
+  registry_->InjectAll(container);
+  registry_->RegisterUpdates();
+  registry_->WakeAll();
+  registry_->StartAll();
 }
 
 }  // namespace tripile

@@ -1,7 +1,9 @@
 #pragma once
-// The scene assembly: creates the world's fixed objects (camera rig, tray, bar, box row), every
-// manager and the pools, binds the managers in the container in their documented order, hands
-// each its collaborators, and starts them in the game's start-up order.
+// The scene assembly: creates the world's fixed objects (camera rig, tray, bar, box row) and the
+// standing parts (pool, sheet holder), registers every manager through MainInstaller (one line
+// each, game/scene/main_installer.cpp), binds them in the container in that order, lets each
+// resolve its collaborators, and wakes and starts them in the game's start-up order
+// (game/scene/manager_registry.h).
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +11,9 @@
 
 #include "engine/app/container.h"
 #include "engine/render/camera.h"
+#include "game/play/level_scope.h"
 #include "game/play/sheet/sheet_objects.h"
+#include "game/scene/manager_registry.h"
 
 namespace eng {
 class Behaviour;
@@ -21,17 +25,6 @@ namespace tripile {
 struct Services;
 class CameraRig;
 class ObjectPooler;
-class MainGameManager;
-class InputManager;
-class BottomCells;
-class BoxesManager;
-class Timer;
-class Spawner;
-class UIManager;
-class Tutorial;
-class AudioManager;
-class Settings;
-class MainInstaller;
 
 struct GameOptions {
   std::optional<int> fixedLevel;  // the spawner's fixed-level switch
@@ -48,22 +41,21 @@ class GameScene {
   // Builds everything and runs the start-up order; the first level is built at its end.
   void Build();
 
+  // The registered manager of class T (null before Build or when none is registered).
+  template <typename T>
+  T* Get() const {
+    return registry_ ? registry_->Get<T>() : nullptr;
+  }
+  // Every registered manager and standing part, in registration order.
+  std::vector<eng::Behaviour*> Managers() const;
+
   Services& services;
   eng::Container container;
   eng::Camera camera;
   eng::SceneObject* cameraRigObject = nullptr;
   eng::SceneObject* trayFloor = nullptr;
-
-  std::unique_ptr<MainGameManager> mainGameManager;
-  std::unique_ptr<InputManager> inputManager;
-  std::unique_ptr<BottomCells> bottomCells;
-  std::unique_ptr<BoxesManager> boxesManager;
-  std::unique_ptr<Timer> timer;
-  std::unique_ptr<Spawner> spawner;
-  std::unique_ptr<UIManager> uiManager;
-  std::unique_ptr<Tutorial> tutorial;
-  std::unique_ptr<AudioManager> audioManager;
-  std::unique_ptr<Settings> settings;
+  // What the level being played has started; ended by ClearField.
+  LevelScope levelScope;
   ObjectPooler* pooler = nullptr;
   SheetObjects sheet;
 
@@ -72,10 +64,11 @@ class GameScene {
   void BuildTray();
   void BuildBar();
   void BuildBoxRow();
-  void BuildPools();
+  void FillPools();
+  void ApplySceneSettings();
   void SetCollisionLayers();
   GameOptions options_;
-  std::vector<eng::Behaviour*> managers_;  // in update order
+  std::unique_ptr<ManagerRegistry> registry_;
 };
 
 }  // namespace tripile

@@ -13,10 +13,13 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/shared_state.h"
 
 namespace tripile {
 
 GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
+  // Class-wide state left by an earlier session in this process (tests, benchmarks, tools).
+  ResetSharedState();
   if (config_.seeded) eng::Random::Shared().Seed(config_.seed);
   const bool inMemory = config_.dataDir.empty();
   if (!inMemory) {
@@ -62,10 +65,19 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
   eng::Renderer* renderer = config_.renderer;
   if (!renderer) renderer = (ownedRenderer_ = std::make_unique<eng::NullRenderer>()).get();
 
+  if (config_.now) deviceClock_.Pin(*config_.now, eng::DeviceClock::PinMode::WithGameTime);
+  adRandom_.Seed(config_.seed ^ 0x5eedad5ULL);
+  ads_ = config_.ads;
+  if (!ads_) {
+    eng::LocalAdSettings adSettings;
+    adSettings.fill = config_.adFill;
+    ads_ = (ownedAds_ = std::make_unique<eng::LocalAdService>(canvas_, adRandom_, adSettings)).get();
+  }
+
   SetScreenSize(config_.screen);
   services_ = std::make_unique<Services>(Services{world_, *store_, *json, *params,
                                                   eng::Random::Shared(), canvas_, *http, *audio,
-                                                  *renderer});
+                                                  *renderer, deviceClock_, *ads_});
   scene_ = std::make_unique<GameScene>(*services_, config_.game);
 }
 
@@ -79,6 +91,8 @@ void GameSession::Start() { scene_->Build(); }
 void GameSession::Frame(float dt) {
   if (auto* audio = dynamic_cast<eng::NullAudioDevice*>(&services_->audio)) audio->Advance(dt);
   services_->paramAnalytics.Pump();
+  deviceClock_.Tick(dt);
+  ads_->Update(dt);
   world_.Frame(dt);
 }
 

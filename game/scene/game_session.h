@@ -4,9 +4,13 @@
 // autoplayer, the benchmarks and the scenario tests all drive the game through this one class.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/ads/local_ad_service.h"
 #include "engine/app/world.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/services.h"
@@ -38,6 +42,12 @@ struct SessionConfig {
   eng::KeyValueStore* store = nullptr;
   eng::JsonAnalytics* jsonAnalytics = nullptr;
   eng::ParamAnalytics* paramAnalytics = nullptr;
+  eng::AdService* ads = nullptr;
+  // How often the local ad service has an ad ready.
+  eng::AdFill adFill;
+  // When set, the device clock starts pinned at this moment and moves on with game time (tools
+  // and tests); otherwise it is the machine's clock.
+  std::optional<eng::IsoMoment> now;
 };
 
 class GameSession {
@@ -65,6 +75,8 @@ class GameSession {
   void OnQuit();
 
   eng::World& World() { return world_; }
+  eng::DeviceClock& DeviceClock() { return deviceClock_; }
+  eng::AdService& Ads() { return *ads_; }
   eng::KeyValueStore& Store() { return *store_; }
   eng::Canvas& Canvas() { return canvas_; }
   GameScene& Scene() { return *scene_; }
@@ -82,6 +94,12 @@ class GameSession {
   std::unique_ptr<eng::HttpClient> ownedHttp_;
   std::unique_ptr<eng::AudioDevice> ownedAudio_;
   std::unique_ptr<eng::Renderer> ownedRenderer_;
+  eng::DeviceClock deviceClock_;
+  // The ads draw their fill from a generator of their own, so an ad never shifts the game's
+  // random draws.
+  eng::Random adRandom_;
+  std::unique_ptr<eng::AdService> ownedAds_;
+  eng::AdService* ads_ = nullptr;
   eng::KeyValueStore* store_ = nullptr;
   std::unique_ptr<Services> services_;
   std::unique_ptr<GameScene> scene_;

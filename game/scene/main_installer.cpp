@@ -2,27 +2,64 @@
 
 #include "engine/app/container.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "game/collect/bottom_cells.h"
 #include "game/collect/boxes_manager.h"
 #include "game/collect/timer.h"
+#include "game/play/input_manager.h"
+#include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
+#include "game/play/object_pooler.h"
+#include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
+#include "game/scene/camera_rig.h"
+#include "game/scene/manager_registry.h"
+#include "engine/ads/ad_service.h"
+#include "engine/app/world.h"
+#include "game/scene/services.h"
+#include "game/shell/ads_manager.h"
+#include "game/shell/analytics_startup.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/lives_manager.h"
+#include "game/shell/timer_display.h"
+#include "game/shell/settings.h"
 #include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile {
 
-void MainInstaller::BindSceneManagers(eng::Container& c) const {
+void MainInstaller::RegisterManagers(ManagerRegistry& r, Services& services) const {
+  using F = FramePhase;
+  using S = StartStage;
+  // The standing parts of the scene, on their own objects.
+  if (_pooler) r.Attach(*_pooler, S::kFoundation);
+  if (_sheetHolder) r.Attach(*_sheetHolder, S::kFoundation);
+  if (_cameraRigBehaviour) r.Attach(*_cameraRigBehaviour, S::kWorld);
+
+  // The managers, one line each, in binding order.
+  r.Add<AudioManager>(F::kShell, S::kManagers);
+  r.Add<MainGameManager>(F::kLevel, S::kWorld);  // its start fits the camera
+  r.Add<UIManager>(F::kShell, S::kScreenFlow);   // its start builds the first level
+  r.Add<Timer>(F::kCollect, S::kManagers);
+  r.Add<BottomCells>(F::kCollect, S::kManagers);
+  r.Add<BoxesManager>(F::kCollect, S::kManagers);
+  r.Add<Spawner>(F::kLevel, S::kManagers);
+  r.Add<Tutorial>(F::kShell, S::kManagers);
+  r.Add<InputManager>(F::kInput, S::kManagers);
+  r.Add<Settings>(F::kShell, S::kManagers);
+  auto& display = r.Add<TimerDisplay>(F::kShell, S::kManagers, services.store);
+  r.Add<LivesManager>(F::kShell, S::kManagers, services.store, services.deviceClock, display);
+  r.Add<AdsManager>(F::kShell, S::kManagers, services.store, services.world.tweens,
+                    &services.ads.Interstitial());
+  r.Add<AnalyticsStartup>(F::kShell, S::kManagers, services.paramAnalytics);
+}
+
+void MainInstaller::BindSceneManagers(eng::Container& c, const ManagerRegistry& r) const {
   if (_mainCamera) c.BindId<eng::Camera>("mainCamera", *_mainCamera);
-  if (_audioManager) c.Bind(*_audioManager);
-  if (_mainGameManager) c.Bind(*_mainGameManager);
-  if (_uiManager) c.Bind(*_uiManager);
-  if (_timer) c.Bind(*_timer);
-  if (_bottomCells) c.Bind(*_bottomCells);
-  if (_boxesManager) c.Bind(*_boxesManager);
-  if (_spawner) c.Bind(*_spawner);
-  if (_tutor) c.Bind(*_tutor);
+  if (_levelScope) c.Bind(*_levelScope);
+  if (_cameraRig) c.BindId<eng::SceneObject>("cameraRig", *_cameraRig);
+  if (_boxPoints) c.BindId<eng::SceneObject>("boxPoints", *_boxPoints);
+  r.BindAll(c);
 }
 
 }  // namespace tripile

@@ -1,36 +1,41 @@
 #pragma once
-// Binds the game scene's managers in the container, before any of them starts: the main camera
-// under the identifier "mainCamera", then each manager as the single instance of its class, in
-// this order: audio, level controller, screen flow, countdown, bar, box row, spawner, tutorial.
-// (Boosters, ad pacing and lives join the list when they are built.)
+// The game scene's registration table and its container bindings. RegisterManagers holds one
+// line per manager (its type, its place in the frame, its start stage; see
+// game/scene/manager_registry.h); the order of the lines is the binding order: audio, level
+// controller, screen flow, countdown, bar, box row, spawner, tutorial, then the pointer input and
+// the settings. BindSceneManagers binds, before any manager starts, the main camera under
+// "mainCamera", the level scope and the scene objects that managers reach by name, then every
+// registered manager as the single instance of its class.
+//
+// A new manager: its own files (a Behaviour with `T(Services&)` and
+// `Inject(const eng::Container&)`), and one line in RegisterManagers.
 namespace eng {
 class Container;
+class SceneObject;
 struct Camera;
 }  // namespace eng
 
 namespace tripile {
 
-class AudioManager;
-class MainGameManager;
-class UIManager;
-class Timer;
-class BottomCells;
-class BoxesManager;
-class Spawner;
-class Tutorial;
+class ManagerRegistry;
+struct Services;
+class LevelScope;
+class ObjectPooler;
+class GoogleSheetsLoader;
+class CameraRig;
 
 struct MainInstaller {
+  // Made by the assembly before the managers.
   eng::Camera* _mainCamera = nullptr;
-  AudioManager* _audioManager = nullptr;
-  MainGameManager* _mainGameManager = nullptr;
-  UIManager* _uiManager = nullptr;
-  Timer* _timer = nullptr;
-  BottomCells* _bottomCells = nullptr;
-  BoxesManager* _boxesManager = nullptr;
-  Spawner* _spawner = nullptr;
-  Tutorial* _tutor = nullptr;
+  eng::SceneObject* _cameraRig = nullptr;  // bound as "cameraRig"
+  eng::SceneObject* _boxPoints = nullptr;  // the holder of the box-row points, as "boxPoints"
+  LevelScope* _levelScope = nullptr;
+  ObjectPooler* _pooler = nullptr;
+  GoogleSheetsLoader* _sheetHolder = nullptr;
+  CameraRig* _cameraRigBehaviour = nullptr;
 
-  void BindSceneManagers(eng::Container& c) const;
+  void RegisterManagers(ManagerRegistry& r, Services& services) const;
+  void BindSceneManagers(eng::Container& c, const ManagerRegistry& r) const;
 };
 
 }  // namespace tripile

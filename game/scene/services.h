@@ -11,6 +11,8 @@ class Canvas;
 class HttpClient;
 class AudioDevice;
 class Renderer;
+class DeviceClock;
+class AdService;
 }  // namespace eng
 
 namespace tripile {
@@ -25,6 +27,10 @@ struct Services {
   eng::HttpClient& http;
   eng::AudioDevice& audio;
   eng::Renderer& renderer;
+  // The device's wall clock (local and UTC): lives, cooldowns and days; tools can pin it.
+  eng::DeviceClock& deviceClock;
+  // The interstitial and rewarded ad units.
+  eng::AdService& ads;
 };
 
 }  // namespace tripile

@@ -3,13 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/scene/services.h"
 #include "game/shell/settings.h"
+#include "game/shell/sound_bank.h"
 
 namespace tripile {
 
 AudioManager::AudioManager(eng::AudioDevice& device, int soundVoices)
     : musicSource(device.CreateVoice()) {
   for (int i = 0; i < std::max(soundVoices, 1); ++i) soundSources.push_back(device.CreateVoice());
+}
+
+AudioManager::AudioManager(Services& services) : AudioManager(services.audio) {
+  // Copies of a clip share their samples.
+  const SoundBank& bank = SharedSoundBank();
+  soundClips = bank.sounds;
+  musicCllips = bank.music;
+  if (musicSource) musicSource->SetVolume(0.55f);
 }
 
 void AudioManager::PlaySound(int clipIndex) {

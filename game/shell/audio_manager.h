@@ -10,12 +10,17 @@
 
 namespace tripile {
 
+struct Services;
+
 class AudioManager : public eng::Behaviour {
  public:
   static constexpr int kDefaultSoundVoices = 3;
 
   // Creates one music voice and `soundVoices` voices for effects (at least one) on the device.
   explicit AudioManager(eng::AudioDevice& device, int soundVoices = kDefaultSoundVoices);
+  // As a manager of the scene: the services' device, with the game's synthesised sounds and
+  // music (made once per run), the music under the effects.
+  explicit AudioManager(Services& services);
 
   // Plays effect number clipIndex on the first idle voice. With every voice busy the sound is
   // dropped: a playing sound is never cut off. Nothing plays while sounds are switched off.

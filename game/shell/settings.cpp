@@ -1,5 +1,7 @@
 #include "game/shell/settings.h"
 
+#include "engine/app/container.h"
+#include "game/scene/services.h"
 #include "game/shell/audio_manager.h"
 
 namespace tripile {
@@ -17,6 +19,10 @@ bool Settings::isSoundsEnabled = false;
 
 Settings::Settings(eng::KeyValueStore& store, AudioManager* audioManager)
     : audio(audioManager), store_(store) {}
+
+Settings::Settings(Services& services) : Settings(services.store, nullptr) {}
+
+void Settings::Inject(const eng::Container& c) { audio = c.Resolve<AudioManager>(); }
 
 void Settings::Awake() {
   OnMusic(store_.GetInt(kMusicKey, kOn) == kOn);

@@ -8,9 +8,14 @@
 #include "engine/scene/behaviour.h"
 #include "engine/store/key_value_store.h"
 
+namespace eng {
+class Container;
+}
+
 namespace tripile {
 
 class AudioManager;
+struct Services;
 
 class Settings : public eng::Behaviour {
  public:
@@ -20,6 +25,12 @@ class Settings : public eng::Behaviour {
 
   // `audioManager` may be null: there is then no music to end.
   Settings(eng::KeyValueStore& store, AudioManager* audioManager);
+  // As a manager of the scene: the store from the services, the audio from the container.
+  explicit Settings(Services& services);
+  void Inject(const eng::Container& c);
+
+  // The class-wide state back to its value at the start of a run (see game/scene/shared_state.h).
+  static void ResetShared() { isMusicEnabled = isSoundsEnabled = false; }
 
   // Applies the stored choices: OnMusic, then OnSounds.
   void Awake() override;

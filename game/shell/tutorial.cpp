@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/style.h"
 #include "game/data/store_keys.h"
+#include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
 #include "game/scene/palette.h"
 #include "game/scene/services.h"
@@ -28,6 +29,7 @@ Tutorial::~Tutorial() {
 void Tutorial::Inject(const eng::Container& c) {
   gameManager = c.Resolve<MainGameManager>();
   camera = c.ResolveId<eng::Camera>("mainCamera");
+  levelScope = c.Resolve<LevelScope>();
 }
 
 void Tutorial::Awake() {
@@ -90,7 +92,7 @@ void Tutorial::StartTutorial() {
     step = 0;
     root_->SetActive(true);
     CreateStepMarkers();
-    if (!stepMarkers.empty()) StartRoutine(PulseRoutine(stepMarkers.front()));
+    if (!stepMarkers.empty()) levelScope->Start(*this, PulseRoutine(stepMarkers.front()));
     return;
   }
   HideTutorial();
@@ -114,7 +116,7 @@ void Tutorial::AdvanceTutorial() {
   stepMarkers[static_cast<std::size_t>(step - 1)]->SetActive(false);
   if (step < kSteps && step < static_cast<int>(stepMarkers.size())) {
     stepMarkers[static_cast<std::size_t>(step)]->SetActive(true);
-    StartRoutine(PulseRoutine(stepMarkers[static_cast<std::size_t>(step)]));
+    levelScope->Start(*this, PulseRoutine(stepMarkers[static_cast<std::size_t>(step)]));
   } else {
     keys::Set(services_.store, keys::kTuta, 1);
     HideTutorial();

@@ -18,6 +18,7 @@ struct Camera;
 namespace tripile {
 
 class MainGameManager;
+class LevelScope;
 struct Services;
 
 class Tutorial : public eng::Behaviour {
@@ -30,6 +31,7 @@ class Tutorial : public eng::Behaviour {
 
   MainGameManager* gameManager = nullptr;
   const eng::Camera* camera = nullptr;
+  LevelScope* levelScope = nullptr;
   std::vector<eng::Vec3> tutorPoints;  // where the markers stand, in step order
   std::vector<std::shared_ptr<eng::Widget>> stepMarkers;
   int step = 0;

@@ -1,18 +1,40 @@
 #include "game/shell/ui_manager.h"
 
+#include <cstdint>
+
+#include "engine/ads/ad_service.h"
+#include "engine/analytics/json_analytics.h"
+#include "engine/analytics/param_analytics.h"
 #include "engine/app/container.h"
 #include "engine/app/world.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/store/key_value_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/style.h"
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
+#include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/spawner.h"
-#include "game/scene/palette.h"
 #include "game/scene/services.h"
+#include "game/shell/ads_manager.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/lives_manager.h"
+#include "game/shell/popups/life_warning_popup.h"
+#include "game/shell/popups/lives_popup.h"
+#include "game/shell/popups/pause_popup.h"
+#include "game/shell/popups/rescue_offer.h"
+#include "game/shell/popups/settings_panel.h"
+#include "game/shell/popups/shop_panel.h"
+#include "game/shell/popups/special_offer.h"
+#include "game/shell/popups/victory_popup.h"
+#include "game/shell/screens/fader.h"
+#include "game/shell/screens/level_screen.h"
+#include "game/shell/screens/menu_screen.h"
+#include "game/shell/settings.h"
+#include "game/shell/texts.h"
+#include "game/shell/timer_display.h"
 #include "game/shell/tutorial.h"
 
 namespace tripile {
@@ -21,8 +43,22 @@ int UIManager::moneyAmount = 0;
 
 UIManager::UIManager(Services& services) : services_(services) {}
 
+// The views stand on the canvas; they go before the layer that holds them.
 UIManager::~UIManager() {
-  if (screen_ && screen_->parent()) screen_->parent()->RemoveChild(*screen_);
+  fader_.reset();
+  shop_.reset();
+  settingsPanel_.reset();
+  specialOffer_.reset();
+  noLives_.reset();
+  addLives_.reset();
+  lifeWarning_.reset();
+  pause_.reset();
+  victory_.reset();
+  lost_.reset();
+  rescue_.reset();
+  menu_.reset();
+  levelScreen_.reset();
+  if (popupLayer_ && popupLayer_->parent()) popupLayer_->parent()->RemoveChild(*popupLayer_);
 }
 
 void UIManager::Inject(const eng::Container& c) {
@@ -31,177 +67,437 @@ void UIManager::Inject(const eng::Container& c) {
   timer = c.Resolve<Timer>();
   tutorial = c.Resolve<Tutorial>();
   audioManager = c.Resolve<AudioManager>();
+  levelScope = c.Resolve<LevelScope>();
+  _livesManager = c.Resolve<LivesManager>();
+  adsManager = c.Resolve<AdsManager>();
+  settings = c.Resolve<Settings>();
 }
 
 void UIManager::Awake() {
-  screen_ = services_.canvas.Add<eng::Widget>();
-  screen_->name = "LevelScreen";
-  screen_->rect = eng::RectTransform::Stretch();
-  BuildHud();
-  BuildPopups();
+  BuildViews();
+  BindHandlers();
 }
 
-void UIManager::BuildHud() {
-  using eng::RectTransform;
-  // The level number on the left, the countdown in the middle, the pause button on the right.
-  auto levelPill = ui::MakePanel(*screen_, "LevelPill",
-                                 RectTransform::At({0.0f, 0.0f}, {60.0f, 58.0f}, {300.0f, 112.0f},
-                                                   {0.0f, 0.0f}),
-                                 palette::kHudPill, eng::ui_style::kPill);
-  levelText_ = ui::MakeText(*levelPill, "LevelText", RectTransform::Stretch(12.0f), "Level 1",
-                            54.0f, palette::kTitle);
-  auto timerPill = ui::MakePanel(*screen_, "TimerPill",
-                                 RectTransform::At({0.5f, 0.0f}, {0.0f, 58.0f}, {250.0f, 112.0f},
-                                                   {0.5f, 0.0f}),
-                                 palette::kHudPill, eng::ui_style::kPill);
-  countdownText_ = ui::MakeText(*timerPill, "CountdownText", RectTransform::Stretch(12.0f), "",
-                                62.0f, palette::kTitle);
-  pauseButton_ = ui::MakeButton(*screen_, "PauseButton",
-                                RectTransform::At({1.0f, 0.0f}, {-60.0f, 58.0f}, {112.0f, 112.0f},
-                                                  {1.0f, 0.0f}),
-                                "II", palette::kButtonBlue, [this] { Pause(); });
-  pauseButton_->SetActive(false);
+void UIManager::BuildViews() {
+  eng::Widget& canvas = *services_.canvas.root();
+  // Bottom to top: the level's heads-up display, the menu (opaque, over the field), then the
+  // popups in the order they can stack, the notices, and the fade over everything.
+  levelScreen_ = std::make_unique<LevelScreen>(
+      canvas, LevelScreen::Handlers{.onPause = [this] { Pause(); }});
+  settingsPanel_ = settings ? std::make_unique<SettingsPanel>(services_, *settings) : nullptr;
+  menu_ = std::make_unique<MenuScreen>(services_, settingsPanel_.get());
+  menu_->Build(canvas);
+
+  popupLayer_ = canvas.Add<eng::Widget>();
+  popupLayer_->name = "Popups";
+  popupLayer_->rect = eng::RectTransform::Stretch();
+  eng::Widget& layer = *popupLayer_;
+  rescue_ = std::make_unique<tripile::RescueOffer>(services_);
+  rescue_->Build(layer);
+  lost_ = std::make_unique<VictoryPopup>(services_, timer, spawner, false);
+  lost_->Build(layer);
+  victory_ = std::make_unique<VictoryPopup>(services_, timer, spawner, true);
+  victory_->Build(layer);
+  pause_ = std::make_unique<PausePopup>(services_);
+  pause_->Build(layer);
+  lifeWarning_ = std::make_unique<LifeWarningPopup>(services_);
+  lifeWarning_->Build(layer);
+  addLives_ = std::make_unique<LivesPopup>(services_, LivesPopup::Mode::AddLives);
+  addLives_->Build(layer);
+  noLives_ = std::make_unique<LivesPopup>(services_, LivesPopup::Mode::NoLives);
+  noLives_->Build(layer);
+  specialOffer_ = std::make_unique<SpecialOffer>(services_);
+  specialOffer_->Build(layer);
+  if (settingsPanel_) settingsPanel_->Build(layer);
+  shop_ = std::make_unique<ShopPanel>(services_);
+  shop_->Build(layer);
+  if (adsManager) adsManager->BuildNotices(layer, Tr("notice.noads"), Tr("notice.coins"));
+  fader_ = std::make_unique<Fader>(services_);
+  fader_->Build(canvas);
 }
 
-void UIManager::BuildPopups() {
-  using eng::RectTransform;
-  const eng::Vec2 card{860.0f, 700.0f};
-  victory_ = ui::MakePopup(*screen_, "Victory", card, "You won", "");
-  nextButton_ = ui::MakeButton(*victory_.card, "NextButton",
-                               RectTransform::At({0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 150.0f},
-                                                 {0.5f, 1.0f}),
-                               "Next level", palette::kButtonGreen, [this] { StartLevel(); });
+void UIManager::BindHandlers() {
+  menu_->coins = [] { return moneyAmount; };
+  menu_->livesCount = [this] {
+    return _livesManager ? _livesManager->livesText.text : std::string();
+  };
+  menu_->livesTimer = [this] {
+    return _livesManager ? _livesManager->timerDisplay.timerText.text : std::string();
+  };
+  menu_->onPlay = [this] { FromMenuToGame(); };
+  menu_->onShop = [this] { shop_->Show(); };
+  // The packs screen comes with the shop; until then both offers open the coin shop.
+  menu_->onNoAds = [this] { shop_->Show(); };
+  menu_->onStarterPack = [this] { shop_->Show(); };
 
-  rescue_ = ui::MakePopup(*screen_, "Rescue", {card.x, 820.0f}, "", "");
-  rescueButton_ = ui::MakeButton(*rescue_.card, "RescueButton",
-                                 RectTransform::At({0.5f, 1.0f}, {0.0f, -250.0f},
-                                                   {620.0f, 150.0f}, {0.5f, 1.0f}),
-                                 "", palette::kButtonGreen, [this] { TakeRescue(); });
-  retryButton_ = ui::MakeButton(*rescue_.card, "RetryButton",
-                                RectTransform::At({0.5f, 1.0f}, {0.0f, -70.0f}, {620.0f, 150.0f},
-                                                  {0.5f, 1.0f}),
-                                "Retry", palette::kButtonOrange, [this] { RestartLevel(); });
+  victory_->onNext = [this] { FromGameToGame(); };
+  victory_->onContinue = [this] { FromGameToMenu(); };
+  victory_->onMenu = [this] { FromGameToMenu(); };
+  victory_->onDouble = [this] { DoubleMoney(); };
+  victory_->onNoThanks = [this] { FromGameToGame(); };
+  lost_->onRetry = [this] { OnLostGameReplay(); };
+  lost_->onHome = [this] { FromGameToMenu(); };
 
-  pause_ = ui::MakePopup(*screen_, "Pause", {card.x, 760.0f}, "Paused", "Take a breath.");
-  ui::MakeButton(*pause_.card, "ResumeButton",
-                 RectTransform::At({0.5f, 1.0f}, {0.0f, -250.0f}, {560.0f, 150.0f}, {0.5f, 1.0f}),
-                 "Resume", palette::kButtonGreen, [this] { Resume(); });
-  ui::MakeButton(*pause_.card, "PauseRetryButton",
-                 RectTransform::At({0.5f, 1.0f}, {0.0f, -70.0f}, {560.0f, 150.0f}, {0.5f, 1.0f}),
-                 "Retry", palette::kButtonOrange, [this] { RestartLevel(); });
+  rescue_->onClearBar = [this] { ClearBar(); };
+  rescue_->onAddTime = [this] { AddTime(); };
+  rescue_->onGiveUp = [this] { CheckInfiniteGames(); };
+
+  pause_->onResume = [this] { Resume(); };
+  pause_->onRestart = [this] { OpenUseALife(true); };
+  pause_->onHome = [this] { OpenUseALife(false); };
+  lifeWarning_->onRestart = [this] { OpenPauseButtons(true); };
+  lifeWarning_->onHome = [this] { OpenPauseButtons(false); };
+
+  for (LivesPopup* p : {addLives_.get(), noLives_.get()}) {
+    p->onBuyOne = [this] { AddLife(); };
+    p->onRefill = [this] { Refill(); };
+  }
+  specialOffer_->onGet = [this] {
+    specialOffer_->Hide();
+    shop_->Show();
+  };
+
+  if (auto* rewarded = &services_.ads.Rewarded()) rewarded->onReward = [this] { OnReward(); };
 }
 
 void UIManager::Start() {
+  const int level = keys::Get(services_.store, keys::kCurrentLevel);
+  menu_->SetLevelNumber(level + 1);
+  menu_->AnimateProgressRing(level + 1);
+  RefreshNoAdsOffer();
+  RefreshStarterPackOffer();
   moneyAmount = keys::Get(services_.store, keys::kMoney);
-  // Until the menu exists, every start goes straight into the current level; a player who has
-  // not yet won the level with index 1 starts it with five lives.
-  if (keys::Get(services_.store, keys::kFirstGame) == 0)
-    keys::Set(services_.store, keys::kLives, 5);
-  StartLevel();
+
+  // The tools' fixed level (--level) opens that level at once, as if play had been pressed.
+  if (spawner && spawner->useLevel) {
+    StartLevel();
+    return;
+  }
+  if (keys::Get(services_.store, keys::kFirstGame) != 0) {
+    ShowMenuNow(level + 1);
+    return;
+  }
+  // A player who has not yet won the level with index 1 goes straight into the level.
+  keys::Set(services_.store, keys::kLives, 5);
+  EnterLevel();
+  fader_->SetOpaque();
+  fader_->FadeFromBlack();
+  if (_livesManager) _livesManager->RefreshLives();
 }
 
-void UIManager::Update(float /*dt*/) {
-  if (levelText_) levelText_->SetText(LevelText());
-  if (countdownText_) countdownText_->SetText(CountdownText());
+void UIManager::Update(float dt) {
+  levelScreen_->SetLevelText(LevelText());
+  levelScreen_->SetCountdownText(CountdownText());
+  if (menu_->IsShown()) menu_->Update(dt);
+  shop_->SetBalance(moneyAmount);
+  if (_livesManager) {
+    const std::string& next = _livesManager->timerDisplay.timerText.text;
+    noLives_->SetCountdown(next);
+    addLives_->SetCountdown(next);
+  }
 }
 
 std::string UIManager::LevelText() const {
-  return "Level " + std::to_string((spawner ? spawner->currentLevel : 0) + 1);
+  return Tr("hud.level", {std::to_string((spawner ? spawner->currentLevel : 0) + 1)});
 }
 
 std::string UIManager::CountdownText() const { return timer ? timer->text : std::string(); }
 
-void UIManager::HidePopups() {
-  for (auto* p : {&victory_, &rescue_, &pause_})
-    if (p->root) p->root->SetActive(false);
-  rescueOffer_ = -1;
+// ---- Moving between the menu and a level --------------------------------------------------
+
+void UIManager::ShowMenuNow(int ringLevel) {
+  menu_->Show();
+  menuShown_ = true;
+  menu_->SetLevelNumber(keys::Get(services_.store, keys::kCurrentLevel) + 1);
+  menu_->AnimateProgressRing(ringLevel);
+  levelScreen_->Hide();
 }
 
-void UIManager::PopIn(eng::Widget& card) {
-  card.SetScale(0.6f);
-  std::weak_ptr<eng::Widget> life = screen_;
-  eng::Widget* c = &card;
-  services_.world.tweens
-      .Float(life, [c] { return c->scale().x; }, [c](float s) { c->SetScale(s); }, 1.0f, 0.3f)
-      .SetEase(eng::Ease::OutBack);
+void UIManager::HideLevelPopups() {
+  rescue_->Hide();
+  lost_->Hide();
+  victory_->Hide();
+  pause_->Hide();
+  lifeWarning_->Hide();
+  addLives_->Hide();
 }
 
-void UIManager::StartLevel() {
-  StopAllRoutines();
-  HidePopups();
-  pausedTimer_ = false;
+void UIManager::EnterLevel() {
+  menu_->Hide();
+  menuShown_ = false;
+  levelScreen_->Show();
+  HideLevelPopups();
+  // ClearField ends everything the last level started (its victory delay and a held countdown
+  // among them) before the next one is built.
   gameManager->ClearField();
   spawner->SpawnLevel();
+  gameManager->UnblockTouch();
   if (audioManager) audioManager->PlayMusic(services_.random.RangeInt(0, 1));
   if (tutorial) tutorial->StartTutorial();
 }
 
+void UIManager::SwitchScreen(bool toGame) {
+  fader_->FadeToBlack([this, toGame] {
+    fader_->FadeFromBlack();
+    if (toGame) {
+      EnterLevel();
+      return;
+    }
+    // Leaving for the menu ends the level too: nothing of it runs on behind the menu.
+    HideLevelPopups();
+    gameManager->ClearField();
+    if (audioManager) audioManager->StopMusic();
+    ShowMenuNow(keys::Get(services_.store, keys::kCurrentLevel));
+    if (_livesManager) _livesManager->RefreshLives();
+  });
+}
+
+void UIManager::StartLevel() { EnterLevel(); }
+
 void UIManager::RestartLevel() {
   Spawner::LevelRestart = true;
-  StartLevel();
+  EnterLevel();
 }
+
+bool UIManager::LivesInfinite() const { return _livesManager && _livesManager->IsInfinite(); }
+
+int UIManager::StoredLives() const { return keys::Get(services_.store, keys::kLives); }
+
+void UIManager::FromMenuToGame() {
+  if (!LivesInfinite() && StoredLives() <= 0) {
+    noLives_->Show();
+    return;
+  }
+  SwitchScreen(true);
+  if (audioManager) audioManager->PlaySound(2);
+}
+
+void UIManager::FromGameToGame() {
+  if (!LivesInfinite()) {
+    if (StoredLives() <= 0) {
+      noLives_->Show();
+      return;
+    }
+    if (!spawner->gameWon && _livesManager) _livesManager->UseLife();
+  }
+  spawner->gameWon = false;
+  if (adsManager) adsManager->TryShowInterstitial();
+  SwitchScreen(true);
+}
+
+void UIManager::FromGameToMenu() {
+  Spawner::LevelRestart = false;
+  SwitchScreen(false);
+  menu_->SetLevelNumber(keys::Get(services_.store, keys::kCurrentLevel) + 1);
+  if (keys::Get(services_.store, keys::kCurrentLevel) == 2 && !specialOfferShown) {
+    specialOfferShown = true;
+    specialOffer_->Show();
+  }
+  if (!LivesInfinite() && !spawner->gameWon && _livesManager) _livesManager->UseLife();
+  // Cleared with infinite lives too: a win must not stand for the next level left.
+  spawner->gameWon = false;
+  if (adsManager) adsManager->TryShowInterstitial();
+}
+
+void UIManager::OnLostGameReplay() {
+  if (StoredLives() < 2) {
+    addLives_->Show();
+    return;
+  }
+  Spawner::LevelRestart = true;
+  FromGameToGame();
+}
+
+void UIManager::OpenUseALife(bool toGame) {
+  if (!LivesInfinite()) {
+    lifeWarning_->Show();
+    return;
+  }
+  pause_->Hide();
+  if (toGame) {
+    Spawner::LevelRestart = true;
+    FromGameToGame();
+  } else {
+    FromGameToMenu();
+  }
+}
+
+void UIManager::OpenPauseButtons(bool toGame) {
+  if (StoredLives() < 2 && toGame) {
+    addLives_->Show();
+    return;
+  }
+  lifeWarning_->Hide();
+  pause_->Hide();
+  if (toGame) {
+    Spawner::LevelRestart = true;
+    FromGameToGame();
+  } else {
+    FromGameToMenu();
+  }
+}
+
+// ---- The end of a level -----------------------------------------------------------------
 
 void UIManager::ShowVictory() {
   if (spawner) spawner->gameWon = true;
-  StartRoutine(VictoryDelayRoutine());
+  levelScope->Start(*this, VictoryDelayRoutine());
 }
 
 eng::Routine UIManager::VictoryDelayRoutine() {
-  co_await eng::Wait{2.0f};
+  co_await eng::Wait{kVictoryDelay};
   if (audioManager) audioManager->PlaySound(0);
-  victory_.message->SetText("Level " + std::to_string(spawner ? spawner->currentLevel + 1 : 1) +
-                            " complete!");
-  victory_.root->SetActive(true);
-  PopIn(*victory_.card);
+  victory_->Show();
 }
 
-void UIManager::ShowRescueOffer(int offer) {
-  rescueOffer_ = offer;
-  if (offer == 1) {
-    rescue_.title->SetText("Out of space!");
-    rescue_.message->SetText("The bar is full. Clear it and keep playing?");
-    rescueButton_->label()->SetText("Clear the bar");
-  } else {
-    rescue_.title->SetText("Time is up!");
-    rescue_.message->SetText("Take 60 more seconds and finish the level?");
-    rescueButton_->label()->SetText("+60 seconds");
+void UIManager::ShowRescueOffer(int offer) { rescue_->Show(offer); }
+
+void UIManager::CheckInfiniteGames() {
+  lost_->SetLoseText(LivesInfinite());
+  lost_->Show();
+}
+
+// ---- Paid with coins --------------------------------------------------------------------
+
+bool UIManager::Pay(int price) {
+  const int balance = keys::Get(services_.store, keys::kMoney);
+  if (balance < price) {
+    shop_->Show();
+    return false;
   }
-  rescue_.root->SetActive(true);
-  PopIn(*rescue_.card);
+  keys::Set(services_.store, keys::kMoney, balance - price);
+  moneyAmount = balance - price;
+  return true;
 }
 
-void UIManager::TakeRescue() {
-  const int offer = rescueOffer_;
-  rescue_.root->SetActive(false);
-  rescueOffer_ = -1;
-  if (offer == 1)
-    gameManager->StartRoutine(gameManager->ClearBarRoutine());
-  else if (offer == 0)
-    gameManager->AddExtraTime();
+void UIManager::SendPaidEvent(const char* name) {
+  const int level = keys::Get(services_.store, keys::kCurrentLevel);
+  services_.paramAnalytics.LogEvent(name, {{"level_id", std::int64_t{level}}});
+  services_.jsonAnalytics.ReportEvent(name);
+}
+
+void UIManager::AddTime() {
+  if (!Pay(kRescuePrice)) return;
+  gameManager->AddExtraTime();
+  SendPaidEvent("Add_Time");
+  rescue_->Hide();
+}
+
+void UIManager::ClearBar() {
+  if (!Pay(kRescuePrice)) return;
+  gameManager->StartClearBar();
+  rescue_->Hide();
+  SendPaidEvent("Clear_Bar");
+}
+
+void UIManager::GrantOneLife() {
+  noLives_->Hide();
+  if (_livesManager) _livesManager->AddLife();
+}
+
+void UIManager::AddLife() {
+  if (!Pay(kLifePrice)) return;
+  SendPaidEvent("Add_1_Life");
+  GrantOneLife();
+  // The replay that was refused for lack of lives can be pressed again now.
+  addLives_->Hide();
+}
+
+void UIManager::Refill() {
+  if (!Pay(kRefillPrice)) return;
+  SendPaidEvent("Refill");
+  for (int i = 0; i < kRefillLives; ++i) GrantOneLife();
+  addLives_->Hide();
+}
+
+// ---- Rewarded ads -------------------------------------------------------------------------
+
+void UIManager::OfferRewardedAd(int reward) {
+  pendingReward = reward;
+  eng::RewardedAdUnit& unit = services_.ads.Rewarded();
+  if (!unit.IsReady()) {
+    if (adsManager) adsManager->ShowNotice(AdsManager::kNoticeNoAds);
+    return;
+  }
+  unit.Present();
+  AdsManager::rewShowed = true;
+}
+
+void UIManager::WatchAdForCoins() { OfferRewardedAd(1); }
+void UIManager::DoubleMoney() { OfferRewardedAd(2); }
+void UIManager::FreePack() { OfferRewardedAd(3); }
+
+void UIManager::OnReward() {
+  switch (pendingReward) {
+    case 1: {
+      const int coins = keys::Get(services_.store, keys::kMoney) + kAdCoins;
+      keys::Set(services_.store, keys::kMoney, coins);
+      moneyAmount = coins;
+      break;
+    }
+    case 2:
+      victory_->DoubleMoney();
+      break;
+    case 3:
+      eng::log::Info("The free pack's reward comes with the coin shop");
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- The menu's offers and the level HUD ------------------------------------------------
+
+void UIManager::RefreshNoAdsOffer() { menu_->RefreshNoAdsOffer(); }
+void UIManager::RefreshStarterPackOffer() { menu_->RefreshStarterPackOffer(); }
+
+void UIManager::SetCurrentLevel(int level) {
+  keys::Set(services_.store, keys::kCurrentLevel, level);
+  menu_->SetLevelNumber(level + 1);
+  menu_->AnimateProgressRing(level + 1);
+  RefreshNoAdsOffer();
+  RefreshStarterPackOffer();
 }
 
 void UIManager::SetPauseButtonVisible(bool visible) {
-  if (pauseButton_) pauseButton_->SetActive(visible);
+  if (levelScreen_) levelScreen_->SetPauseButtonVisible(visible);
 }
 
 void UIManager::Pause() {
-  if (pause_.root->ActiveInHierarchy() || VictoryShown() || RescueShown()) return;
-  pausedTimer_ = timer && timer->IsRunning();
-  if (pausedTimer_) timer->StopTimer();
-  stoppedBeforePause_ = gameManager->gameStopped;
-  gameManager->BlockTouch();
-  pause_.root->SetActive(true);
-  PopIn(*pause_.card);
+  if (PauseShown() || VictoryShown() || RescueShown() || LostShown()) return;
+  timer->Hold();
+  pause_->Show();
 }
 
 void UIManager::Resume() {
-  pause_.root->SetActive(false);
-  gameManager->gameStopped = stoppedBeforePause_;
-  if (pausedTimer_) timer->ResumeTimer();
-  pausedTimer_ = false;
+  pause_->Hide();
+  lifeWarning_->Hide();
+  timer->Release();
 }
 
-bool UIManager::VictoryShown() const { return victory_.root && victory_.root->active; }
-bool UIManager::RescueShown() const { return rescue_.root && rescue_.root->active; }
+// ---- What is on screen ------------------------------------------------------------------
+
+bool UIManager::MenuShown() const { return menuShown_; }
+bool UIManager::IsFading() const { return fader_ && (fader_->IsFading() || fader_->Alpha() > 0.0f); }
+bool UIManager::VictoryShown() const { return victory_ && victory_->IsShown(); }
+bool UIManager::LostShown() const { return lost_ && lost_->IsShown(); }
+bool UIManager::RescueShown() const { return rescue_ && rescue_->IsShown(); }
+bool UIManager::PauseShown() const { return pause_ && pause_->IsShown(); }
+bool UIManager::ShopShown() const { return shop_ && shop_->IsShown(); }
+int UIManager::RescueOffer() const { return RescueShown() ? rescue_->Offer() : -1; }
+
+std::string UIManager::ScreenName() const { return menuShown_ ? "menu" : "level"; }
+
+std::vector<std::string> UIManager::OpenPopups() const {
+  std::vector<std::string> open;
+  if (!popupLayer_) return open;
+  for (const auto& w : popupLayer_->children())
+    if (w->active && w->blocksPointer) open.push_back(w->name);
+  return open;
+}
+
+std::shared_ptr<eng::Button> UIManager::PauseButton() const {
+  return levelScreen_ ? levelScreen_->pauseButton() : nullptr;
+}
 
 }  // namespace tripile

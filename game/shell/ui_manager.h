@@ -1,17 +1,22 @@
 #pragma once
-// The screen flow of the level: the play screen's heads-up display, the victory banner, the
-// rescue offer and the pause card, and every move into a level. The menu, the fades, coins and
-// lives join it as they are built.
+// The screen flow: the start-up choice between the menu and the first level, every move between
+// the menu and a level (the life check, the life charge, the interstitial pacing) behind a fade
+// through black, the victory and the rescue after a level, the rescues and lives paid with
+// coins, the rewarded-ad offers and their reward, and the coin balance on screen.
+//
+// The screens and popups are views of their own (game/shell/screens/, game/shell/popups/); this
+// class builds them in their stacking order, binds their buttons to the operations below and
+// keeps the flow. Most operations have no caller in the game logic: they are button handlers.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
-#include "game/shell/ui_kit.h"
 
 namespace eng {
 class Container;
 class Button;
-class Text;
 class Widget;
 }  // namespace eng
 
@@ -22,69 +27,149 @@ class Spawner;
 class Timer;
 class Tutorial;
 class AudioManager;
+class LevelScope;
+class LivesManager;
+class AdsManager;
+class Settings;
+class LevelScreen;
+class MenuScreen;
+class Fader;
+class VictoryPopup;
+class RescueOffer;
+class PausePopup;
+class LifeWarningPopup;
+class LivesPopup;
+class ShopPanel;
+class SpecialOffer;
+class SettingsPanel;
 struct Services;
 
 class UIManager : public eng::Behaviour {
  public:
+  // Coins of the paid operations.
+  static constexpr int kRescuePrice = 100;
+  static constexpr int kLifePrice = 100;
+  static constexpr int kRefillPrice = 400;
+  static constexpr int kRefillLives = 5;
+  static constexpr int kAdCoins = 50;
+  static constexpr float kVictoryDelay = 2.0f;
+
   explicit UIManager(Services& services);
   ~UIManager() override;
   void Inject(const eng::Container& c);
 
   // The in-memory coin balance; every writer of "Money" writes the same value here.
   static int moneyAmount;
+  // The class-wide state back to its value at the start of a run (see game/scene/shared_state.h).
+  static void ResetShared() { moneyAmount = 0; }
 
   MainGameManager* gameManager = nullptr;
   Spawner* spawner = nullptr;
   Timer* timer = nullptr;
   Tutorial* tutorial = nullptr;
   AudioManager* audioManager = nullptr;
+  LevelScope* levelScope = nullptr;
+  LivesManager* _livesManager = nullptr;
+  AdsManager* adsManager = nullptr;
+  Settings* settings = nullptr;
+
+  // Run state: the special offer was shown in this run; what the next reward of the rewarded ad
+  // grants (1 = 50 coins, 2 = the victory coins doubled, 3 = the free pack).
+  bool specialOfferShown = false;
+  int pendingReward = 0;
 
   void Awake() override;
   void Start() override;
   void Update(float dt) override;
 
-  // Clears the last level and builds the current one.
-  void StartLevel();
-  void RestartLevel();
+  // Called by other managers.
   void ShowVictory();
   void ShowRescueOffer(int offer);
+  void RefreshNoAdsOffer();
+  void RefreshStarterPackOffer();
+  void SetCurrentLevel(int level);
   void SetPauseButtonVisible(bool visible);
+
+  // Bound to controls or to the rewarded ad.
+  void FromMenuToGame();
+  void FromGameToGame();
+  void FromGameToMenu();
+  void OnLostGameReplay();
+  void OpenUseALife(bool toGame);
+  void OpenPauseButtons(bool toGame);
+  void CheckInfiniteGames();
+  void AddTime();
+  void ClearBar();
+  void AddLife();
+  void Refill();
+  void WatchAdForCoins();
+  void DoubleMoney();
+  void FreePack();
+  void OnReward();
   void Pause();
   void Resume();
 
-  // For tests and the autoplayer: what is on screen.
+  // The tools' way into a level (--level, the benchmarks): the level screen at once, the current
+  // level built, no life charged, no fade.
+  void StartLevel();
+  // The same with the restart flag set (the level's analytics say "Level_Restart").
+  void RestartLevel();
+
+  // What is on screen, for tests, tools and the autoplayer.
+  bool MenuShown() const;
   bool VictoryShown() const;
+  bool LostShown() const;
   bool RescueShown() const;
-  int RescueOffer() const { return rescueOffer_; }
-  std::shared_ptr<eng::Button> VictoryNextButton() const { return nextButton_; }
-  std::shared_ptr<eng::Button> RescueFreeButton() const { return rescueButton_; }
-  std::shared_ptr<eng::Button> RescueRetryButton() const { return retryButton_; }
-  std::shared_ptr<eng::Button> PauseButton() const { return pauseButton_; }
+  bool PauseShown() const;
+  bool ShopShown() const;
+  int RescueOffer() const;
+  // The fade through black is under way (taps are blocked while it is dark).
+  bool IsFading() const;
+  // "menu" or "level".
+  std::string ScreenName() const;
+  // The names of the popups and panels open now, bottom first.
+  std::vector<std::string> OpenPopups() const;
+  std::shared_ptr<eng::Button> PauseButton() const;
   std::string LevelText() const;
   std::string CountdownText() const;
 
+  LevelScreen& levelScreen() const { return *levelScreen_; }
+  MenuScreen& menu() const { return *menu_; }
+  VictoryPopup& victoryPopup() const { return *victory_; }
+  VictoryPopup& lostPopup() const { return *lost_; }
+
  private:
   eng::Routine VictoryDelayRoutine();
-  void BuildHud();
-  void BuildPopups();
-  void HidePopups();
-  void PopIn(eng::Widget& card);
-  void TakeRescue();
+  void BuildViews();
+  void BindHandlers();
+  void SwitchScreen(bool toGame);
+  void EnterLevel();
+  void ShowMenuNow(int ringLevel);
+  void HideLevelPopups();
+  // Takes `price` coins; with fewer the coin shop opens and nothing is taken.
+  bool Pay(int price);
+  void SendPaidEvent(const char* name);
+  void GrantOneLife();
+  void OfferRewardedAd(int reward);
+  bool LivesInfinite() const;
+  int StoredLives() const;
 
   Services& services_;
-  std::shared_ptr<eng::Widget> screen_;
-  std::shared_ptr<eng::Text> levelText_;
-  std::shared_ptr<eng::Text> countdownText_;
-  std::shared_ptr<eng::Button> pauseButton_;
-  ui::Popup victory_;
-  ui::Popup rescue_;
-  ui::Popup pause_;
-  std::shared_ptr<eng::Button> nextButton_;
-  std::shared_ptr<eng::Button> rescueButton_;
-  std::shared_ptr<eng::Button> retryButton_;
-  int rescueOffer_ = -1;
-  bool pausedTimer_ = false;
-  bool stoppedBeforePause_ = false;
+  std::shared_ptr<eng::Widget> popupLayer_;
+  std::unique_ptr<LevelScreen> levelScreen_;
+  std::unique_ptr<MenuScreen> menu_;
+  std::unique_ptr<tripile::RescueOffer> rescue_;
+  std::unique_ptr<VictoryPopup> lost_;
+  std::unique_ptr<VictoryPopup> victory_;
+  std::unique_ptr<PausePopup> pause_;
+  std::unique_ptr<LifeWarningPopup> lifeWarning_;
+  std::unique_ptr<LivesPopup> addLives_;
+  std::unique_ptr<LivesPopup> noLives_;
+  std::unique_ptr<SpecialOffer> specialOffer_;
+  std::unique_ptr<SettingsPanel> settingsPanel_;
+  std::unique_ptr<ShopPanel> shop_;
+  std::unique_ptr<Fader> fader_;
+  bool menuShown_ = false;
 };
 
 }  // namespace tripile

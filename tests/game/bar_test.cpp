@@ -101,7 +101,7 @@ class Bar : public ::testing::Test {
   }
 
   bool SoundPlaying(int number) {
-    const AudioManager& audio = *f.session().Scene().audioManager;
+    const AudioManager& audio = *f.session().Scene().Get<AudioManager>();
     const std::uint64_t id = audio.soundClips[static_cast<std::size_t>(number)].Id();
     for (const auto& v : audio.soundSources)
       if (v->IsPlaying() && v->Clip().Id() == id) return true;
@@ -475,7 +475,7 @@ TEST_P(BarClearRescue, ReturnsNewestFirstThenUnblocksAndResumesTheCountdown) {
   ASSERT_EQ(history.size(), letters.size());
 
   const double start = GameTime(f);
-  f.ui().RescueFreeButton()->Click();
+  ASSERT_TRUE(f.PressControl("RescuePay"));
   std::vector<SelectableObject*> returned;
   std::vector<double> at;
   double unblocked = -1.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/autoplay/autoplayer.h"
+#include "engine/ui/toggle.h"
 #include "game/collect/bottom_cells.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/selectable_object.h"
@@ -13,6 +14,7 @@
 #include "game/shell/screens/menu_screen.h"
 #include "game/shell/settings.h"
 #include "game/shell/tutorial.h"
+#include "game/shell/ui_manager.h"
 #include "support/game_fixture.h"
 #include "support/pictures.h"
 
@@ -91,23 +93,18 @@ std::string PictureName(const char* base, const Shape& shape) {
   return std::string(base) + shape.suffix + ".png";
 }
 
-// The screens over a running level, with the menu's sources fed as the flow feeds them.
+// The game's own menu, as a player who has reached level 15 with 1250 coins sees it.
+GameOptionsForTest MenuGame(const Shape& shape, Painter& painter) {
+  return {.level = 14,
+          .screen = {float(shape.width), float(shape.height)},
+          .renderer = painter.renderer.get(),
+          .coins = 1250,
+          .stayOnMenu = true};
+}
+
 struct MenuOnTop {
-  explicit MenuOnTop(GameFixture& f)
-      : panel(f.session().GetServices(), *f.session().Scene().settings),
-        menu(f.session().GetServices(), &panel) {
-    eng::Widget& root = *f.session().Canvas().root();
-    menu.Build(root);
-    panel.Build(root);
-    menu.coins = [] { return 1250; };
-    menu.livesCount = [] { return std::string("4"); };
-    menu.livesTimer = [] { return std::string("09:41"); };
-    menu.SetLevelNumber(15);
-    menu.AnimateProgressRing(15);
-    menu.Show();
-  }
-  SettingsPanel panel;
-  MenuScreen menu;
+  explicit MenuOnTop(GameFixture& f) : menu(f.ui().menu()) {}
+  MenuScreen& menu;
 };
 
 TEST(ScreenPictures, MenuShowsTheRingThePlayButtonAndTheBars) {
@@ -115,8 +112,7 @@ TEST(ScreenPictures, MenuShowsTheRingThePlayButtonAndTheBars) {
     SCOPED_TRACE(shape.suffix);
     Painter painter = MakePainter(shape.width, shape.height);
     if (!painter.renderer) GTEST_SKIP() << "no offscreen GL context on this machine";
-    GameFixture f({.screen = {float(shape.width), float(shape.height)},
-                   .renderer = painter.renderer.get()});
+    GameFixture f(MenuGame(shape, painter));
     MenuOnTop screens(f);
     f.Seconds(1.2f);
     EXPECT_NEAR(screens.menu.ProgressFill(), 0.5f, 1e-4f);
@@ -138,13 +134,15 @@ TEST(ScreenPictures, SettingsPanelShowsBothSwitchesOn) {
     SCOPED_TRACE(shape.suffix);
     Painter painter = MakePainter(shape.width, shape.height);
     if (!painter.renderer) GTEST_SKIP() << "no offscreen GL context on this machine";
-    GameFixture f({.screen = {float(shape.width), float(shape.height)},
-                   .renderer = painter.renderer.get()});
-    MenuOnTop screens(f);
-    screens.panel.Show();
+    GameFixture f(MenuGame(shape, painter));
     f.Seconds(0.5f);
-    ASSERT_TRUE(screens.panel.musicToggle->isOn());
-    ASSERT_TRUE(screens.panel.soundsToggle->isOn());
+    ASSERT_TRUE(f.PressControl("MenuSettings"));
+    f.Seconds(0.5f);
+    auto music = f.session().Canvas().Find<eng::Toggle>("SettingsMusic");
+    auto sounds = f.session().Canvas().Find<eng::Toggle>("SettingsSounds");
+    ASSERT_TRUE(music && sounds);
+    ASSERT_TRUE(music->isOn());
+    ASSERT_TRUE(sounds->isOn());
     const eng::Image img = Shoot(f, painter, PictureName("popup-settings", shape));
     const int w = img.width, h = img.height;
     // Two green switches on the white card in the middle; the dimmer darkens the corners.

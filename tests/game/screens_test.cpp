@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ads/memory_ad_service.h"
+#include "engine/core/clock.h"
+
 #include "content/texts.h"
 #include "engine/analytics/memory_analytics.h"
 #include "engine/app/world.h"
@@ -80,7 +83,10 @@ class ScreenTest : public ::testing::Test {
   eng::ScriptedHttpClient http;
   eng::NullAudioDevice audio;
   eng::NullRenderer renderer;
-  Services services{world, store, json, params, random, canvas, http, audio, renderer};
+  eng::DeviceClock deviceClock;
+  eng::MemoryAdService ads;
+  Services services{world, store,  json,     params,      random, canvas,
+                    http,  audio, renderer, deviceClock, ads};
 };
 
 // ---- Menu --------------------------------------------------------------------------------

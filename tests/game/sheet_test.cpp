@@ -137,11 +137,11 @@ class SheetSceneTest : public ::testing::Test {
  protected:
   SheetSceneTest() : previous_(&eng::RoutineScheduler::Current()) {
     eng::RoutineScheduler::SetCurrent(&scheduler_);
-    GoogleSheetsLoader::ResetInstanceForTests();
+    GoogleSheetsLoader::ResetShared();
   }
   ~SheetSceneTest() override {
     eng::RoutineScheduler::SetCurrent(previous_);
-    GoogleSheetsLoader::ResetInstanceForTests();
+    GoogleSheetsLoader::ResetShared();
   }
 
   void RunFrame(eng::HttpClient& http) {
@@ -202,7 +202,7 @@ TEST_F(GoogleSheetLoaderTest, MissingIdsAreLoggedAndNothingIsRequested) {
   const Case cases[] = {{"S", "", "no tab id"}, {"", "G", "no spreadsheet id"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    GoogleSheetsLoader::ResetInstanceForTests();
+    GoogleSheetsLoader::ResetShared();
     log.Clear();
     eng::ScriptedHttpClient http;
     const SheetObjects sheet = CreateSheetObjects(scene, http, {"http://x", c.sheetId, c.gid});

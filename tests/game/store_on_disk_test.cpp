@@ -27,6 +27,7 @@
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
 #include "game/scene/game_session.h"
+#include "game/scene/shared_state.h"
 
 namespace tripile::testing {
 namespace {
@@ -34,18 +35,11 @@ namespace {
 namespace fs = std::filesystem;
 
 
-void ResetClassWideState() {
-  ObjectPooler::Instance = nullptr;
-  GoogleSheetsLoader::ResetInstanceForTests();
-  Spawner::LevelRestart = false;
-  BottomCells::currentCoroutine = 0;
-}
-
 // One run of the app on a data folder: its own SQLite store and analytics file.
 class RunOnDisk {
  public:
   explicit RunOnDisk(const fs::path& folder) {
-    ResetClassWideState();
+    ResetSharedState();
     SessionConfig c;
     c.dataDir = folder.string();
     c.seed = 7;
@@ -56,7 +50,7 @@ class RunOnDisk {
   }
   ~RunOnDisk() {
     session_.reset();
-    ResetClassWideState();
+    ResetSharedState();
   }
   RunOnDisk(const RunOnDisk&) = delete;
   RunOnDisk& operator=(const RunOnDisk&) = delete;
@@ -132,12 +126,12 @@ nlohmann::ordered_json JsonLine(const std::string& event, int level) {
 // Plays the first level through the pointer, in its tutorial order.
 void PlayFirstLevel(GameSession& s) {
   Autoplayer player(s);
-  MainGameManager& game = *s.Scene().mainGameManager;
+  MainGameManager& game = *s.Scene().Get<MainGameManager>();
   s.Advance(1.5f);
   for (int guard = 0; guard < 600 && !game.allObjects.empty(); ++guard) {
     SelectableObject* due = nullptr;
     for (SelectableObject* o : game.allObjects)
-      if (o->itemCounter == s.Scene().inputManager->counter && !o->isInCell && o->currentCell < 0)
+      if (o->itemCounter == s.Scene().Get<InputManager>()->counter && !o->isInCell && o->currentCell < 0)
         due = o;
     const auto at = due && !game.gameStopped ? TapPointOf(s, *due) : std::nullopt;
     if (at)
@@ -185,16 +179,16 @@ TEST(StoreOnDisk, AWonLevelIsStillWonInTheNextRunOnTheSameFolder) {
   ASSERT_FALSE(folder.Path().empty());
   {
     RunOnDisk run(folder.Path());
-    EXPECT_EQ(run.session().Scene().spawner->currentLevel, 0);
+    EXPECT_EQ(run.session().Scene().Get<Spawner>()->currentLevel, 0);
     PlayFirstLevel(run.session());
-    ASSERT_TRUE(run.session().Scene().mainGameManager->allObjects.empty());
+    ASSERT_TRUE(run.session().Scene().Get<MainGameManager>()->allObjects.empty());
     EXPECT_EQ(keys::Get(run.session().Store(), keys::kCurrentLevel), 1);
   }
   {
     RunOnDisk run(folder.Path());
     EXPECT_EQ(keys::Get(run.session().Store(), keys::kCurrentLevel), 1);
     EXPECT_EQ(keys::Get(run.session().Store(), keys::kTuta), 1);
-    EXPECT_EQ(run.session().Scene().spawner->currentLevel, 1);
+    EXPECT_EQ(run.session().Scene().Get<Spawner>()->currentLevel, 1);
   }
   std::vector<std::string> columns;
   const std::vector<Row> rows = ReadPrefs(folder.Path() / "prefs.sqlite3", &columns);

@@ -133,7 +133,7 @@ TEST_F(Countdown, TakingTheAddTimeOfferRestartsAtSixty) {
   f.Seconds(3.0f + 3.0f * kFrame);
   ASSERT_TRUE(f.ui().RescueShown());
   ASSERT_EQ(f.ui().RescueOffer(), 0);
-  f.ui().RescueFreeButton()->Click();
+  ASSERT_TRUE(f.PressControl("RescuePay"));
   EXPECT_FALSE(f.ui().RescueShown());
   EXPECT_FALSE(f.game().gameStopped);
   EXPECT_EQ(f.timer().text, "60");

@@ -15,23 +15,21 @@
 #include "game/play/selectable_object.h"
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
+#include "game/scene/shared_state.h"
+#include "engine/ui/button.h"
 #include "game/shell/tutorial.h"
+#include "engine/ui/controls_view.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile::testing {
 
 GameFixture::GameFixture(GameOptionsForTest o) {
-  // Class-wide state from an earlier scene in the same test binary.
-  ObjectPooler::Instance = nullptr;
-  GoogleSheetsLoader::ResetInstanceForTests();
-  Spawner::LevelRestart = false;
-  BottomCells::currentCoroutine = 0;
-
   keys::Set(store_, keys::kCurrentLevel, o.level);
   if (o.tutorialDone) {
     keys::Set(store_, keys::kTuta, 1);
     keys::Set(store_, keys::kFirstGame, 1);
   }
+  keys::Set(store_, keys::kMoney, o.coins);
   SessionConfig c;
   c.seed = o.seed;
   c.seeded = true;
@@ -44,22 +42,48 @@ GameFixture::GameFixture(GameOptionsForTest o) {
   c.renderer = o.renderer;
   session_ = std::make_unique<GameSession>(c);
   session_->Start();
+  // Scenario tests start on the level; the menu's own tests ask for it.
+  if (!o.stayOnMenu && ui().MenuShown()) ui().StartLevel();
 }
 
 GameFixture::~GameFixture() {
   session_.reset();
-  ObjectPooler::Instance = nullptr;
-  GoogleSheetsLoader::ResetInstanceForTests();
+  ResetSharedState();
 }
 
-MainGameManager& GameFixture::game() { return *session_->Scene().mainGameManager; }
-BottomCells& GameFixture::bar() { return *session_->Scene().bottomCells; }
-BoxesManager& GameFixture::boxes() { return *session_->Scene().boxesManager; }
-Spawner& GameFixture::spawner() { return *session_->Scene().spawner; }
-UIManager& GameFixture::ui() { return *session_->Scene().uiManager; }
-InputManager& GameFixture::input() { return *session_->Scene().inputManager; }
-Timer& GameFixture::timer() { return *session_->Scene().timer; }
-Tutorial& GameFixture::tutorial() { return *session_->Scene().tutorial; }
+MainGameManager& GameFixture::game() { return *session_->Scene().Get<MainGameManager>(); }
+BottomCells& GameFixture::bar() { return *session_->Scene().Get<BottomCells>(); }
+BoxesManager& GameFixture::boxes() { return *session_->Scene().Get<BoxesManager>(); }
+Spawner& GameFixture::spawner() { return *session_->Scene().Get<Spawner>(); }
+UIManager& GameFixture::ui() { return *session_->Scene().Get<UIManager>(); }
+InputManager& GameFixture::input() { return *session_->Scene().Get<InputManager>(); }
+Timer& GameFixture::timer() { return *session_->Scene().Get<Timer>(); }
+Tutorial& GameFixture::tutorial() { return *session_->Scene().Get<Tutorial>(); }
+LevelScope& GameFixture::levelScope() { return session_->Scene().levelScope; }
+
+bool GameFixture::PressControl(std::string_view id) {
+  // Where a finger would press it: the control must be on screen, on top and enabled. The press
+  // and the release come in one frame, so a test's timing is its own.
+  const auto c = eng::FindControlOnScreen(session_->Canvas(), id);
+  if (!c || !c->enabled) return false;
+  session_->PointerDown(c->centreOnScreen);
+  session_->PointerUp(c->centreOnScreen);
+  return true;
+}
+
+bool GameFixture::RetryFromPause() {
+  const int generation = levelScope().Generation();
+  if (!PressControl("PauseButton") || !PressControl("PauseRestart")) return false;
+  PressControl("LifeWarningRestart");  // not shown while lives are infinite
+  return RunUntil([&] { return levelScope().Generation() != generation; }, 1.0f);
+}
+
+bool GameFixture::RetryAfterLoss() {
+  const int generation = levelScope().Generation();
+  if (!PressControl("RescueGiveUp")) return false;
+  if (!RunUntil([&] { return PressControl("LoseRetry"); }, 2.0f)) return false;
+  return RunUntil([&] { return levelScope().Generation() != generation; }, 1.0f);
+}
 
 void GameFixture::Frames(int n) {
   for (int i = 0; i < n; ++i) session_->Frame(eng::World::kFixedStep);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ class UIManager;
 class InputManager;
 class Timer;
 class Tutorial;
+class LevelScope;
 }  // namespace tripile
 
 namespace tripile::testing {
@@ -40,6 +42,8 @@ struct GameOptionsForTest {
   eng::Vec2 screen{540.0f, 960.0f};
   std::optional<int> fixedLevel;
   eng::Renderer* renderer = nullptr;  // a real one for pictures; headless otherwise
+  int coins = 1000;         // stored "Money" before start-up, so rescues can be paid
+  bool stayOnMenu = false;  // otherwise a start on the menu goes straight into the level
 };
 
 class GameFixture {
@@ -61,6 +65,18 @@ class GameFixture {
   InputManager& input();
   Timer& timer();
   Tutorial& tutorial();
+  LevelScope& levelScope();
+
+  // Presses the control with this id as a player would: only a visible, enabled button of the
+  // topmost view (the top open popup, else the level screen). Returns whether there was one.
+  // Presses the control of that id as a finger would; false when it is not on screen, covered
+  // or disabled.
+  bool PressControl(std::string_view id);
+  // Restarts the level from the pause screen (confirming the life warning) and runs until the
+  // new level is built, past the fade's first half.
+  bool RetryFromPause();
+  // Gives up the rescue offer and retries from the lose popup, until the level is rebuilt.
+  bool RetryAfterLoss();
 
   void Frames(int n);
   void Seconds(float s);

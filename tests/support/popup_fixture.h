@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ads/memory_ad_service.h"
 #include "engine/analytics/memory_analytics.h"
 #include "engine/app/world.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/net/scripted_http_client.h"
@@ -32,7 +34,10 @@ struct PopupFixture {
   eng::ScriptedHttpClient http;
   eng::NullAudioDevice audio;
   eng::NullRenderer renderer;
-  Services services{world, store, json, params, random, canvas, http, audio, renderer};
+  eng::DeviceClock deviceClock;
+  eng::MemoryAdService ads;
+  Services services{world, store,  json,     params,      random, canvas,
+                    http,  audio, renderer, deviceClock, ads};
   eng::log::Capture log;
 
   PopupFixture() { canvas.SetScreenSize({540.0f, 960.0f}); }

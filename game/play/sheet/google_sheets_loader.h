@@ -26,7 +26,8 @@ class GoogleSheetsLoader : public eng::Behaviour {
   void StartDownload();
   void OnDownloadFinished(const Level& data);
 
-  static void ResetInstanceForTests() { Instance = nullptr; }
+  // Forgets the live holder (see game/scene/shared_state.h).
+  static void ResetShared() { Instance = nullptr; }
 
  private:
   // Lets the loader's event outlive this holder safely, whichever is freed first.

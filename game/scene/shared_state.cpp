@@ -1,0 +1,23 @@
+#include "game/scene/shared_state.h"
+
+#include "game/collect/bottom_cells.h"
+#include "game/play/object_pooler.h"
+#include "game/play/sheet/google_sheets_loader.h"
+#include "game/play/spawner.h"
+#include "game/shell/ads_manager.h"
+#include "game/shell/settings.h"
+#include "game/shell/ui_manager.h"
+
+namespace tripile {
+
+void ResetSharedState() {
+  UIManager::ResetShared();           // moneyAmount
+  Settings::ResetShared();            // isMusicEnabled, isSoundsEnabled
+  AdsManager::ResetStatics();        // timer, rewShowed
+  Spawner::ResetShared();             // LevelRestart
+  BottomCells::ResetShared();         // currentCoroutine
+  ObjectPooler::ResetShared();        // Instance
+  GoogleSheetsLoader::ResetShared();  // Instance
+}
+
+}  // namespace tripile

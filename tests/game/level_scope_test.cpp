@@ -1,0 +1,266 @@
+// What a level starts ends with it: pausing across a loss, retrying during a rescue or a scroll,
+// the near-miss pick of an object in flight, and a stored level that cannot be played.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/levels.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "game/autoplay/autoplayer.h"
+#include "game/collect/bottom_cells.h"
+#include "game/collect/box.h"
+#include "game/collect/boxes_manager.h"
+#include "game/collect/timer.h"
+#include "game/data/store_keys.h"
+#include "game/play/input_manager.h"
+#include "game/play/layers.h"
+#include "game/play/level_scope.h"
+#include "game/play/main_game_manager.h"
+#include "game/play/object_pooler.h"
+#include "game/play/selectable_object.h"
+#include "game/play/spawner.h"
+#include "game/shell/ads_manager.h"
+#include "game/shell/settings.h"
+#include "game/shell/ui_manager.h"
+#include "support/game_fixture.h"
+
+namespace tripile::testing {
+namespace {
+
+using S = eng::AnalyticsCall::Service;
+
+int Count(const std::vector<std::string>& v, const std::string& s) {
+  return static_cast<int>(std::count(v.begin(), v.end(), s));
+}
+
+// Taps one object of `type` and waits until it has landed.
+void TapAndLand(GameFixture& f, const std::string& type) {
+  SelectableObject* o = nullptr;
+  ASSERT_TRUE(f.RunUntil([&] { return (o = f.TopmostOfType(type)) != nullptr; }, 2.0f)) << type;
+  f.Tap(*o);
+  ASSERT_TRUE(f.RunUntil([&] { return o->isInCell; }, 2.0f));
+}
+
+// Two objects of each of three types land in the bar; a seventh of a fourth type is tapped and
+// left in flight: when it lands the bar is full with nothing to clear.
+SelectableObject* FillTheBarButTheLastFlight(GameFixture& f) {
+  const std::vector<std::string> types = f.FieldTypes();
+  EXPECT_GE(types.size(), 4u);
+  for (int t = 0; t < 3; ++t)
+    for (int k = 0; k < 2; ++k) TapAndLand(f, types[static_cast<std::size_t>(t)]);
+  EXPECT_EQ(f.bar().lastIndex, 5);
+  SelectableObject* last = f.TopmostOfType(types[3]);
+  EXPECT_NE(last, nullptr);
+  if (!last) return nullptr;
+  f.Tap(*last);
+  EXPECT_FALSE(last->isInCell) << "the last flight must still be under way";
+  return last;
+}
+
+// The level fails on a full bar and the clear-bar rescue is taken.
+void LoseOnAFullBarAndTakeTheClearBarRescue(GameFixture& f) {
+  SelectableObject* last = FillTheBarButTheLastFlight(f);
+  ASSERT_NE(last, nullptr);
+  ASSERT_TRUE(f.RunUntil([&] { return f.ui().RescueShown(); }, 2.0f));
+  ASSERT_EQ(f.ui().RescueOffer(), 1);
+  ASSERT_TRUE(f.PressControl("RescuePay"));
+}
+
+TEST(LevelScope, ALossWhilePausedStaysLostAfterTheResume) {
+  GameFixture f({.level = 3});
+  f.Settle();
+  SelectableObject* last = FillTheBarButTheLastFlight(f);
+  ASSERT_NE(last, nullptr);
+  ASSERT_TRUE(f.PressControl("PauseButton"));
+  ASSERT_TRUE(f.RunUntil([&] { return last->isInCell; }, 2.0f));
+  ASSERT_TRUE(f.ui().RescueShown());
+  ASSERT_TRUE(f.PressControl("PauseResume"));
+
+  // The loss stands: no countdown runs for it, touches stay blocked, the offer stays the one of
+  // the full bar, and the loss is reported once however long the player waits.
+  EXPECT_FALSE(f.timer().IsRunning());
+  EXPECT_TRUE(f.game().gameStopped);
+  f.Seconds(static_cast<float>(f.timer().levelTime) + 2.0f);
+  EXPECT_EQ(Count(f.Events(S::Params), "Level_Failed"), 1);
+  EXPECT_EQ(Count(f.Events(S::Json), "Level_Failed"), 1);
+  EXPECT_EQ(f.ui().RescueOffer(), 1);
+  EXPECT_FALSE(f.timer().IsRunning());
+}
+
+TEST(LevelScope, AWinWhilePausedStaysWonAfterTheResume) {
+  GameFixture f({.level = 3});
+  f.Settle();
+  ASSERT_TRUE(f.PressControl("PauseButton"));
+  const std::vector<SelectableObject*> field = f.game().allObjects;
+  for (SelectableObject* o : field) f.game().RemoveFromField(*o, true);
+  ASSERT_TRUE(f.PressControl("PauseResume"));
+  EXPECT_FALSE(f.timer().IsRunning());
+  f.Seconds(static_cast<float>(f.timer().levelTime) + 2.0f);
+  EXPECT_EQ(Count(f.Events(S::Params), "Level_Failed"), 0);
+  EXPECT_TRUE(f.ui().VictoryShown());
+}
+
+TEST(LevelScope, ARetryJustAfterTheClearBarRescueEndsTheRescue) {
+  GameFixture f({.level = 3});
+  f.Settle();
+  LoseOnAFullBarAndTakeTheClearBarRescue(f);
+  f.Seconds(0.2f);  // two of the seven objects are on their way back
+  ASSERT_TRUE(f.RetryFromPause());
+  const double restartedAt = GameTime(f);
+  f.Seconds(0.2f);
+
+  // The new level's first picks stay in the bar, and one countdown runs.
+  const std::string type = f.FieldTypes().front();
+  TapAndLand(f, type);
+  TapAndLand(f, type);
+  ASSERT_LT(GameTime(f) - restartedAt, 1.0) << "the picks must fall within the rescue's run";
+  f.Seconds(1.5f);
+  EXPECT_EQ(f.game().moveHistory.size(), 2u);
+  EXPECT_EQ(f.bar().lastIndex, 1);
+  EXPECT_FALSE(f.game().gameStopped);
+  EXPECT_EQ(f.timer().Routines().RunningCount(), 1);
+  const int before = f.timer().secondsLeft;
+  f.Seconds(2.0f);
+  EXPECT_EQ(f.timer().secondsLeft, before - 2);
+}
+
+TEST(LevelScope, ARetryWhileTheBoxRowScrollsBuildsTheNewRowInPlace) {
+  GameFixture f({.level = 15});  // seven types: the row is wider than the window
+  f.Settle();
+  BoxesManager& boxes = f.boxes();
+  // The box furthest out of the window, filled through the bar: its removal scrolls the row.
+  Box* far = nullptr;
+  for (Box* b : boxes.boxesList)
+    if (!far || std::abs(b->gameObject()->Position().x) > std::abs(far->gameObject()->Position().x))
+      far = b;
+  ASSERT_NE(far, nullptr);
+  ASSERT_GT(std::abs(far->gameObject()->Position().x), boxes.visibleEdge + 0.1f);
+  const std::string type = far->type;
+  for (int k = 0; k < 3; ++k) TapAndLand(f, type);
+  f.Frames(2);
+  ASSERT_NE(boxes.row->Position().x, 0.0f) << "the row must be scrolling";
+
+  ASSERT_TRUE(f.RetryFromPause());
+  f.Seconds(1.0f);
+  EXPECT_EQ(boxes.row->Position().x, 0.0f);
+  ASSERT_NE(boxes.activePointSet, nullptr);
+  for (std::size_t i = 0; i < boxes.boxesList.size(); ++i) {
+    const eng::Vec3 at = boxes.activePointSet->Child(i)->Position();
+    EXPECT_NEAR(boxes.boxesList[i]->gameObject()->Position().x, at.x, 1e-4f) << "box " << i;
+  }
+}
+
+// Where the ray through a screen point meets the tray floor, with the field parked out of it.
+std::optional<eng::Vec3> FloorUnder(GameFixture& f, eng::Vec2 p) {
+  const eng::Ray ray = PointerRay(f, p);
+  for (const eng::RayHit& h : f.session().World().physics.RaycastAll(ray.origin, ray.direction))
+    if (h.object && h.object->layer == layers::kTrayFloor) return h.point;
+  return std::nullopt;
+}
+
+TEST(LevelScope, TheNearMissPickPassesOverAnObjectFlyingToTheBar) {
+  GameFixture f({.level = 3});
+  ParkField(f);
+  const eng::Vec2 point{220.0f, 560.0f};
+  const auto floor = FloorUnder(f, point);
+  ASSERT_TRUE(floor);
+  SelectableObject* o = f.game().allObjects.front();
+  Pin(*o, *floor + eng::Vec3{1.0f, 0.0f, 0.0f});
+  f.Frames(1);
+  o->SendToBar();  // on its way, still on the field's list, still within reach
+  f.Press(point);
+  EXPECT_NE(f.input().heldObject, o);
+  f.Release(point);
+  EXPECT_EQ(f.bar().lastIndex, 0);
+  EXPECT_EQ(o->currentCell, 0);
+  ASSERT_TRUE(f.RunUntil([&] { return o->isInCell; }, 2.0f));
+  EXPECT_EQ(f.game().moveHistory, std::vector<SelectableObject*>{o});
+}
+
+TEST(LevelScope, TheNearMissPickPassesOverAnObjectFlyingBackFromTheBar) {
+  GameFixture f({.level = 3});
+  ParkField(f);
+  SelectableObject* o = f.game().allObjects.front();
+  Pin(*o, {0.0f, 0.0f, 1.0f});
+  f.Frames(1);
+  o->SendToBar();
+  ASSERT_TRUE(f.RunUntil([&] { return o->isInCell; }, 2.0f));
+  f.game().ReturnLastObject(true);
+  // Late in its flight back it passes within reach of the floor below it.
+  std::optional<eng::Vec2> press;
+  ASSERT_TRUE(f.RunUntil(
+      [&] {
+        if (o->objectCollider->ColliderEnabled()) return false;
+        const eng::Vec2 p = f.ScreenPointOf(*o);
+        const auto floor = FloorUnder(f, p);
+        if (!floor || glm::length(*floor - o->gameObject()->Position()) >= 1.3f) return false;
+        press = p;
+        return true;
+      },
+      2.0f));
+  ASSERT_FALSE(o->objectCollider->ColliderEnabled()) << "the flight back must still be under way";
+  f.Press(*press);
+  EXPECT_NE(f.input().heldObject, o);
+  f.Release(*press);
+  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_TRUE(f.game().moveHistory.empty());
+}
+
+TEST(LevelScope, LeavingALevelEndsEverythingItStarted) {
+  GameFixture f({.level = 3});
+  f.Settle();
+  const std::string type = f.FieldTypes().front();
+  for (int k = 0; k < 3; ++k) TapAndLand(f, type);  // a removal under way, objects in flight
+  ASSERT_GT(f.levelScope().RunningRoutines(), 0);
+  ASSERT_GT(f.levelScope().PlayingTweens(), 0);
+  const int generation = f.levelScope().Generation();
+  f.game().ClearField();
+  EXPECT_EQ(f.levelScope().Generation(), generation + 1);
+  EXPECT_EQ(f.levelScope().RunningRoutines(), 0);
+  EXPECT_EQ(f.levelScope().PlayingTweens(), 0);
+  EXPECT_FALSE(f.timer().IsRunning());
+  EXPECT_EQ(f.bar().Routines().RunningCount(), 0);
+}
+
+TEST(LevelScope, ANegativeStoredLevelIsPlayedAsTheFirstLevel) {
+  GameFixture f({.level = -3});
+  const Level& first = content::BuiltInLevels().front();
+  EXPECT_EQ(f.spawner().currentLevel, 0);
+  EXPECT_EQ(f.ui().LevelText(), "Level 1");
+  EXPECT_EQ(f.timer().levelTime, first.secondsToComplete);
+  std::vector<std::string> types;
+  for (const auto& e : first.objects) types.push_back(e.objectType);
+  EXPECT_EQ(f.FieldTypes(), types);
+  EXPECT_EQ(f.game().allObjects.size(), 9u);
+  EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 0);
+  EXPECT_TRUE(f.log().ContainsSubstring(eng::log::Level::Warning, "CurrentLevel"));
+}
+
+// The class-wide state a session leaves behind does not reach the next one: the session resets
+// it when it is made.
+TEST(SharedState, ANewSessionStartsFromAFreshRunsState) {
+  // What a run leaves in the statics (the fixture itself resets them when it ends).
+  UIManager::moneyAmount = 250;
+  Spawner::LevelRestart = true;
+  AdsManager::rewShowed = true;
+  AdsManager::timer = 3.0f;
+  BottomCells::currentCoroutine = 2;
+  Settings::isMusicEnabled = Settings::isSoundsEnabled = false;
+  GameFixture next({.level = 3, .coins = 0});
+  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_EQ(AdsManager::timer, 180.0f);
+  EXPECT_FALSE(AdsManager::rewShowed);
+  EXPECT_EQ(UIManager::moneyAmount, 0);  // the new store's "Money"
+  EXPECT_TRUE(Settings::isMusicEnabled);  // the new store's switches, applied at start
+  // The restart flag was cleared before the first level of the new session was reported.
+  EXPECT_EQ(next.Events(S::Params).front(), "Level_Started");
+  EXPECT_EQ(ObjectPooler::Instance, next.session().Scene().pooler);
+}
+
+}  // namespace
+}  // namespace tripile::testing

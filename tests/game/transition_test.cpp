@@ -1,0 +1,267 @@
+// Random moves between the level's states: seeded sequences of taps, pauses, resumes, retries,
+// rescues and the next level, pressed through the screens' controls at random moments, with the
+// whole game checked after every frame. A broken rule names the seed, the step and the action,
+// so the run can be replayed.
+//
+// The actions are a table: a new way in or out of a level (home and the menu, ad rewards,
+// backgrounding, boosters) is one more row with its weight and its act.
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/world.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tween.h"
+#include "game/autoplay/autoplayer.h"
+#include "game/collect/bottom_cells.h"
+#include "game/collect/timer.h"
+#include "game/play/level_scope.h"
+#include "game/play/main_game_manager.h"
+#include "game/play/object_pooler.h"
+#include "game/play/selectable_object.h"
+#include "game/shell/ui_manager.h"
+#include "support/bar_invariants.h"
+#include "support/game_fixture.h"
+
+namespace tripile::testing {
+namespace {
+
+constexpr int kSeeds = 24;
+constexpr int kSteps = 70;
+
+class TransitionRun {
+ public:
+  explicit TransitionRun(std::uint64_t seed)
+      : f_({.level = LevelFor(seed), .seed = seed}),
+        rng_(static_cast<std::mt19937::result_type>(seed)),
+        skill_(seed % 2 == 0 ? 8 : 3) {
+    level_ = f_.game().allObjects;
+    generation_ = f_.levelScope().Generation();
+  }
+
+  // Plays; returns "" or the first broken rule with its step and action.
+  std::string Play() {
+    if (std::string v = Check(); !v.empty()) return "at start: " + v;
+    for (step_ = 0; step_ < kSteps && violation_.empty(); ++step_) {
+      Act();
+      if (std::string v = Check(); !v.empty()) Fail(v);
+      Frames(Roll(12));
+    }
+    return violation_;
+  }
+
+ private:
+  struct Action {
+    const char* name;
+    int weight;
+    // Takes the action if it can be taken now; false when it cannot.
+    bool (*act)(TransitionRun&);
+  };
+
+  // What the player can do. Presses go through the controls of the topmost screen, so an
+  // action that no visible control offers at the moment is simply not taken.
+  static const std::vector<Action>& Actions() {
+    static const std::vector<Action> actions{
+        {"tap", 50, [](TransitionRun& r) { return r.Tap(); }},
+        {"pause", 3, [](TransitionRun& r) { return r.f_.PressControl("PauseButton"); }},
+        // The moments where a pause meets the level's own changes: an object is on its way.
+        {"pause during a flight", 4,
+         [](TransitionRun& r) { return r.SomethingFlies() && r.f_.PressControl("PauseButton"); }},
+        // A press anywhere over the tray: often a near miss on the floor.
+        {"tap anywhere", 8, [](TransitionRun& r) { return r.TapAnywhere(); }},
+        {"resume", 10, [](TransitionRun& r) { return r.f_.PressControl("PauseResume"); }},
+        {"retry from the pause", 3,
+         [](TransitionRun& r) { return r.f_.RetryFromPause(); }},
+        {"rescue", 10, [](TransitionRun& r) { return r.f_.PressControl("RescuePay"); }},
+        {"retry after a loss", 3,
+         [](TransitionRun& r) { return r.f_.RetryAfterLoss(); }},
+        {"next level", 6, [](TransitionRun& r) {
+           return r.f_.PressControl("VictoryNoThanks") || r.f_.PressControl("VictoryNext");
+         }},
+        {"wait", 10, [](TransitionRun& r) { return r.Frames(r.Roll(90)), true; }},
+        // Long enough for a countdown to run out now and then.
+        {"wait long", 2, [](TransitionRun& r) { return r.Frames(60 * (5 + r.Roll(25))), true; }},
+    };
+    return actions;
+  }
+
+  // Skilled runs play the early levels (the pause button shows from level 2 on); the others
+  // levels of five to seven types, whose bar fills up.
+  static int LevelFor(std::uint64_t seed) {
+    return seed % 2 == 0 ? 2 + static_cast<int>(seed / 2 % 4) : 8 + static_cast<int>(seed / 2 % 8);
+  }
+
+  int Roll(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+  // Takes one action of the table, drawn by weight; waits a frame when none can be taken.
+  void Act() {
+    const auto& actions = Actions();
+    int total = 0;
+    for (const Action& a : actions) total += a.weight;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      int pick = Roll(total);
+      for (const Action& a : actions) {
+        if (pick >= a.weight) {
+          pick -= a.weight;
+          continue;
+        }
+        action_ = a.name;
+        if (a.act(*this)) return;
+        break;
+      }
+    }
+    action_ = "wait";
+    Frames(1);
+  }
+
+  // Skilled taps are the autoplayer's; the others go to any free object or, half of the time,
+  // to one that forms no triple, so the bar fills up and the level is lost.
+  bool Tap() {
+    // Under an open popup the player presses its buttons, not the field.
+    if (f_.ui().VictoryShown() || f_.ui().RescueShown() || f_.ui().PauseShown()) return false;
+    if (Roll(10) < skill_) return PlayWell();
+    return TapSomething(Roll(2) == 0);
+  }
+
+  // A tap on a free object, through the real pointer path.
+  bool TapSomething(bool avoidTriples) {
+    Objects resting = RestingObjects(f_);
+    if (avoidTriples)
+      std::erase_if(resting, [&](const SelectableObject* o) {
+        const auto it = f_.bar().typeStacks.find(o->objectType);
+        return it != f_.bar().typeStacks.end() && it->second.size() >= 2;
+      });
+    if (resting.empty()) return false;
+    SelectableObject* o = resting[static_cast<std::size_t>(Roll(static_cast<int>(resting.size())))];
+    const auto p = TapPointOf(f_.session(), *o);
+    return p && TapAt(*p);
+  }
+
+  bool SomethingFlies() {
+    for (const SelectableObject* o : f_.game().allObjects)
+      if (!o->IsResting()) return true;
+    return false;
+  }
+
+  bool TapAnywhere() {
+    if (f_.ui().VictoryShown() || f_.ui().RescueShown() || f_.ui().PauseShown()) return false;
+    const eng::Vec2 screen = f_.session().World().input.ScreenSize();
+    const float x = std::uniform_real_distribution<float>(0.1f, 0.9f)(rng_);
+    const float y = std::uniform_real_distribution<float>(0.25f, 0.75f)(rng_);
+    return TapAt({x * screen.x, y * screen.y});
+  }
+
+  // The tap the autoplayer would make: levels get won too, so the victory's paths are taken.
+  bool PlayWell() {
+    const auto p = Autoplayer(f_.session()).ChooseTap();
+    return p && TapAt(*p);
+  }
+
+  // The tap's own frames are checked too: press, hold, release.
+  bool TapAt(eng::Vec2 p) {
+    f_.session().PointerDown(p);
+    Frames(1 + Roll(3));
+    f_.session().PointerUp(p);
+    Frames(1);
+    return true;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n && violation_.empty(); ++i) {
+      f_.Frames(1);
+      if (std::string v = Check(); !v.empty()) Fail(v);
+    }
+  }
+
+  void Fail(const std::string& v) {
+    if (violation_.empty())
+      violation_ = "step " + std::to_string(step_) + " (" + action_ + "): " + v;
+  }
+
+  // Routines and tweens of a level that was left: each is tagged with the level it was first
+  // seen in, and none may outlive it.
+  std::string LeftoversOfLeftLevels() {
+    const int now = f_.levelScope().Generation();
+    auto seen = [&](const void* state) {
+      auto [it, fresh] = firstSeen_.try_emplace(state, now);
+      (void)fresh;
+      return it->second;
+    };
+    std::map<const void*, int> alive;
+    for (eng::Behaviour* b : f_.session().Scene().Managers())
+      for (const eng::RoutineHandle& h : b->Routines().Running()) {
+        if (seen(h.State().get()) < now) return "a routine of a left level still runs";
+        alive[h.State().get()] = now;
+      }
+    for (const auto& t : f_.session().World().tweens.Active()) {
+      // Tweens of scene objects; the screens' own animations (a popup's pop-in) are not the
+      // level's.
+      if (!t->playing || !t->target) continue;
+      if (seen(t.get()) < now) return "a tween of a left level still plays";
+      alive[t.get()] = now;
+    }
+    // Forget what has ended, so a new state at a reused address starts afresh.
+    std::erase_if(firstSeen_, [&](const auto& kv) { return !alive.count(kv.first); });
+    return "";
+  }
+
+  // Every pooled object of the game is in exactly one place: on one list of the level on the
+  // field (and shown), or hidden in its pool.
+  std::string EveryObjectInOnePlace() {
+    const MainGameManager& gm = f_.game();
+    for (const auto& [tag, queue] : ObjectPooler::Instance->poolDictionary)
+      for (eng::SceneObject* copy : queue) {
+        const auto* o = copy->GetBehaviour<SelectableObject>();
+        if (!o) continue;
+        const auto count = [o](const Objects& v) { return std::count(v.begin(), v.end(), o); };
+        const auto places = count(gm.allObjects) + count(gm.moveHistory) + count(gm.matchedObjects);
+        if (places > 1) return "a " + tag + " is in " + std::to_string(places) + " lists";
+        if (places == 0 && copy->ActiveSelf()) return "a " + tag + " of no level is still shown";
+        if (places == 1 && !copy->ActiveSelf()) return "a " + tag + " of the level is hidden";
+      }
+    return "";
+  }
+
+  std::string Check() {
+    if (f_.levelScope().Generation() != generation_) {
+      // A new level was built (a tap may land on a button too): its objects are the ones on
+      // the field now.
+      generation_ = f_.levelScope().Generation();
+      level_ = f_.game().allObjects;
+    }
+    Timer& timer = f_.timer();
+    if (timer.Routines().RunningCount() > 1)
+      return std::to_string(timer.Routines().RunningCount()) + " countdowns run";
+    if (f_.ui().RescueShown() && timer.IsRunning())
+      return "a countdown runs under the rescue offer";
+    if (f_.ui().PauseShown() && timer.IsRunning()) return "a countdown runs under the pause";
+    if (std::string v = LeftoversOfLeftLevels(); !v.empty()) return v;
+    if (std::string v = EveryObjectInOnePlace(); !v.empty()) return v;
+    return BarViolation(f_, level_);
+  }
+
+  GameFixture f_;
+  std::mt19937 rng_;
+  // Out of ten taps, how many the autoplayer chooses: the skilled runs win levels and take the
+  // victory's paths, the others fill the bar and lose.
+  int skill_;
+  Objects level_;
+  int generation_ = 0;
+  int step_ = 0;
+  std::string action_ = "start";
+  std::string violation_;
+  std::map<const void*, int> firstSeen_;
+};
+
+TEST(Transitions, RandomMovesBetweenLevelStatesLeaveNothingOfALeftLevelRunning) {
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    TransitionRun run(seed);
+    EXPECT_EQ(run.Play(), "") << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tripile::testing
