@@ -8,7 +8,7 @@
 namespace tripile {
 
 AudioManager::AudioManager(eng::AudioDevice& device, int soundVoices)
-    : musicSource(device.CreateVoice()) {
+    : musicSource(device.CreateVoice()), device_(device) {
   for (int i = 0; i < std::max(soundVoices, 1); ++i) soundSources.push_back(device.CreateVoice());
 }
 
@@ -34,5 +34,8 @@ void AudioManager::PlayMusic(int index) {
 }
 
 void AudioManager::StopMusic() { musicSource->Stop(); }
+
+void AudioManager::PauseAll() { device_.PauseAll(); }
+void AudioManager::ResumeAll() { device_.ResumeAll(); }
 
 }  // namespace tripile

@@ -109,6 +109,37 @@ TEST(NullAudioDevice, VoicesKeepTheirOwnStartTimesAndClampTheirVolume) {
   EXPECT_FLOAT_EQ(second->Volume(), 0.0f);
 }
 
+// The app in the background: nothing moves on, nothing starts, and everything goes on after.
+TEST(NullAudioDevice, APausedDeviceHoldsEveryVoiceAndStartsNewOnesOnResume) {
+  eng::NullAudioDevice device;
+  auto effect = device.CreateVoice();
+  auto music = device.CreateVoice();
+  auto late = device.CreateVoice();
+  effect->Play(Silence(1.0f));
+  music->Play(Silence(0.5f), true);
+  device.Advance(0.6f);
+  device.PauseAll();
+  device.PauseAll();  // a second pause needs no second resume
+  EXPECT_TRUE(device.Paused());
+  late->Play(Silence(0.3f));
+  device.Advance(100.0f);
+  EXPECT_TRUE(effect->IsPlaying()) << "a paused voice still counts as playing";
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(late->IsPlaying());
+  EXPECT_NEAR(device.Time(), 0.6, 1e-6);
+
+  device.ResumeAll();
+  EXPECT_FALSE(device.Paused());
+  device.Advance(0.29f);
+  EXPECT_TRUE(effect->IsPlaying());
+  EXPECT_TRUE(late->IsPlaying()) << "the sound started while paused begins at the resume";
+  device.Advance(0.02f);
+  EXPECT_FALSE(late->IsPlaying());
+  device.Advance(0.1f);
+  EXPECT_FALSE(effect->IsPlaying()) << "the effect went on from 0.6 s, not from its start";
+  EXPECT_TRUE(music->IsPlaying());
+}
+
 TEST(NullAudioDevice, AVoiceOutlivingItsDeviceStaysUsable) {
   std::unique_ptr<eng::AudioVoice> voice;
   {
@@ -180,6 +211,38 @@ TEST(SdlMixerAudioDevice, VoicesPlayStopAndReuseChannelsOnTheDummyDriver) {
   c->Play(eng::AudioClip());
   EXPECT_FALSE(c->IsPlaying()) << "the empty clip replaces the sound with silence";
   a->Stop();
+}
+
+// A paused card holds its channels; a voice started meanwhile waits for the resume, and one
+// stopped meanwhile stays silent after it.
+TEST(SdlMixerAudioDevice, PauseHoldsTheVoicesAndResumeStartsWhatWasStartedMeanwhile) {
+  AudioDriver driver("dummy");
+  auto device = eng::SdlMixerAudioDevice::Open();
+  ASSERT_NE(device, nullptr);
+  const auto tone = eng::AudioClip::FromInt16("tone", 1, std::vector<std::int16_t>(kRate, 1000));
+  auto music = device->CreateVoice();
+  auto held = device->CreateVoice();
+  auto dropped = device->CreateVoice();
+  music->Play(tone, true);
+  device->PauseAll();
+  EXPECT_TRUE(device->Paused());
+  held->Play(tone, true);
+  dropped->Play(tone, true);
+  dropped->Stop();
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(held->IsPlaying()) << "a held start counts as playing, so its voice stays taken";
+  EXPECT_FALSE(dropped->IsPlaying());
+
+  device->ResumeAll();
+  EXPECT_FALSE(device->Paused());
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(held->IsPlaying());
+  EXPECT_FALSE(dropped->IsPlaying());
+  held.reset();  // a voice gone while others remain must leave the device's list
+  device->PauseAll();
+  device->ResumeAll();
+  EXPECT_TRUE(music->IsPlaying());
+  music->Stop();
 }
 
 // --- synthesis --------------------------------------------------------------------------------
