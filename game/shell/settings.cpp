@@ -15,6 +15,11 @@ constexpr int kOff = 1;
 bool Settings::isMusicEnabled = false;
 bool Settings::isSoundsEnabled = false;
 
+void Settings::ResetStatics() {
+  isMusicEnabled = false;
+  isSoundsEnabled = false;
+}
+
 Settings::Settings(eng::KeyValueStore& store, AudioManager* audioManager)
     : audio(audioManager), store_(store) {}
 

@@ -17,6 +17,9 @@ class Settings : public eng::Behaviour {
   // Both off until a Settings wakes and applies the stored choices.
   static bool isMusicEnabled;
   static bool isSoundsEnabled;
+  // Back to the state of a fresh process: both flags off. For tests, benchmarks and a new
+  // session in one process.
+  static void ResetStatics();
 
   // `audioManager` may be null: there is then no music to end.
   Settings(eng::KeyValueStore& store, AudioManager* audioManager);

@@ -22,17 +22,13 @@ eng::AudioClip Clip(const std::string& name, float seconds) {
 class AudioTest : public ::testing::Test {
  protected:
   AudioTest() {
-    Settings::isMusicEnabled = false;
-    Settings::isSoundsEnabled = false;
+    Settings::ResetStatics();
     for (int i = 0; i < 4; ++i) audio.soundClips.push_back(Clip("sound" + std::to_string(i), 1));
     audio.musicCllips = {Clip("track0", 8), Clip("track1", 8)};
     settings.mOrS[0] = [this](bool on) { shown[0] = on; };
     settings.mOrS[1] = [this](bool on) { shown[1] = on; };
   }
-  ~AudioTest() override {
-    Settings::isMusicEnabled = false;
-    Settings::isSoundsEnabled = false;
-  }
+  ~AudioTest() override { Settings::ResetStatics(); }
 
   // The clips the effect voices are playing now, by name ("" for an idle voice).
   std::vector<std::string> Playing() const {

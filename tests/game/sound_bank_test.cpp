@@ -93,7 +93,7 @@ TEST(SoundBank, ATriplesThreePlucksAfterATapAreAllHeardOnThreeVoices) {
     EXPECT_EQ(plucksPlaying(), before + 1) << "pluck " << i << " was dropped";
     device.Advance(0.12f);
   }
-  Settings::isSoundsEnabled = false;
+  Settings::ResetStatics();
 }
 
 // --- a WAV copy for listening and for outside level meters -----------------------------------
