@@ -2,8 +2,8 @@
 // the font and text layout, text entry, and the quads handed to the renderer.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
