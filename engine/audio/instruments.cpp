@@ -168,7 +168,8 @@ void Clap(Mix& m) {
     const bool tail = i == 3;
     burst.hold = tail ? 0.01f : 0.002f;
     burst.gain = tail ? 2.2f : 1.8f;
-    burst.env = tail ? Envelope{0.001f, 0.07f, 0.0f, 0.08f} : Envelope{0.0005f, 0.006f, 0.0f, 0.006f};
+    burst.env = tail ? Envelope{0.001f, 0.07f, 0.0f, 0.08f}
+                     : Envelope{0.0005f, 0.006f, 0.0f, 0.006f};
     burst.fromHz = 1400.0f;
     burst.toHz = 1100.0f;
     burst.resonance = 0.35f;

@@ -300,7 +300,8 @@ Mix::Mix(int channels, std::size_t frames, bool wrap)
 Mix Mix::OneShot(int channels) { return Mix(channels, 0, false); }
 Mix Mix::OneShot(int channels, std::vector<float> interleaved) {
   Mix m(channels, 0, false);
-  interleaved.resize(interleaved.size() - interleaved.size() % static_cast<std::size_t>(m.channels_));
+  const auto width = static_cast<std::size_t>(m.channels_);
+  interleaved.resize(interleaved.size() - interleaved.size() % width);
   m.samples_ = std::move(interleaved);
   return m;
 }

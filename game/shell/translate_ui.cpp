@@ -41,7 +41,8 @@ int LanguageIndex(std::string_view language) {
 
 std::optional<int> ParseLanguageOption(std::string_view value, std::string& error) {
   std::string lower;
-  for (const char c : value) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char c : value)
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const Code& c : kCodes)
     if (c.code == lower) return c.index;
   error = "--lang: '" + std::string(value) +
@@ -55,8 +56,9 @@ int ChooseLanguageIndex(std::optional<int> option, std::string_view systemLangua
 }
 
 std::string_view TranslateUI::Text(int index) const {
-  if (index >= 0 && index < language::kCount && !variations[static_cast<std::size_t>(index)].empty())
-    return variations[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= language::kCount) return variations[language::kEnglish];
+  const std::string_view text = variations[static_cast<std::size_t>(index)];
+  if (!text.empty()) return text;
   return variations[language::kEnglish];
 }
 

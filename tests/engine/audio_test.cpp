@@ -355,8 +355,9 @@ TEST(Synth, TheBandRendersEachDistinctNoteOnceAndPlaysItWhereverItSounds) {
   using eng::synth::Instrument;
   eng::synth::Band band(2.0f);
   for (int i = 0; i < 4; ++i) {
-    band.Play({.instrument = Instrument::Kick, .start = 0.5f * static_cast<float>(i), .gain = 0.5f});
-    band.Play({.instrument = Instrument::Bass, .start = 0.5f * static_cast<float>(i), .midi = 40,
+    const float at = 0.5f * static_cast<float>(i);
+    band.Play({.instrument = Instrument::Kick, .start = at, .gain = 0.5f});
+    band.Play({.instrument = Instrument::Bass, .start = at, .midi = 40,
                .hold = 0.3f, .gain = 0.5f});
   }
   band.Play({.instrument = Instrument::Bass, .start = 1.0f, .midi = 43, .hold = 0.3f});

@@ -436,8 +436,10 @@ TEST(UiFont, RussianAndUkrainianTextIsDrawnInBothStyles) {
       ASSERT_TRUE(font.Has(c, style));
       const FontGlyph* g = font.Find(c, style);
       ASSERT_EQ(g->codepoint, c);
-      const int x0 = static_cast<int>(std::lround(g->uvMin.x * static_cast<float>(font.AtlasWidth())));
-      const int y0 = static_cast<int>(std::lround(g->uvMin.y * static_cast<float>(font.AtlasHeight())));
+      const int x0 =
+          static_cast<int>(std::lround(g->uvMin.x * static_cast<float>(font.AtlasWidth())));
+      const int y0 =
+          static_cast<int>(std::lround(g->uvMin.y * static_cast<float>(font.AtlasHeight())));
       int inked = 0;
       for (int y = y0; y < y0 + static_cast<int>(g->size.y); ++y)
         for (int x = x0; x < x0 + static_cast<int>(g->size.x); ++x)

@@ -39,7 +39,8 @@ TEST(PhotoScript, EveryTypeIsLaidOutStillAndFramedAloneInTheScene) {
     const SelectableObject* s = photo.objects[i]->GetBehaviour<SelectableObject>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->objectType, types[i].name);
-    const float turn = glm::dot(photo.objects[i]->Rotation(), eng::EulerDegrees(types[i].endRotation));
+    const float turn =
+        glm::dot(photo.objects[i]->Rotation(), eng::EulerDegrees(types[i].endRotation));
     EXPECT_NEAR(std::fabs(turn), 1.0f, 1e-4f) << types[i].name;
     ASSERT_NE(s->body, nullptr);
     EXPECT_TRUE(s->body->IsKinematic()) << types[i].name;
