@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.0, 86400.0));
   cli.add_flag("--report", o.report, "Print one JSON line about the field at the end");
   cli.add_option("--screenshot", o.screenshot, "Render offscreen and write this PNG, then exit");
+  cli.add_option("--photo", o.photo,
+                 "Render every object type in a grid offscreen, write this PNG, then exit");
   cli.add_flag("--exit-after-first-frame", o.exitAfterFirstFrame,
                "Exit right after the first frame is shown (start-up timing)");
   auto* dd = cli.add_option("--data-dir", o.dataDir,
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
   if (!o.dataDirGiven) o.dataDir = tripile::app::DefaultDataDir();
   if (o.sheetHost.empty()) o.sheetHost = std::string(tripile::CVSLoader::kDefaultHost);
 
+  if (!o.photo.empty()) return tripile::app::RunPhoto(o);
   if (!o.screenshot.empty()) return tripile::app::RunScreenshot(o);
   if (o.autoplay) return tripile::app::RunAutoplay(o);
   if (o.headless) return tripile::app::RunHeadless(o);

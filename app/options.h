@@ -12,6 +12,7 @@ struct Options {
   double seconds = 0.0;  // 0: run until closed (window) or not at all (headless)
   bool report = false;
   std::string screenshot;
+  std::string photo;  // a picture of every object type
   bool exitAfterFirstFrame = false;
   std::string dataDir;
   bool dataDirGiven = false;

@@ -22,10 +22,12 @@
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
 #include "game/play/main_game_manager.h"
+#include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
 #include "game/play/spawner.h"
 #include "game/scene/game_session.h"
 #include "game/scene/presenter.h"
+#include "game/shell/photo_script.h"
 #include "game/shell/sound_bank.h"
 #include "game/shell/ui_manager.h"
 
@@ -132,6 +134,36 @@ int RunScreenshot(const Options& o) {
     return 1;
   }
   if (o.report) PrintReport(session);
+  return 0;
+}
+
+// Every object type in its grid, on its own: the session's pools give one copy of each, and
+// nothing of the game runs once they are laid out.
+int RunPhoto(const Options& o) {
+  eng::WindowSettings ws;
+  ws.width = o.width;
+  ws.height = o.height;
+  ws.offscreen = true;
+  auto window = eng::Window::Create(ws);
+  if (!window) return 1;
+  auto renderer = eng::GlRenderer::Create();
+  if (!renderer) return 1;
+  SessionConfig c = ConfigFrom(o, o.dataDirGiven);
+  c.renderer = renderer.get();
+  GameSession session(c);
+  session.Start();
+  PhotoScript photo;
+  photo.objects = TakePhotoObjects(session.World().scene, *ObjectPooler::Instance);
+  photo.Arrange();
+  const eng::Vec2 size = window->DrawableSize();
+  const eng::Camera camera =
+      FrameObjects(photo.objects, session.Scene().camera.rotation, size, 1.0f);
+  renderer->Render(PhotoFrame(session.World().scene, camera, size));
+  eng::Image image;
+  if (!renderer->ReadPixels(image) || !eng::WritePng(o.photo, image)) {
+    eng::log::Error("Cannot write the picture {}", o.photo);
+    return 1;
+  }
   return 0;
 }
 

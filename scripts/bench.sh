@@ -62,6 +62,7 @@ cut -d' ' -f1-3 /proc/loadavg >"$out/load_before.txt"
 echo "== benchmarks"
 gbench bench_scene "$reps"
 gbench bench_sheet "$reps"
+gbench bench_sound "$reps"
 gbench bench_pile "$reps"
 gbench bench_physics "$reps"
 gbench bench_play 3

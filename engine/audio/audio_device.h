@@ -11,6 +11,14 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
   virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
+
+  // Holds every voice of the device where it is, music included, for as long as the app is in
+  // the background. Paused voices still count as playing; a voice started while the device is
+  // paused begins on ResumeAll. Pausing twice needs only one resume.
+  virtual void PauseAll() = 0;
+  // Lets the held voices go on from where they were.
+  virtual void ResumeAll() = 0;
+  virtual bool Paused() const = 0;
 };
 
 }  // namespace eng

@@ -27,12 +27,20 @@ struct Converted {
 }  // namespace
 
 struct SdlMixerAudioDevice::Mixer {
+  // A voice whose start waits for the device to resume: SDL2_mixer would play a channel started
+  // while the others are paused, so the start itself is held back.
+  struct Held {
+    virtual void StartHeld() = 0;
+  };
+
   int frequency = AudioClip::kSampleRate;
   Uint16 format = AUDIO_S16SYS;
   int channels = 2;
   int allocated = 0;
   std::vector<int> freeChannels;
   std::unordered_map<std::uint64_t, Converted> chunks;
+  bool paused = false;
+  std::vector<Held*> voices;
 
   ~Mixer() {
     Mix_HaltChannel(-1);
@@ -93,23 +101,41 @@ struct SdlMixerAudioDevice::Mixer {
 
 namespace {
 
-class MixerVoice final : public AudioVoice {
+class MixerVoice final : public AudioVoice, public SdlMixerAudioDevice::Mixer::Held {
  public:
   explicit MixerVoice(std::shared_ptr<SdlMixerAudioDevice::Mixer> mixer)
-      : mixer_(std::move(mixer)), channel_(mixer_->AcquireChannel()) {}
-  ~MixerVoice() override { mixer_->ReleaseChannel(channel_); }
+      : mixer_(std::move(mixer)), channel_(mixer_->AcquireChannel()) {
+    mixer_->voices.push_back(this);
+  }
+  ~MixerVoice() override {
+    std::erase(mixer_->voices, this);
+    mixer_->ReleaseChannel(channel_);
+  }
 
   void Play(const AudioClip& clip, bool loop) override {
     clip_ = clip;
+    held_ = nullptr;
     Mix_HaltChannel(channel_);
     if (clip.Empty()) return;
     Mix_Chunk* chunk = mixer_->ChunkFor(clip);
     if (!chunk) return;
-    if (Mix_PlayChannel(channel_, chunk, loop ? -1 : 0) < 0)
-      log::Warning("Audio clip '{}' did not start: {}", clip.Name(), Mix_GetError());
+    loop_ = loop;
+    if (mixer_->paused) {
+      held_ = chunk;
+      return;
+    }
+    Start(chunk);
   }
-  void Stop() override { Mix_HaltChannel(channel_); }
-  bool IsPlaying() const override { return Mix_Playing(channel_) != 0; }
+  void StartHeld() override {
+    if (!held_) return;
+    Start(held_);
+    held_ = nullptr;
+  }
+  void Stop() override {
+    held_ = nullptr;
+    Mix_HaltChannel(channel_);
+  }
+  bool IsPlaying() const override { return held_ != nullptr || Mix_Playing(channel_) != 0; }
   void SetVolume(float volume) override {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
@@ -118,9 +144,16 @@ class MixerVoice final : public AudioVoice {
   const AudioClip& Clip() const override { return clip_; }
 
  private:
+  void Start(Mix_Chunk* chunk) {
+    if (Mix_PlayChannel(channel_, chunk, loop_ ? -1 : 0) < 0)
+      log::Warning("Audio clip '{}' did not start: {}", clip_.Name(), Mix_GetError());
+  }
+
   std::shared_ptr<SdlMixerAudioDevice::Mixer> mixer_;
   int channel_;
   AudioClip clip_;
+  bool loop_ = false;
+  Mix_Chunk* held_ = nullptr;  // started while the device was paused; plays on resume
   float volume_ = 1.0f;
 };
 
@@ -159,5 +192,20 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() = default;
 std::unique_ptr<AudioVoice> SdlMixerAudioDevice::CreateVoice() {
   return std::make_unique<MixerVoice>(mixer_);
 }
+
+void SdlMixerAudioDevice::PauseAll() {
+  if (mixer_->paused) return;
+  mixer_->paused = true;
+  Mix_Pause(-1);
+}
+
+void SdlMixerAudioDevice::ResumeAll() {
+  if (!mixer_->paused) return;
+  mixer_->paused = false;
+  Mix_Resume(-1);
+  for (Mixer::Held* voice : mixer_->voices) voice->StartHeld();
+}
+
+bool SdlMixerAudioDevice::Paused() const { return mixer_->paused; }
 
 }  // namespace eng

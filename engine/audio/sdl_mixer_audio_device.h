@@ -16,6 +16,9 @@ class SdlMixerAudioDevice final : public AudioDevice {
 
   ~SdlMixerAudioDevice() override;
   std::unique_ptr<AudioVoice> CreateVoice() override;
+  void PauseAll() override;
+  void ResumeAll() override;
+  bool Paused() const override;
 
   // The open card, its channels and the converted clips; shared with the voices.
   struct Mixer;

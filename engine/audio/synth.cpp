@@ -91,7 +91,27 @@ float LowPassWeight(float hz) {
   return 1.0f - std::exp(-kTwoPi * std::clamp(hz, 10.0f, kRate * 0.45f) / kRate);
 }
 
-// Equal-power gains for a pan position; the centre gives 1 on both sides.
+// The mixing loops, with their buffers promised apart so that the compiler vectorises them.
+void AddStereo(float* __restrict out, const float* __restrict in, std::size_t frames, float left,
+               float right) {
+  for (std::size_t i = 0; i < frames; ++i) {
+    out[2 * i] += in[2 * i] * left;
+    out[2 * i + 1] += in[2 * i + 1] * right;
+  }
+}
+void AddMonoToStereo(float* __restrict out, const float* __restrict in, std::size_t frames,
+                     float left, float right) {
+  for (std::size_t i = 0; i < frames; ++i) {
+    out[2 * i] += in[i] * left;
+    out[2 * i + 1] += in[i] * right;
+  }
+}
+void AddMono(float* __restrict out, const float* __restrict in, std::size_t frames, float gain) {
+  for (std::size_t i = 0; i < frames; ++i) out[i] += in[i] * gain;
+}
+
+// Equal-power gains for a pan position; the centre gives 1 on both sides (and a mono mix
+// always asks for the centre).
 std::array<float, 2> PanGains(float pan) {
   const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * std::numbers::pi_v<float> / 4.0f;
   return {std::cos(angle) * std::numbers::sqrt2_v<float>,
@@ -124,6 +144,7 @@ class NoteRun {
     const std::size_t gliding = std::min(count, glideLeft_);
     if (gliding > 0) Oscillate<true>(env.data(), out, gliding);
     if (count > gliding) Oscillate<false>(env.data() + gliding, out + gliding, count - gliding);
+    LowPass(out, count);
   }
 
  private:
@@ -138,12 +159,15 @@ class NoteRun {
     }
   }
 
-  // The hot loop, with the features a note does not use compiled out.
+  // The oscillators under the envelope. A steady pitch keeps its phase steps as integers, so
+  // the loop is table lookups and additions.
   template <bool kGlide, bool kVibrato, bool kFm>
   void Oscillate(const float* env, float* out, std::size_t count) {
     const float* table = SineTable().data();
     std::uint32_t carrier = carrier_, modulator = modulator_, vibrato = vibrato_;
-    float step = step_, depth = depth_, y = y_;
+    float step = step_, depth = depth_;
+    constexpr bool kSteady = !kGlide && !kVibrato;
+    const std::uint32_t carrierInc = ToPhase(step), modulatorInc = ToPhase(step * ratio_);
     for (std::size_t i = 0; i < count; ++i) {
       float inc = step;
       if constexpr (kVibrato) {
@@ -153,23 +177,48 @@ class NoteRun {
       float x;
       if constexpr (kFm) {
         x = SineAt(table, carrier + ToPhase(depth * SineAt(table, modulator)));
-        modulator += ToPhase(inc * ratio_);
+        modulator += kSteady ? modulatorInc : ToPhase(inc * ratio_);
         depth *= depthStep_;
       } else {
         x = SineAt(table, carrier);
       }
-      carrier += ToPhase(inc);
+      carrier += kSteady ? carrierInc : ToPhase(inc);
       if constexpr (kGlide) step *= glideStep_;
-      y = keep_ * y + take_ * (env[i] * x);
-      out[i] = y;
+      out[i] = env[i] * x;
     }
     carrier_ = carrier;
     modulator_ = modulator;
     vibrato_ = vibrato;
     step_ = step;
     depth_ = depth;
-    y_ = y;
     if constexpr (kGlide) glideLeft_ -= count;
+  }
+
+  // The one-pole low-pass, y = keep y + take x, four frames a step: written out, frame n + 4
+  // depends on frame n through a single multiply-add, so the chain from frame to frame does
+  // not set the pace.
+  void LowPass(float* io, std::size_t count) {
+    const float k = keep_, t = take_;
+    const float k2 = k * k, k3 = k2 * k, k4 = k2 * k2;
+    float y = y_;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+      const float x0 = io[i], x1 = io[i + 1], x2 = io[i + 2], x3 = io[i + 3];
+      const float a0 = t * x0;
+      const float a1 = k * a0 + t * x1;
+      const float a2 = k * a1 + t * x2;
+      const float a3 = k * a2 + t * x3;
+      io[i] = a0 + k * y;
+      io[i + 1] = a1 + k2 * y;
+      io[i + 2] = a2 + k3 * y;
+      y = a3 + k4 * y;
+      io[i + 3] = y;
+    }
+    for (; i < count; ++i) {
+      y = k * y + t * io[i];
+      io[i] = y;
+    }
+    y_ = y;
   }
 
  private:
@@ -249,6 +298,13 @@ Mix::Mix(int channels, std::size_t frames, bool wrap)
       samples_(frames * static_cast<std::size_t>(channels_), 0.0f) {}
 
 Mix Mix::OneShot(int channels) { return Mix(channels, 0, false); }
+Mix Mix::OneShot(int channels, std::vector<float> interleaved) {
+  Mix m(channels, 0, false);
+  const auto width = static_cast<std::size_t>(m.channels_);
+  interleaved.resize(interleaved.size() - interleaved.size() % width);
+  m.samples_ = std::move(interleaved);
+  return m;
+}
 Mix Mix::Loop(int channels, float seconds) {
   return Mix(channels, std::max<std::size_t>(Frames(seconds), 1), true);
 }
@@ -279,14 +335,39 @@ void Mix::AddTiled(const Mix& layer) {
   }
 }
 
+void Mix::AddLayer(const Mix& layer, float start, float gain, float pan) {
+  if (layer.samples_.empty()) return;
+  const std::size_t first = Frames(start);
+  Reserve(first, layer.FrameCount());
+  if (layer.channels_ > channels_) {
+    std::vector<float> mono(layer.FrameCount());
+    for (std::size_t i = 0; i < mono.size(); ++i)
+      mono[i] = 0.5f * (layer.samples_[2 * i] + layer.samples_[2 * i + 1]);
+    Accumulate(first, mono, gain, gain);
+    return;
+  }
+  if (layer.channels_ == 2) {
+    const float p = std::clamp(pan, -1.0f, 1.0f);
+    AccumulateStereo(first, layer.samples_, gain * std::min(1.0f, 1.0f - p),
+                     gain * std::min(1.0f, 1.0f + p));
+    return;
+  }
+  const auto [left, right] = PanGains(channels_ == 2 ? pan : 0.0f);
+  Accumulate(first, layer.samples_, gain * left, gain * right);
+}
+
+void Mix::Reserve(std::size_t first, std::size_t frames) {
+  const auto channels = static_cast<std::size_t>(channels_);
+  if (!wrap_ && (first + frames) * channels > samples_.size())
+    samples_.resize((first + frames) * channels, 0.0f);
+}
+
 template <typename Run>
 void Mix::AddRun(Run& run, float start, float pan) {
   const std::size_t first = Frames(start);
   const std::size_t length = run.Length();
-  const auto channels = static_cast<std::size_t>(channels_);
-  if (!wrap_ && (first + length) * channels > samples_.size())
-    samples_.resize((first + length) * channels, 0.0f);
-  const auto [left, right] = PanGains(pan);
+  Reserve(first, length);
+  const auto [left, right] = PanGains(channels_ == 2 ? pan : 0.0f);
   std::array<float, kBlock> block;
   for (std::size_t done = 0; done < length; done += kBlock) {
     const std::size_t count = std::min(kBlock, length - done);
@@ -303,14 +384,24 @@ void Mix::Accumulate(std::size_t at, std::span<const float> block, float left, f
     const std::size_t count = std::min(block.size(), size - at);
     float* out = samples_.data() + at * static_cast<std::size_t>(channels_);
     if (channels_ == 2) {
-      for (std::size_t i = 0; i < count; ++i) {
-        out[2 * i] += block[i] * left;
-        out[2 * i + 1] += block[i] * right;
-      }
+      AddMonoToStereo(out, block.data(), count, left, right);
     } else {
-      for (std::size_t i = 0; i < count; ++i) out[i] += block[i];
+      AddMono(out, block.data(), count, left);
     }
     block = block.subspan(count);
+    at = 0;
+  }
+}
+
+void Mix::AccumulateStereo(std::size_t at, std::span<const float> block, float left,
+                           float right) {
+  const std::size_t size = FrameCount();
+  if (size == 0) return;
+  at %= size;
+  while (!block.empty()) {
+    const std::size_t count = std::min(block.size() / 2, size - at);
+    AddStereo(samples_.data() + at * 2, block.data(), count, left, right);
+    block = block.subspan(2 * count);
     at = 0;
   }
 }

@@ -60,6 +60,8 @@ class Mix {
  public:
   // A one-shot sound: grows to hold every note to the end of its release.
   static Mix OneShot(int channels);
+  // A one-shot holding samples made elsewhere (interleaved; a partial frame is dropped).
+  static Mix OneShot(int channels, std::vector<float> interleaved);
   // A loop of fixed length: what rings past the end continues from the start.
   static Mix Loop(int channels, float seconds);
 
@@ -68,10 +70,17 @@ class Mix {
   // Adds a shorter loop again and again from the start: a part that repeats is rendered once.
   // A mono layer goes to both sides of a stereo mix; a stereo layer cannot join a mono mix.
   void AddTiled(const Mix& layer);
+  // Adds a rendered sound once, from `start` seconds, scaled by `gain`: a note rendered once and
+  // heard many times. A mono layer is panned as a note is; a stereo layer keeps its image and
+  // `pan` only turns the far side down, and joins a mono mix as the mean of its sides. In a
+  // loop, what runs past the end continues from the start.
+  void AddLayer(const Mix& layer, float start, float gain = 1.0f, float pan = 0.0f);
 
   int Channels() const { return channels_; }
   std::size_t FrameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
   std::span<const float> Samples() const { return samples_; }  // interleaved
+  std::span<float> MutableSamples() { return samples_; }       // for effects that work in place
+  bool Loops() const { return wrap_; }
   float Peak() const;
   // Scales the mix so that its loudest sample sits at `db` dBFS; a silent mix stays silent.
   void Normalise(float db);
@@ -84,6 +93,10 @@ class Mix {
   void AddRun(Run& run, float start, float pan);
   // Adds mono samples at frame `at` (wrapping round a loop's end) with left and right gains.
   void Accumulate(std::size_t at, std::span<const float> block, float left, float right);
+  // The same for interleaved stereo samples into a stereo mix.
+  void AccumulateStereo(std::size_t at, std::span<const float> block, float left, float right);
+  // Makes a one-shot long enough for `frames` more frames from `first`; loops keep their size.
+  void Reserve(std::size_t first, std::size_t frames);
 
   int channels_;
   bool wrap_;

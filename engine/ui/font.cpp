@@ -106,20 +106,39 @@ bool Font::Bake() {
     if (face->loaded) faces.push_back(face);
   }
   std::vector<std::vector<stbtt_packedchar>> packed(faces.size());
+  std::vector<stbtt_pack_range> ranges(faces.size());
+  std::size_t glyphs = 0;
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    packed[f].assign(faces[f]->codepoints.size(), stbtt_packedchar{});
+    ranges[f].font_size = STBTT_POINT_SIZE(kBakeSize);
+    ranges[f].array_of_unicode_codepoints = faces[f]->codepoints.data();
+    ranges[f].num_chars = static_cast<int>(faces[f]->codepoints.size());
+    ranges[f].chardata_for_range = packed[f].data();
+    glyphs += faces[f]->codepoints.size();
+  }
+  std::vector<stbrp_rect> rects(glyphs);
+  // Packing the glyphs' boxes is cheap and drawing the glyphs is not: each atlas size is tried
+  // with the boxes alone, and the glyphs are drawn once, into the first size they all fit.
   for (const auto& [w, h] : kAtlasSizes) {
-    coverage_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     stbtt_pack_context pack{};
-    if (stbtt_PackBegin(&pack, coverage_.data(), w, h, 0, kPadding, nullptr) == 0) return false;
+    if (stbtt_PackBegin(&pack, nullptr, w, h, 0, kPadding, nullptr) == 0) return false;
     stbtt_PackSetOversampling(&pack, 1, 1);
-    bool fitted = true;
-    for (std::size_t f = 0; f < faces.size() && fitted; ++f) {
-      packed[f].assign(faces[f]->codepoints.size(), stbtt_packedchar{});
-      stbtt_pack_range range{};
-      range.font_size = STBTT_POINT_SIZE(kBakeSize);
-      range.array_of_unicode_codepoints = faces[f]->codepoints.data();
-      range.num_chars = static_cast<int>(faces[f]->codepoints.size());
-      range.chardata_for_range = packed[f].data();
-      fitted = stbtt_PackFontRanges(&pack, faces[f]->info.data, 0, &range, 1) != 0;
+    std::size_t at = 0;
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+      at += static_cast<std::size_t>(
+          stbtt_PackFontRangesGatherRects(&pack, &faces[f]->info, &ranges[f], 1, &rects[at]));
+    }
+    stbtt_PackFontRangesPackRects(&pack, rects.data(), static_cast<int>(rects.size()));
+    const bool fitted = std::all_of(rects.begin(), rects.end(),
+                                    [](const stbrp_rect& r) { return r.was_packed != 0; });
+    if (fitted) {
+      coverage_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+      pack.pixels = coverage_.data();
+      at = 0;
+      for (std::size_t f = 0; f < faces.size(); ++f) {
+        stbtt_PackFontRangesRenderIntoRects(&pack, &faces[f]->info, &ranges[f], 1, &rects[at]);
+        at += faces[f]->codepoints.size();
+      }
     }
     stbtt_PackEnd(&pack);
     if (!fitted) continue;

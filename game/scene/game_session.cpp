@@ -13,6 +13,8 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "game/scene/game_scene.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/lives_manager.h"
 #include "game/scene/shared_state.h"
 
 namespace tripile {
@@ -124,8 +126,23 @@ void GameSession::SetScreenSize(eng::Vec2 s) {
   world_.input.SetScreenSize(s);
 }
 
-void GameSession::OnPause() { store_->Flush(); }
-void GameSession::OnResume() {}
-void GameSession::OnQuit() { store_->Flush(); }
+// Going to the background: the countdown stops with game time (no frames come), the music and
+// sounds hold, the lives are saved with the moment they were left at, and the store is flushed.
+void GameSession::OnPause() {
+  if (auto* a = scene_->Get<AudioManager>()) a->PauseAll();
+  if (auto* l = scene_->Get<LivesManager>()) l->OnPause();
+  store_->Flush();
+}
+
+// Back again: the lives catch up on the time away.
+void GameSession::OnResume() {
+  if (auto* l = scene_->Get<LivesManager>()) l->OnResume();
+  if (auto* a = scene_->Get<AudioManager>()) a->ResumeAll();
+}
+
+void GameSession::OnQuit() {
+  if (auto* l = scene_->Get<LivesManager>()) l->OnQuit();
+  store_->Flush();
+}
 
 }  // namespace tripile

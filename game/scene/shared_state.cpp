@@ -13,7 +13,7 @@ namespace tripile {
 void ResetSharedState() {
   UIManager::ResetShared();           // moneyAmount
   Settings::ResetShared();            // isMusicEnabled, isSoundsEnabled
-  AdsManager::ResetStatics();        // timer, rewShowed
+  AdsManager::ResetShared();        // timer, rewShowed
   Spawner::ResetShared();             // LevelRestart
   BottomCells::ResetShared();         // currentCoroutine
   ObjectPooler::ResetShared();        // Instance

@@ -11,7 +11,7 @@ namespace tripile {
 float AdsManager::timer = AdsManager::kInterstitialGap;
 bool AdsManager::rewShowed = false;
 
-void AdsManager::ResetStatics() {
+void AdsManager::ResetShared() {
   timer = kInterstitialGap;
   rewShowed = false;
 }

@@ -37,7 +37,7 @@ class AdsManager : public eng::Behaviour {
   // A rewarded ad was presented since the last level start; cleared by the spawner.
   static bool rewShowed;
   // Back to the values of a fresh process.
-  static void ResetStatics();
+  static void ResetShared();
 
   // `interstitial` may be null: there is then no ad to show, and the pacing runs as usual.
   AdsManager(const eng::KeyValueStore& store, eng::TweenManager& tweens,

@@ -10,7 +10,7 @@
 namespace tripile {
 
 AudioManager::AudioManager(eng::AudioDevice& device, int soundVoices)
-    : musicSource(device.CreateVoice()) {
+    : musicSource(device.CreateVoice()), device_(device) {
   for (int i = 0; i < std::max(soundVoices, 1); ++i) soundSources.push_back(device.CreateVoice());
 }
 
@@ -44,5 +44,8 @@ void AudioManager::PlayMusic(int index) {
 }
 
 void AudioManager::StopMusic() { musicSource->Stop(); }
+
+void AudioManager::PauseAll() { device_.PauseAll(); }
+void AudioManager::ResumeAll() { device_.ResumeAll(); }
 
 }  // namespace tripile

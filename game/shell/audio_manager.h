@@ -29,12 +29,19 @@ class AudioManager : public eng::Behaviour {
   // names a track; any other call leaves the current music as it is.
   void PlayMusic(int index);
   void StopMusic();
+  // The app goes to the background and comes back: every voice, music included, holds where it
+  // is and goes on from there. Whether sounds and music are switched on is not touched.
+  void PauseAll();
+  void ResumeAll();
 
   std::unique_ptr<eng::AudioVoice> musicSource;
   std::vector<std::unique_ptr<eng::AudioVoice>> soundSources;  // tried in this order
   std::vector<eng::AudioClip> soundClips;                      // by sound number
   std::vector<eng::AudioClip> musicCllips;                     // by track index
   bool musicLoops = true;
+
+ private:
+  eng::AudioDevice& device_;
 };
 
 }  // namespace tripile

@@ -1,11 +1,13 @@
 #include "game/shell/sound_bank.h"
 
 #include <array>
-#include <span>
+#include <future>
 #include <utility>
 
+#include "content/music.h"
 #include "engine/audio/synth.h"
 #include "engine/core/log.h"
+#include "game/shell/music.h"
 
 namespace tripile {
 namespace {
@@ -226,154 +228,6 @@ eng::AudioClip Freeze() {
   return Finish(std::move(m), "freeze");
 }
 
-// --- music ------------------------------------------------------------------------------------
-
-struct Tone {
-  float beat;
-  float midi;
-  float beats;
-};
-
-// A song in 4/4: the accompaniment (chords, bass, shaker) goes round the chord list, one chord a
-// bar, under a melody that may run for several rounds.
-struct Song {
-  const char* name;
-  float beatSeconds;
-  int bars;
-  std::span<const std::array<float, 3>> chords;  // one per bar
-  std::span<const std::array<float, 2>> bass;    // root and fifth, one pair per chord
-  std::span<const Tone> melody;
-  bool arpeggio;  // broken chords instead of held ones
-
-  int ChordBars() const { return static_cast<int>(chords.size()); }
-  float Seconds(int bars) const { return static_cast<float>(4 * bars) * beatSeconds; }
-};
-
-void AddChords(Mix& m, const Song& s) {
-  const float bar = 4.0f * s.beatSeconds;
-  for (int b = 0; b < s.ChordBars(); ++b) {
-    const auto& chord = s.chords[static_cast<std::size_t>(b)];
-    if (s.arpeggio) {
-      const std::array<float, 4> tones{chord[0] + 12, chord[1] + 12, chord[2] + 12, chord[0] + 24};
-      constexpr std::array<int, 8> kOrder{0, 1, 2, 3, 2, 1, 2, 1};
-      for (int e = 0; e < 8; ++e) {
-        Note n = Pluck(b * bar + e * s.beatSeconds / 2, tones[kOrder[e]], s.beatSeconds / 2,
-                       0.13f);
-        n.modIndex = 1.4f;
-        n.modRatio = 2.0f;
-        n.env = Envelope{0.005f, 0.3f, 0.0f, 0.25f};
-        n.pan = 0.35f;
-        m.Add(n);
-      }
-      continue;
-    }
-    for (int i = 0; i < 3; ++i) {
-      Note n;
-      n.start = b * bar;
-      n.hz = MidiToHz(chord[static_cast<std::size_t>(i)]);
-      n.hold = bar - 0.05f;
-      n.gain = 0.16f;
-      n.env = Envelope{0.04f, 0.6f, 0.45f, 0.5f};
-      n.modIndex = 0.6f;
-      n.modDecay = 0.5f;
-      n.lowPassHz = 1800.0f;
-      n.pan = 0.3f * static_cast<float>(i - 1);
-      m.Add(n);
-    }
-  }
-}
-
-void AddBass(Mix& m, const Song& s) {
-  const float bar = 4.0f * s.beatSeconds;
-  for (int b = 0; b < s.ChordBars(); ++b) {
-    const auto& [root, fifth] = s.bass[static_cast<std::size_t>(b)];
-    const std::array<Tone, 3> line{Tone{0, root, 1.5f}, Tone{2, root, 1}, Tone{3, fifth, 0.75f}};
-    for (const Tone& t : line) {
-      Note n;
-      n.start = b * bar + t.beat * s.beatSeconds;
-      n.hz = MidiToHz(t.midi);
-      n.hold = t.beats * s.beatSeconds;
-      n.gain = 0.45f;
-      n.env = Envelope{0.012f, 0.4f, 0.5f, 0.12f};
-      n.modIndex = 0.5f;
-      n.modDecay = 0.1f;
-      n.lowPassHz = 600.0f;
-      m.Add(n);
-    }
-  }
-}
-
-void AddMelody(Mix& m, const Song& s) {
-  for (const Tone& t : s.melody) {
-    Note n = Pluck(t.beat * s.beatSeconds, t.midi, t.beats * s.beatSeconds * 0.9f, 0.32f);
-    n.env = Envelope{0.005f, 0.35f, 0.15f, 0.2f};
-    n.pan = -0.15f;
-    m.Add(n);
-  }
-}
-
-// A soft shaker on the off-beats keeps the loop moving without drums.
-void AddShaker(Mix& m, const Song& s) {
-  for (int beat = 0; beat < 4 * s.ChordBars(); ++beat) {
-    NoiseSweep n;
-    n.start = (beat + 0.5f) * s.beatSeconds;
-    n.hold = 0.015f;
-    n.gain = 0.25f;
-    n.env = Envelope{0.005f, 0.03f, 0.0f, 0.04f};
-    n.fromHz = 7000.0f;
-    n.toHz = 6000.0f;
-    n.resonance = 0.6f;
-    n.pan = beat % 2 == 0 ? 0.4f : -0.4f;
-    n.seed = static_cast<std::uint32_t>(beat + 1);
-    m.Add(n);
-  }
-}
-
-eng::AudioClip Render(const Song& s) {
-  Mix accompaniment = Mix::Loop(2, s.Seconds(s.ChordBars()));
-  AddChords(accompaniment, s);
-  AddBass(accompaniment, s);
-  AddShaker(accompaniment, s);
-  Mix m = Mix::Loop(2, s.Seconds(s.bars));
-  m.AddTiled(accompaniment);
-  AddMelody(m, s);
-  return Finish(std::move(m), s.name);
-}
-
-// C major at 120 beats a minute: C, G over B, A minor, F; the melody answers itself in bars 5-8.
-eng::AudioClip Meadow() {
-  static constexpr std::array<float, 3> kChords[] = {
-      {60, 64, 67}, {59, 62, 67}, {57, 60, 64}, {57, 60, 65}};
-  static constexpr std::array<float, 2> kBass[] = {{48, 55}, {47, 50}, {45, 52}, {41, 48}};
-  static constexpr Tone kMelody[] = {
-      {0, 76, 1},     {1, 79, 0.5},   {1.5, 76, 0.5}, {2, 74, 1},     {3, 72, 1},
-      {4, 74, 0.5},   {4.5, 71, 0.5}, {5, 74, 1},     {6, 79, 1.5},   {8, 72, 1},
-      {9, 76, 0.5},   {9.5, 72, 0.5}, {10, 69, 1},    {11, 72, 1},    {12, 77, 1},
-      {13, 76, 0.5},  {13.5, 74, 0.5}, {14, 72, 2},   {16, 79, 1},    {17, 81, 0.5},
-      {17.5, 79, 0.5}, {18, 76, 1},   {19, 72, 1},    {20, 74, 1},    {21, 79, 1},
-      {22, 83, 0.5},  {22.5, 81, 0.5}, {23, 79, 1},   {24, 76, 1},    {25, 72, 0.5},
-      {25.5, 76, 0.5}, {26, 81, 1},   {27, 79, 1},    {28, 77, 1},    {29, 76, 1},
-      {30, 74, 1.5},  {31.5, 71, 0.5},
-      // a second voice under the held notes
-      {6, 71, 1.5},   {14, 67, 2},    {22, 74, 1},    {26, 72, 1},    {30, 67, 1.5},
-  };
-  return Render(Song{"music_meadow", 0.5f, 8, kChords, kBass, kMelody, false});
-}
-
-// F major at 100 beats a minute over broken chords: F, D minor, B flat, C.
-eng::AudioClip Breeze() {
-  static constexpr std::array<float, 3> kChords[] = {
-      {53, 57, 60}, {50, 53, 57}, {46, 50, 53}, {48, 52, 55}};
-  static constexpr std::array<float, 2> kBass[] = {{41, 48}, {38, 45}, {46, 41}, {48, 43}};
-  static constexpr Tone kMelody[] = {
-      {0, 72, 1.5},  {1.5, 69, 0.5}, {2, 72, 1},   {3, 74, 1},
-      {4, 77, 1.5},  {5.5, 76, 0.5}, {6, 74, 2},   {8, 74, 1},
-      {9, 72, 1},    {10, 70, 1},    {11, 69, 1},  {12, 67, 1.5},
-      {13.5, 69, 0.5}, {14, 70, 1},  {15, 76, 1},  {8, 65, 4},
-  };
-  return Render(Song{"music_breeze", 0.6f, 4, kChords, kBass, kMelody, true});
-}
-
 }  // namespace
 
 eng::AudioClip SynthesiseSound(int number) {
@@ -394,19 +248,25 @@ eng::AudioClip SynthesiseSound(int number) {
 }
 
 eng::AudioClip SynthesiseMusic(int track) {
-  switch (track) {
-    case 0: return Meadow();
-    case 1: return Breeze();
-    default:
-      eng::log::Warning("There is no music track {}", track);
-      return {};
+  const auto scores = content::MusicScores();
+  if (track < 0 || track >= static_cast<int>(scores.size())) {
+    eng::log::Warning("There is no music track {}", track);
+    return {};
   }
+  return RenderSong(scores[static_cast<std::size_t>(track)], kPeakDb);
 }
 
 SoundBank SynthesiseSoundBank() {
+  // The tracks are the bulk of the work and independent of each other: every track after the
+  // first renders on a thread of its own while this one makes the effects and the first track.
+  // Each render is pure computation on its own buffers, so the bank is the same either way.
+  std::vector<std::future<eng::AudioClip>> later;
+  for (int i = 1; i < kMusicTrackCount; ++i)
+    later.push_back(std::async(std::launch::async, [i] { return SynthesiseMusic(i); }));
   SoundBank bank;
   for (int i = 0; i < sound::kCount; ++i) bank.sounds.push_back(SynthesiseSound(i));
-  for (int i = 0; i < kMusicTrackCount; ++i) bank.music.push_back(SynthesiseMusic(i));
+  bank.music.push_back(SynthesiseMusic(0));
+  for (auto& track : later) bank.music.push_back(track.get());
   return bank;
 }
 

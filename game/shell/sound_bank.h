@@ -28,6 +28,8 @@ struct SoundBank {
   std::vector<eng::AudioClip> music;   // kMusicTrackCount seamless stereo loops
 };
 
+// Every effect and every track; the tracks after the first render on helper threads of their
+// own meanwhile.
 SoundBank SynthesiseSoundBank();
 // The bank of this run, synthesised on first use; safe to first call from any one thread while
 // the main thread does other work (the window starts it early), as it only computes samples.

@@ -2,6 +2,7 @@
 // the font and text layout, text entry, and the quads handed to the renderer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -456,6 +457,64 @@ TEST(UiFont, GlyphsPointAtTheirCoverageInTheAtlas) {
     }
     EXPECT_GT(inked, 50) << "U+" << std::hex << static_cast<unsigned>(c);
   }
+}
+
+// Every letter of a Russian and a Ukrainian pangram (і, ї, є and ґ among them) and the sign of
+// unlimited lives has its own inked glyph in both styles, not the replacement glyph.
+TEST(UiFont, RussianAndUkrainianTextIsDrawnInBothStyles) {
+  const Font& font = Font::Shared();
+  const std::u32string text =
+      U"Съешь же ещё этих мягких французских булок, да выпей чаю! "
+      U"Чуєш їх, доцю, га? Кумедна ж ти, прощайся без ґольфів! ЁЇЄІҐ ∞";
+  for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+    for (const char32_t c : text) {
+      if (c == U' ') continue;
+      SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(c));
+      ASSERT_TRUE(font.Has(c, style));
+      const FontGlyph* g = font.Find(c, style);
+      ASSERT_EQ(g->codepoint, c);
+      const int x0 =
+          static_cast<int>(std::lround(g->uvMin.x * static_cast<float>(font.AtlasWidth())));
+      const int y0 =
+          static_cast<int>(std::lround(g->uvMin.y * static_cast<float>(font.AtlasHeight())));
+      int inked = 0;
+      for (int y = y0; y < y0 + static_cast<int>(g->size.y); ++y)
+        for (int x = x0; x < x0 + static_cast<int>(g->size.x); ++x)
+          inked += font.Coverage()[static_cast<std::size_t>(y * font.AtlasWidth() + x)] > 128;
+      EXPECT_GT(inked, 10);
+    }
+  }
+}
+
+// The atlas is packed once for both styles: no two glyphs may share a texel.
+TEST(UiFont, NoTwoGlyphsShareTexels) {
+  const Font& font = Font::Shared();
+  struct Box {
+    float x0, y0, x1, y1;
+    char32_t c;
+  };
+  std::vector<Box> boxes;
+  for (const FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+    for (char32_t c = 0x20; c <= 0x4FF; ++c) {
+      if (!font.Has(c, style)) continue;
+      const FontGlyph* g = font.Find(c, style);
+      if (g->size.x <= 0.0f) continue;
+      boxes.push_back({g->uvMin.x * static_cast<float>(font.AtlasWidth()),
+                       g->uvMin.y * static_cast<float>(font.AtlasHeight()),
+                       g->uvMax.x * static_cast<float>(font.AtlasWidth()),
+                       g->uvMax.y * static_cast<float>(font.AtlasHeight()), c});
+    }
+  }
+  ASSERT_GT(boxes.size(), 800u);
+  int overlaps = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      overlaps += a.x0 < b.x1 - 0.5f && b.x0 < a.x1 - 0.5f && a.y0 < b.y1 - 0.5f &&
+                  b.y0 < a.y1 - 0.5f;
+    }
+  EXPECT_EQ(overlaps, 0);
 }
 
 TEST(UiText, MeasureScalesWithSizeKernsAndCountsLines) {

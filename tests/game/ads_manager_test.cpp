@@ -25,10 +25,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 class Ads : public ::testing::Test {
  protected:
   Ads() {
-    AdsManager::ResetStatics();
+    AdsManager::ResetShared();
     ads.BuildNotices(layer);
   }
-  ~Ads() override { AdsManager::ResetStatics(); }
+  ~Ads() override { AdsManager::ResetShared(); }
 
   // Frames of play: the pacing clock and the tweens.
   void Run(float seconds) {
@@ -125,7 +125,7 @@ TEST_F(Ads, WithNoAdsEveryEligibleExitRestartsTheClockAndNothingIsShownOrLoaded)
 TEST_F(Ads, WithTheLocalServiceAnEligibleExitPutsTheAdCardOnScreen) {
   for (const bool filled : {true, false}) {
     SCOPED_TRACE(filled);
-    AdsManager::ResetStatics();
+    AdsManager::ResetShared();
     eng::Canvas canvas;
     eng::Random random(1);
     eng::LocalAdSettings settings;
@@ -152,10 +152,10 @@ TEST_F(Ads, WithoutAnAdUnitThePacingStillRuns) {
   EXPECT_EQ(AdsManager::timer, 0.0f);
 }
 
-TEST_F(Ads, ResetStaticsRestoresAFreshProcess) {
+TEST_F(Ads, ResetSharedRestoresAFreshProcess) {
   AdsManager::timer = 3.0f;
   AdsManager::rewShowed = true;
-  AdsManager::ResetStatics();
+  AdsManager::ResetShared();
   EXPECT_EQ(AdsManager::timer, 180.0f);
   EXPECT_FALSE(AdsManager::rewShowed);
 }

@@ -185,6 +185,27 @@ TEST_F(AudioTest, ASoundNumberWithoutAClipWarnsAndPlaysNothing) {
   }
 }
 
+TEST_F(AudioTest, InTheBackgroundMusicAndSoundsHoldAndGoOnWhereTheyWere) {
+  settings.EnsureAwake();
+  audio.musicLoops = false;  // so that the track's position shows in when it ends
+  audio.PlayMusic(0);
+  audio.PlaySound(0);
+  device.Advance(0.5f);
+  audio.PauseAll();
+  device.Advance(600.0f);
+  EXPECT_EQ(Music(), "track0");
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"sound0", "", ""}));
+  EXPECT_TRUE(Settings::isMusicEnabled) << "pausing is not switching off";
+
+  audio.ResumeAll();
+  device.Advance(0.6f);
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"", "", ""}));
+  device.Advance(6.8f);
+  EXPECT_EQ(Music(), "track0");
+  device.Advance(0.2f);
+  EXPECT_EQ(Music(), "") << "8 s of track, 0.5 s before the pause and 7.6 s after";
+}
+
 TEST(AudioManager, TheNumberOfEffectVoicesIsChosenByTheScene) {
   eng::NullAudioDevice device;
   EXPECT_EQ(AudioManager(device).soundSources.size(), 3u);

@@ -55,8 +55,8 @@ TEST(SoundBank, TheMusicTracksAreStereoLoopsWithoutASeam) {
   for (const eng::AudioClip& c : Bank().music) {
     SCOPED_TRACE(c.Name());
     EXPECT_EQ(c.Channels(), 2);
-    EXPECT_GE(c.Duration(), 8.0f);
-    EXPECT_LE(c.Duration(), 16.0f);
+    EXPECT_GE(c.Duration(), 20.0f);
+    EXPECT_LE(c.Duration(), 40.0f);
     EXPECT_NEAR(c.Peak(), kMinusThreeDb, 0.01f);
     for (int ch = 0; ch < 2; ++ch) {
       const float seam = std::fabs(c.Sample(0, ch) - c.Sample(c.FrameCount() - 1, ch));
@@ -93,7 +93,7 @@ TEST(SoundBank, ATriplesThreePlucksAfterATapAreAllHeardOnThreeVoices) {
     EXPECT_EQ(plucksPlaying(), before + 1) << "pluck " << i << " was dropped";
     device.Advance(0.12f);
   }
-  Settings::isSoundsEnabled = false;
+  Settings::ResetShared();
 }
 
 // --- a WAV copy for listening and for outside level meters -----------------------------------
