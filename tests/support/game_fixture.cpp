@@ -30,6 +30,7 @@ GameFixture::GameFixture(GameOptionsForTest o) {
     keys::Set(store_, keys::kFirstGame, 1);
   }
   keys::Set(store_, keys::kMoney, o.coins);
+  if (o.prepare) o.prepare(store_);
   SessionConfig c;
   c.seed = o.seed;
   c.seeded = true;
@@ -40,6 +41,8 @@ GameFixture::GameFixture(GameOptionsForTest o) {
   c.http = &http_;
   c.game.fixedLevel = o.fixedLevel;
   c.renderer = o.renderer;
+  c.adFill = o.adFill;
+  c.now = eng::ParseIsoTime(kFixtureNow).moment;
   session_ = std::make_unique<GameSession>(c);
   session_->Start();
   // Scenario tests start on the level; the menu's own tests ask for it.

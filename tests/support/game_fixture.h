@@ -44,7 +44,13 @@ struct GameOptionsForTest {
   eng::Renderer* renderer = nullptr;  // a real one for pictures; headless otherwise
   int coins = 1000;         // stored "Money" before start-up, so rescues can be paid
   bool stayOnMenu = false;  // otherwise a start on the menu goes straight into the level
+  // More of the store before start-up (lives, offers, dates).
+  std::function<void(eng::KeyValueStore&)> prepare;
+  eng::AdFill adFill = eng::AdFill::Always();
 };
+
+// The device clock of every fixture starts here (local time = UTC) and moves with game time.
+inline constexpr const char* kFixtureNow = "2026-03-07T09:30:00Z";
 
 class GameFixture {
  public:
@@ -67,8 +73,6 @@ class GameFixture {
   Tutorial& tutorial();
   LevelScope& levelScope();
 
-  // Presses the control with this id as a player would: only a visible, enabled button of the
-  // topmost view (the top open popup, else the level screen). Returns whether there was one.
   // Presses the control of that id as a finger would; false when it is not on screen, covered
   // or disabled.
   bool PressControl(std::string_view id);
