@@ -12,6 +12,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "game/collect/bottom_cells.h"
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
 #include "game/play/level_scope.h"
@@ -71,6 +72,7 @@ void UIManager::Inject(const eng::Container& c) {
   _livesManager = c.Resolve<LivesManager>();
   adsManager = c.Resolve<AdsManager>();
   settings = c.Resolve<Settings>();
+  bottomCells = c.Resolve<BottomCells>();
 }
 
 void UIManager::Awake() {
@@ -243,9 +245,11 @@ void UIManager::SwitchScreen(bool toGame) {
       EnterLevel();
       return;
     }
-    // Leaving for the menu ends the level too: nothing of it runs on behind the menu.
+    // Leaving for the menu ends the level too: nothing of it runs on behind the menu, and the
+    // bar lets go of the objects that went back to their pools.
     HideLevelPopups();
     gameManager->ClearField();
+    if (bottomCells) bottomCells->ResetBar();
     if (audioManager) audioManager->StopMusic();
     ShowMenuNow(keys::Get(services_.store, keys::kCurrentLevel));
     if (_livesManager) _livesManager->RefreshLives();

@@ -1,5 +1,6 @@
 // Random moves between the level's states: seeded sequences of taps, pauses, resumes, retries,
-// rescues and the next level, pressed through the screens' controls at random moments, with the
+// rescues, the next level, home and the menu, ads and their rewards, lives bought, and trips to
+// the background, pressed through the screens' controls at random moments, with the
 // whole game checked after every frame. A broken rule names the seed, the step and the action,
 // so the run can be replayed.
 //
@@ -22,6 +23,8 @@
 #include "game/play/main_game_manager.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
+#include "game/data/store_keys.h"
+#include "game/shell/lives_manager.h"
 #include "game/shell/ui_manager.h"
 #include "support/bar_invariants.h"
 #include "support/game_fixture.h"
@@ -81,6 +84,33 @@ class TransitionRun {
         {"next level", 6, [](TransitionRun& r) {
            return r.f_.PressControl("VictoryNoThanks") || r.f_.PressControl("VictoryNext");
          }},
+        {"home from the pause", 2, [](TransitionRun& r) {
+           return r.f_.PressControl("PauseButton") && r.f_.PressControl("PauseHome") &&
+                  (r.f_.PressControl("LifeWarningHome") || true);
+         }},
+        {"home after a win or a loss", 2, [](TransitionRun& r) {
+           return r.f_.PressControl("VictoryMenu") || r.f_.PressControl("LoseHome");
+         }},
+        {"give up the rescue", 3, [](TransitionRun& r) { return r.f_.PressControl("RescueGiveUp"); }},
+        {"play from the menu", 8, [](TransitionRun& r) { return r.f_.PressControl("PlayButton"); }},
+        {"double the coins", 3, [](TransitionRun& r) { return r.f_.PressControl("VictoryDouble"); }},
+        {"close an ad", 6, [](TransitionRun& r) { return r.f_.PressControl("AdClose"); }},
+        {"close a popup", 6, [](TransitionRun& r) {
+           for (const char* id : {"SpecialOfferClose", "ShopClose", "NoLivesClose", "AddLivesClose",
+                                  "LifeWarningCancel", "SettingsClose"})
+             if (r.f_.PressControl(id)) return true;
+           return false;
+         }},
+        {"buy a life", 2, [](TransitionRun& r) {
+           return r.f_.PressControl("NoLivesBuyOne") || r.f_.PressControl("AddLivesBuyOne");
+         }},
+        // The app goes to the background for a while and comes back.
+        {"background", 2, [](TransitionRun& r) {
+           r.f_.session().OnPause();
+           r.f_.session().DeviceClock().Advance(static_cast<double>(r.Roll(1200)));
+           r.f_.session().OnResume();
+           return true;
+         }},
         {"wait", 10, [](TransitionRun& r) { return r.Frames(r.Roll(90)), true; }},
         // Long enough for a countdown to run out now and then.
         {"wait long", 2, [](TransitionRun& r) { return r.Frames(60 * (5 + r.Roll(25))), true; }},
@@ -121,7 +151,7 @@ class TransitionRun {
   // to one that forms no triple, so the bar fills up and the level is lost.
   bool Tap() {
     // Under an open popup the player presses its buttons, not the field.
-    if (f_.ui().VictoryShown() || f_.ui().RescueShown() || f_.ui().PauseShown()) return false;
+    if (!f_.ui().OpenPopups().empty() || f_.ui().MenuShown()) return false;
     if (Roll(10) < skill_) return PlayWell();
     return TapSomething(Roll(2) == 0);
   }
@@ -238,6 +268,14 @@ class TransitionRun {
     if (f_.ui().RescueShown() && timer.IsRunning())
       return "a countdown runs under the rescue offer";
     if (f_.ui().PauseShown() && timer.IsRunning()) return "a countdown runs under the pause";
+    if (f_.ui().MenuShown() && timer.IsRunning()) return "a countdown runs behind the menu";
+    // What the screens show of coins and lives is what the store holds.
+    if (UIManager::moneyAmount != keys::Get(f_.store(), keys::kMoney))
+      return "the coins in memory differ from the store";
+    const LivesManager& lives = *f_.session().Scene().Get<LivesManager>();
+    if (lives.lives != keys::Get(f_.store(), keys::kLives))
+      return "the lives in memory (" + std::to_string(lives.lives) + ") differ from the store (" +
+             std::to_string(keys::Get(f_.store(), keys::kLives)) + ")";
     if (std::string v = LeftoversOfLeftLevels(); !v.empty()) return v;
     if (std::string v = EveryObjectInOnePlace(); !v.empty()) return v;
     return BarViolation(f_, level_);
