@@ -6,6 +6,9 @@
 #include <future>
 #include <iostream>
 #include <map>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +34,8 @@
 namespace tripile::app {
 namespace {
 
+constexpr std::string_view kNoDisplay = "no display found; use --headless or --screenshot";
+
 SessionConfig ConfigFrom(const Options& o, bool keepData) {
   SessionConfig c;
   if (keepData) c.dataDir = o.dataDir;
@@ -46,11 +51,16 @@ SessionConfig ConfigFrom(const Options& o, bool keepData) {
   return c;
 }
 
-void OpenLog(const SessionConfig& c) {
-  if (c.dataDir.empty()) return;
+// The log file of the data folder, opened before anything else of the run so that it holds the
+// whole run (window, GL, sound device, store). A run without a data folder logs to the console
+// only. The first line marks where the run begins.
+void OpenLog(const std::string& dataDir, std::string_view run) {
+  if (dataDir.empty()) return;
   std::error_code ec;
-  std::filesystem::create_directories(c.dataDir, ec);
-  eng::log::AddFileSink((std::filesystem::path(c.dataDir) / "tripile.log").string());
+  std::filesystem::create_directories(dataDir, ec);
+  if (!eng::log::AddFileSink((std::filesystem::path(dataDir) / "tripile.log").string())) return;
+  eng::log::WriteToFiles(eng::log::Level::Info,
+                         fmt::format("{} starts: {}, data in {}", VersionText(), run, dataDir));
 }
 
 void PrintReport(GameSession& session) {
@@ -85,7 +95,7 @@ std::future<void> WarmUp() {
 
 int RunHeadless(const Options& o) {
   SessionConfig c = ConfigFrom(o, true);
-  OpenLog(c);
+  OpenLog(c.dataDir, "a headless run");
   GameSession session(c);
   session.Start();
   session.Advance(static_cast<float>(o.seconds));
@@ -94,6 +104,7 @@ int RunHeadless(const Options& o) {
 }
 
 int RunScreenshot(const Options& o) {
+  if (o.dataDirGiven) OpenLog(o.dataDir, "a picture run");
   const std::future<void> warm = WarmUp();
   eng::WindowSettings ws;
   ws.width = o.width;
@@ -125,31 +136,40 @@ int RunScreenshot(const Options& o) {
   }
   presenter.Draw(window->DrawableSize());
   eng::Image image;
-  if (!renderer->ReadPixels(image) || !eng::WritePng(o.screenshot, image)) {
-    eng::log::Error("Cannot write the picture {}", o.screenshot);
+  if (!renderer->ReadPixels(image)) {
+    eng::log::Error("The picture could not be read back from GL; {} is not written",
+                    o.screenshot);
     return 1;
   }
+  if (!eng::WritePng(o.screenshot, image)) return 1;
   if (o.report) PrintReport(session);
   return 0;
 }
 
 int RunWindow(const Options& o) {
+  OpenLog(o.dataDir, "a window run");
   const std::future<void> warm = WarmUp();
   eng::WindowSettings ws;
   ws.width = o.width;
   ws.height = o.height;
   // The renderer multisamples into its own target; a multisampled window costs start-up time.
   ws.msaaSamples = 0;
-  auto window = eng::Window::Create(ws);
+  eng::WindowFailure failure = eng::WindowFailure::kNone;
+  auto window = eng::Window::Create(ws, &failure);
   if (!window) {
-    eng::log::Error("No window could be opened; try --headless");
+    if (failure == eng::WindowFailure::kNoDisplay) {
+      // Said once, plainly: the player typed the command and needs no time stamps here.
+      std::cerr << kNoDisplay << std::endl;
+      eng::log::WriteToFiles(eng::log::Level::Error, kNoDisplay);
+    } else {
+      eng::log::Error("No window could be opened; try --headless or --screenshot");
+    }
     return 1;
   }
   auto renderer = eng::GlRenderer::Create();
   if (!renderer) return 1;
   auto audio = eng::SdlMixerAudioDevice::OpenOrNull();
   SessionConfig c = ConfigFrom(o, true);
-  OpenLog(c);
   c.renderer = renderer.get();
   c.audio = audio.get();
   c.screen = window->Size();
@@ -205,22 +225,9 @@ int RunWindow(const Options& o) {
 }
 
 int RunAutoplay(const Options& o) {
-  int first = 0;
-  int last = 49;
-  if (!o.levels.empty()) {
-    const auto dash = o.levels.find('-');
-    try {
-      first = std::stoi(o.levels.substr(0, dash));
-      last = dash == std::string::npos ? first : std::stoi(o.levels.substr(dash + 1));
-    } catch (...) {
-      std::cerr << "--levels takes A-B or A, for example 0-49\n";
-      return 2;
-    }
-    if (first < 0 || last < first) {
-      std::cerr << "--levels takes A-B with 0 <= A <= B\n";
-      return 2;
-    }
-  }
+  const int first = o.firstLevel;
+  const int last = o.lastLevel;
+  if (o.dataDirGiven) OpenLog(o.dataDir, "an autoplayer run");
   // The autoplayer plays on a store of its own unless a data folder is named, so a tool run
   // never touches the player's progress.
   SessionConfig c = ConfigFrom(o, o.dataDirGiven);
