@@ -20,7 +20,7 @@ echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-asan" -DTRIPILE_SANITIZE=ON -DTRIPILE_BENCH=OFF
 # The GL driver frees a few hundred bytes only after it has unloaded itself, so LeakSanitizer
 # cannot tell whose they were: the tests that open a GL context run without leak checks.
-gl_tests='Pictures|OffscreenRender'
+gl_tests='Pictures|OffscreenRender|WindowRun'
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
   ctest --output-on-failure -j "$jobs" --timeout 900 -E "$gl_tests")
