@@ -129,10 +129,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                               "Scheme and host of the level sheet's export endpoint")
                    ->type_name("URL")
                    ->default_str(std::string(CVSLoader::kDefaultHost));
-  cli.add_option("--sheet-id", o.sheetId, "Spreadsheet id of the level sheet (none: built-in levels)")
+  cli.add_option("--sheet-id", o.sheetId,
+                 "Spreadsheet id of the level sheet (none: built-in levels)")
       ->type_name("ID");
   cli.add_option("--sheet-gid", o.sheetGid, "Tab id of the level sheet")->type_name("ID");
-  cli.add_flag("--autoplay", o.autoplay, "Let the autoplayer play (with --headless or --screenshot)");
+  cli.add_flag("--autoplay", o.autoplay,
+               "Let the autoplayer play (with --headless or --screenshot)");
   cli.add_option("--levels", levels, "Levels the autoplayer plays, as A-B or A (default 0-49)")
       ->type_name("A-B");
   cli.add_option("--width", width, "Window width in pixels (default 540)")->type_name("W");
@@ -177,9 +179,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (cli.count("--seconds")) {
     const auto v = Number(seconds);
     if (!v || *v < 0.0 || *v > 86400.0)
-      check.Fail(fmt::format("--seconds: expects seconds of game time, a number from 0 to 86400; "
-                             "{} is not one",
-                             Quoted(seconds)));
+      check.Fail(
+          fmt::format("--seconds: expects seconds of game time, a number from 0 to 86400; "
+                      "{} is not one",
+                      Quoted(seconds)));
     else
       o.seconds = *v;
   }
@@ -202,9 +205,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                           ? first
                           : WholeNumber<int>(std::string_view(levels).substr(dash + 1));
     if (!first || !last || *first < 0 || *last < *first || *last > kMaxLevel) {
-      check.Fail(fmt::format("--levels: expects A-B or A, level indices with 0 <= A <= B (for "
-                             "example 0-49); {} is not that",
-                             Quoted(levels)));
+      check.Fail(
+          fmt::format("--levels: expects A-B or A, level indices with 0 <= A <= B (for "
+                      "example 0-49); {} is not that",
+                      Quoted(levels)));
     } else {
       o.firstLevel = *first;
       o.lastLevel = *last;
@@ -214,8 +218,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (o.dataDirGiven) {
     std::error_code ec;
     if (o.dataDir.empty())
-      check.Fail("--data-dir: expects a folder for the player's data; an empty name is not one "
-                 "(leave the option out for the default folder)");
+      check.Fail(
+          "--data-dir: expects a folder for the player's data; an empty name is not one "
+          "(leave the option out for the default folder)");
     else if (std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir))
       check.Fail(fmt::format("--data-dir: expects a folder for the player's data; {} is a file",
                              Quoted(o.dataDir)));
@@ -229,8 +234,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   } else {
     o.sheetHost = std::string(CVSLoader::kDefaultHost);
   }
-  for (const auto& [name, value] : {std::pair{"--sheet-id", &o.sheetId},
-                                    std::pair{"--sheet-gid", &o.sheetGid}}) {
+  for (const auto& [name, value] :
+       {std::pair{"--sheet-id", &o.sheetId}, std::pair{"--sheet-gid", &o.sheetGid}}) {
     if (!eng::IsPrintableUtf8(*value))
       check.Fail(fmt::format("{}: expects an id of printable characters; {} is not one", name,
                              Quoted(*value)));
@@ -239,9 +244,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (o.screenshot.empty()) {
       check.Fail("--screenshot: expects the PNG file to write; an empty name is not one");
     } else if (const std::string why = CannotWrite(o.screenshot); !why.empty()) {
-      check.Fail(fmt::format("--screenshot: expects a PNG file it can write; {} cannot be "
-                             "written: {}",
-                             Quoted(o.screenshot), why));
+      check.Fail(
+          fmt::format("--screenshot: expects a PNG file it can write; {} cannot be "
+                      "written: {}",
+                      Quoted(o.screenshot), why));
     }
   }
 

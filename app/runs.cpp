@@ -1,5 +1,7 @@
 #include "app/runs.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +36,7 @@
 namespace tripile::app {
 namespace {
 
+constexpr const char* kAppId = "org.tripile.Tripile";
 constexpr std::string_view kNoDisplay = "no display found; use --headless or --screenshot";
 
 SessionConfig ConfigFrom(const Options& o, bool keepData) {
@@ -148,6 +151,10 @@ int RunScreenshot(const Options& o) {
 
 int RunWindow(const Options& o) {
   OpenLog(o.dataDir, "a window run");
+  // The window's class (X11) and app id (Wayland) name the installed menu entry, so that the
+  // desktop shows the game's own name and icon for the running window. Set unless given.
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
   const std::future<void> warm = WarmUp();
   eng::WindowSettings ws;
   ws.width = o.width;

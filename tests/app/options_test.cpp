@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--sheet-host", "ftp://x"}, "--sheet-host", "a scheme and host"},
         BadCase{{"--sheet-id", "a\nb"}, "--sheet-id", "printable"},
         BadCase{{"--screenshot", ""}, "--screenshot", "an empty name"},
-        BadCase{{"--screenshot", "/nonexistent-folder/out.png"}, "--screenshot",
+        BadCase{{"--screenshot", "/nonexistent-folder/out.png"},
+                "--screenshot",
                 "cannot be written: No such file or directory"},
         BadCase{{"--screenshot", "/"}, "--screenshot", "it is a folder"},
         // Outside bytes are quoted escaped, never raw.
@@ -84,8 +85,8 @@ TEST(Options, GoodValuesAreTaken) {
   testing::TempDir dir;
   const std::string data = dir.File("data");
   const CommandLine cl =
-      Parse({"--level", "+12", "--seed", "18446744073709551615", "--levels", "3-9", "--width",
-             "64", "--height", "8192", "--data-dir", data, "--screenshot", dir.File("out.png")});
+      Parse({"--level", "+12", "--seed", "18446744073709551615", "--levels", "3-9", "--width", "64",
+             "--height", "8192", "--data-dir", data, "--screenshot", dir.File("out.png")});
   ASSERT_TRUE(cl.run) << cl.error;
   EXPECT_EQ(cl.options.level, 12);
   EXPECT_EQ(cl.options.seed, 18446744073709551615ull);

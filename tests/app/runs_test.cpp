@@ -33,10 +33,10 @@ struct Ran {
 Ran RunGame(const TempDir& dir, const std::string& env, const std::string& args) {
   const std::string out = dir.File("stdout");
   const std::string err = dir.File("stderr");
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                              "SDL_AUDIODRIVER=dummy " +
-                              env + " '" + TRIPILE_BINARY + "' " + args + " >'" + out + "' 2>'" +
-                              err + "'";
+  const std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+      "SDL_AUDIODRIVER=dummy " +
+      env + " '" + TRIPILE_BINARY + "' " + args + " >'" + out + "' 2>'" + err + "'";
   Ran r;
   const int status = std::system(command.c_str());
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -83,9 +83,8 @@ TEST(WindowRun, LogsFromItsFirstLine) {
 
 TEST(RunLog, ToolRunsLogToTheConsoleAndToAGivenDataFolder) {
   TempDir dir;
-  const Ran r = RunGame(dir, "",
-                        "--headless --autoplay --levels 0 --seed 1 --data-dir '" +
-                            dir.File("d") + "'");
+  const Ran r = RunGame(
+      dir, "", "--headless --autoplay --levels 0 --seed 1 --data-dir '" + dir.File("d") + "'");
   EXPECT_EQ(r.status, 0) << r.err;
   // stdout holds the JSON lines and the summary, nothing of the log.
   std::istringstream lines(r.out);

@@ -37,17 +37,19 @@ TEST_P(Escape, KeepsPrintableUtf8AndEscapesTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, Escape,
     ::testing::Values(EscapeCase{"Apple 3", "Apple 3"},
-                      EscapeCase{"\xE2\x88\x9E caf\xC3\xA9 \xF0\x9F\x8D\x8E", "\xE2\x88\x9E caf\xC3\xA9 \xF0\x9F\x8D\x8E"},
+                      EscapeCase{"\xE2\x88\x9E caf\xC3\xA9 \xF0\x9F\x8D\x8E",
+                                 "\xE2\x88\x9E caf\xC3\xA9 \xF0\x9F\x8D\x8E"},
                       EscapeCase{"\x1b[2J", "\\x1B[2J"},
                       EscapeCase{std::string("a\0b", 3), "a\\x00b"},
                       EscapeCase{"line\nnext\r\t", "line\\x0Anext\\x0D\\x09"},
-                      EscapeCase{"\x7F", "\\x7F"},
-                      EscapeCase{"\xFF\xFE", "\\xFF\\xFE"},
-                      EscapeCase{"\xC3", "\\xC3"},              // cut short
-                      EscapeCase{"\xC0\xAF", "\\xC0\\xAF"},     // overlong '/'
+                      EscapeCase{"\x7F", "\\x7F"}, EscapeCase{"\xFF\xFE", "\\xFF\\xFE"},
+                      EscapeCase{"\xC3", "\\xC3"},                    // cut short
+                      EscapeCase{"\xC0\xAF", "\\xC0\\xAF"},           // overlong '/'
                       EscapeCase{"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate
-                      EscapeCase{"\xC2\x85", "\\u{0085}"},      // a C1 control
-                      EscapeCase{"a\xE2\x80\xAE" "b", "a\\u{202E}b"},  // right-to-left override
+                      EscapeCase{"\xC2\x85", "\\u{0085}"},            // a C1 control
+                      EscapeCase{"a\xE2\x80\xAE"
+                                 "b",
+                                 "a\\u{202E}b"},  // right-to-left override
                       EscapeCase{"\xEF\xBB\xBFx", "\\u{FEFF}x"}));
 
 TEST(Escape, ALongTextIsCut) {
@@ -57,7 +59,9 @@ TEST(Escape, ALongTextIsCut) {
 
 TEST(TrimUnicodeSpace, TakesEveryKindOfSpaceFromBothEnds) {
   EXPECT_EQ(eng::TrimUnicodeSpace("\xC2\xA0 Apple\xC2\xA0"), "Apple");
-  EXPECT_EQ(eng::TrimUnicodeSpace("\xEF\xBB\xBF" "Apple\r"), "Apple");
+  EXPECT_EQ(eng::TrimUnicodeSpace("\xEF\xBB\xBF"
+                                  "Apple\r"),
+            "Apple");
   EXPECT_EQ(eng::TrimUnicodeSpace("\xE2\x80\x83Ice Cream\xE3\x80\x80\xE2\x80\xAF"), "Ice Cream");
   EXPECT_EQ(eng::TrimUnicodeSpace("\xC2\xA0\t\xC2\xA0"), "");
   // Broken bytes at an end are not space and stay.
