@@ -16,6 +16,7 @@ std::vector<std::vector<eng::Vec3>> BuildBoxRows() {
     const int places = count > kFewestBoxes && count % 2 == 1 ? count + 1 : count;
     const float middle = static_cast<float>(places - 1) * 0.5f;
     std::vector<eng::Vec3> row;
+    row.reserve(static_cast<std::size_t>(places));
     for (int i = 0; i < places; ++i)
       row.push_back({(static_cast<float>(i) - middle) * kBoxSpacing, 0.0f, 0.0f});
     // The spare place is the leftmost: the boxes fill the row from its second place on.
