@@ -5,9 +5,10 @@
 # The game is installed for this user into ~/.local (as root into /usr/local; PREFIX=... chooses
 # another place): the program in bin/, and a menu entry with its icon, so that afterwards it
 # starts from the desktop's menu or as `tripile` where that bin/ is on the PATH.
+# BUILD_DIR=... builds elsewhere than build/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-dir="$root/build"
+dir="${BUILD_DIR:-$root/build}"
 "$root/scripts/setup.sh" game
 
 # A build folder made by test.sh keeps its settings; a new one leaves out the tests and the
