@@ -24,7 +24,7 @@ eng::Routine Timer::RunCountdown(int seconds) {
   }
   // The time is up, and the pill says so while the add-time offer is open: it keeps "0" rather
   // than going blank, which read as a broken countdown.
-  text = "0";
+  text = std::to_string(0);
 }
 
 }  // namespace tripile

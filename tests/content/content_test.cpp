@@ -354,7 +354,9 @@ TEST(ContentLayout, BoxRowsAreSymmetricWithEvenSpacingOnAHalfSpacingGrid) {
       EXPECT_FLOAT_EQ(p.z, 0.0f);
       xs.push_back(p.x);
     }
-    if (spare) EXPECT_FLOAT_EQ(row.back().x, *std::min_element(xs.begin(), xs.end()));
+    if (spare) {
+      EXPECT_FLOAT_EQ(row.back().x, *std::min_element(xs.begin(), xs.end()));
+    }
     // The boxes themselves are placed left to right.
     for (std::size_t i = 1; i < boxes; ++i)
       EXPECT_NEAR(row[i].x - row[i - 1].x, kBoxSpacing, 1e-5f) << "box " << i;
