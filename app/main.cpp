@@ -1,18 +1,29 @@
 // Tripile: the command line, then one of the runs.
 #include <iostream>
+#include <string>
 
 #include "app/options.h"
 #include "app/runs.h"
+#include "engine/core/log.h"
+
+namespace {
+
+int Run(const tripile::app::Options& o) {
+  if (!o.screenshot.empty()) return tripile::app::RunScreenshot(o);
+  if (o.autoplay) return tripile::app::RunAutoplay(o);
+  if (o.headless) return tripile::app::RunHeadless(o);
+  return tripile::app::RunWindow(o);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const tripile::app::CommandLine cl = tripile::app::ParseCommandLine(argc, argv);
   if (!cl.out.empty()) std::cout << cl.out << std::flush;
   if (!cl.error.empty()) std::cerr << cl.error << std::endl;
   if (!cl.run) return cl.exitCode;
-
-  const tripile::app::Options& o = cl.options;
-  if (!o.screenshot.empty()) return tripile::app::RunScreenshot(o);
-  if (o.autoplay) return tripile::app::RunAutoplay(o);
-  if (o.headless) return tripile::app::RunHeadless(o);
-  return tripile::app::RunWindow(o);
+  const int status = Run(cl.options);
+  // The log file's mark of where this run ends, as its first line marks where it began.
+  eng::log::WriteToFiles(eng::log::Level::Info, "the run ends, status " + std::to_string(status));
+  return status;
 }

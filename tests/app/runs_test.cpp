@@ -57,7 +57,9 @@ TEST(NoDisplay, AWindowRunSaysSoInOneLineAndStops) {
     EXPECT_EQ(r.err, kNoDisplay) << env;
     EXPECT_EQ(r.out, "") << env;
   }
-  EXPECT_NE(ReadAll(dir.File("data/tripile.log")).find("no display found"), std::string::npos);
+  const std::string log = ReadAll(dir.File("data/tripile.log"));
+  EXPECT_NE(log.find("no display found"), std::string::npos) << log;
+  EXPECT_NE(log.find("the run ends, status 1"), std::string::npos) << log;
 }
 
 TEST(WindowRun, TheOffscreenDriverRunsWhenAskedFor) {
@@ -99,6 +101,7 @@ TEST(RunLog, ToolRunsLogToTheConsoleAndToAGivenDataFolder) {
   const std::string log = ReadAll(dir.File("d/tripile.log"));
   EXPECT_NE(log.find("starts: an autoplayer run"), std::string::npos) << log;
   EXPECT_NE(log.find("Level sheet"), std::string::npos) << log;
+  EXPECT_NE(log.find("the run ends, status 0"), std::string::npos) << log;
 }
 
 TEST(RunLog, AnAutoplayerRunWithoutADataFolderWritesNoFiles) {
