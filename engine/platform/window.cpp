@@ -65,8 +65,8 @@ bool IsUnseenDriver(std::string_view driver) { return driver == "offscreen" || d
 // libraries from printing their own complaints) and from falling back to an unseen driver.
 std::string DisplayDrivers() {
   std::string drivers;
-  if (EnvSet("WAYLAND_DISPLAY")) drivers = "wayland";
-  if (EnvSet("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+  if (EnvSet("DISPLAY")) drivers = "x11";
+  if (EnvSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
   return drivers;
 }
 
