@@ -5,7 +5,7 @@
 # The game is installed for this user into ~/.local (as root into /usr/local; PREFIX=... chooses
 # another place): the program in bin/, and a menu entry with its icon, so that afterwards it
 # starts from the desktop's menu or as `tripile` where that bin/ is on the PATH.
-# BUILD_DIR=... builds elsewhere than build/.
+# BUILD_DIR=... builds elsewhere than build/, JOBS=N with N jobs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${BUILD_DIR:-$root/build}"
@@ -17,7 +17,7 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIPILE_TESTS=OFF \
     -DTRIPILE_BENCH=OFF >/dev/null
 fi
-cmake --build "$dir" -j "$(nproc)" --target tripile
+cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target tripile
 
 if [ -n "${PREFIX:-}" ]; then
   prefix="$PREFIX"
