@@ -31,7 +31,10 @@ cmake --install "$dir" --prefix "$prefix" --strip >/dev/null
 if command -v update-desktop-database >/dev/null 2>&1; then
   update-desktop-database -q "$prefix/share/applications" 2>/dev/null || true
 fi
-if command -v gtk-update-icon-cache >/dev/null 2>&1; then
+# An icon cache is refreshed only where one exists: a new one would have to be kept fresh by
+# everything else installed there too.
+if [ -f "$prefix/share/icons/hicolor/icon-theme.cache" ] && command -v gtk-update-icon-cache \
+  >/dev/null 2>&1; then
   gtk-update-icon-cache -q -t "$prefix/share/icons/hicolor" 2>/dev/null || true
 fi
 echo "Installed: $prefix/bin/tripile, and Tripile in the desktop's menu."
