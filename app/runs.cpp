@@ -1,11 +1,16 @@
 #include "app/runs.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <future>
 #include <iostream>
 #include <map>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -27,16 +32,47 @@
 #include "game/play/spawner.h"
 #include "game/scene/game_session.h"
 #include "game/scene/presenter.h"
+#include "game/autoplay/script.h"
+#include "game/autoplay/script_runner.h"
+#include "engine/core/text_escape.h"
+#include "engine/platform/system_language.h"
+#include "engine/ui/controls_view.h"
 #include "game/shell/photo_script.h"
+#include "game/shell/texts.h"
+#include "game/shell/translate_ui.h"
 #include "game/shell/sound_bank.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile::app {
 namespace {
 
-SessionConfig ConfigFrom(const Options& o, bool keepData) {
+constexpr const char* kAppId = "org.tripile.Tripile";
+constexpr std::string_view kNoDisplay = "no display found; use --headless or --screenshot";
+
+// The texts' language: --lang, else the system's for a window; tool runs read English unless
+// told otherwise, so their output and pictures do not depend on the machine's locale.
+void ApplyLanguage(const Options& o, bool toolRun) {
+  if (o.language)
+    SetLanguageGroup(*o.language);
+  else
+    SetLanguageGroup(toolRun ? 0 : ChooseLanguageIndex(std::nullopt, eng::SystemLanguage()));
+}
+
+// `toolRun`: a run of a tool (headless, pictures, the autoplayer, scripts). Its device clock is
+// pinned (at --now, else at the machine's time when it starts) and moves with game time, so the
+// run repeats whatever the wall clock does meanwhile.
+SessionConfig ConfigFrom(const Options& o, bool keepData, bool toolRun = true) {
+  ApplyLanguage(o, toolRun);
   SessionConfig c;
   if (keepData) c.dataDir = o.dataDir;
+  c.now = o.now;
+  if (!c.now && toolRun) {
+    eng::IsoMoment m;
+    m.utc = eng::DeviceClock::Shared().NowUtc();
+    m.localOffsetSeconds = eng::DeviceClock::Shared().LocalOffsetSeconds();
+    c.now = m;
+  }
+  c.adFill = o.adFill;
   if (o.seed) {
     c.seed = *o.seed;
     c.seeded = true;
@@ -49,11 +85,16 @@ SessionConfig ConfigFrom(const Options& o, bool keepData) {
   return c;
 }
 
-void OpenLog(const SessionConfig& c) {
-  if (c.dataDir.empty()) return;
+// The log file of the data folder, opened before anything else of the run so that it holds the
+// whole run (window, GL, sound device, store). A run without a data folder logs to the console
+// only. The first line marks where the run begins.
+void OpenLog(const std::string& dataDir, std::string_view run) {
+  if (dataDir.empty()) return;
   std::error_code ec;
-  std::filesystem::create_directories(c.dataDir, ec);
-  eng::log::AddFileSink((std::filesystem::path(c.dataDir) / "tripile.log").string());
+  std::filesystem::create_directories(dataDir, ec);
+  if (!eng::log::AddFileSink((std::filesystem::path(dataDir) / "tripile.log").string())) return;
+  eng::log::WriteToFiles(eng::log::Level::Info,
+                         fmt::format("{} starts: {}, data in {}", VersionText(), run, dataDir));
 }
 
 void PrintReport(GameSession& session) {
@@ -87,9 +128,9 @@ std::future<void> WarmUp() {
 }  // namespace
 
 int RunHeadless(const Options& o) {
-  // A tool run: a store of its own unless a data folder is named.
+  // A tool run: a store of its own unless a data folder is named, and its log there too.
   SessionConfig c = ConfigFrom(o, o.dataDirGiven);
-  OpenLog(c);
+  if (o.dataDirGiven) OpenLog(o.dataDir, "a headless run");
   GameSession session(c);
   session.Start();
   session.Advance(static_cast<float>(o.seconds));
@@ -98,6 +139,7 @@ int RunHeadless(const Options& o) {
 }
 
 int RunScreenshot(const Options& o) {
+  if (o.dataDirGiven) OpenLog(o.dataDir, "a picture run");
   const std::future<void> warm = WarmUp();
   eng::WindowSettings ws;
   ws.width = o.width;
@@ -129,10 +171,12 @@ int RunScreenshot(const Options& o) {
   }
   presenter.Draw(window->DrawableSize());
   eng::Image image;
-  if (!renderer->ReadPixels(image) || !eng::WritePng(o.screenshot, image)) {
-    eng::log::Error("Cannot write the picture {}", o.screenshot);
+  if (!renderer->ReadPixels(image)) {
+    eng::log::Error("The picture could not be read back from GL; {} is not written",
+                    o.screenshot);
     return 1;
   }
+  if (!eng::WritePng(o.screenshot, image)) return 1;
   if (o.report) PrintReport(session);
   return 0;
 }
@@ -168,22 +212,33 @@ int RunPhoto(const Options& o) {
 }
 
 int RunWindow(const Options& o) {
+  OpenLog(o.dataDir, "a window run");
+  // The window's class (X11) and app id (Wayland) name the installed menu entry, so that the
+  // desktop shows the game's own name and icon for the running window. Set unless given.
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
   const std::future<void> warm = WarmUp();
   eng::WindowSettings ws;
   ws.width = o.width;
   ws.height = o.height;
   // The renderer multisamples into its own target; a multisampled window costs start-up time.
   ws.msaaSamples = 0;
-  auto window = eng::Window::Create(ws);
+  eng::WindowFailure failure = eng::WindowFailure::kNone;
+  auto window = eng::Window::Create(ws, &failure);
   if (!window) {
-    eng::log::Error("No window could be opened; try --headless");
+    if (failure == eng::WindowFailure::kNoDisplay) {
+      // Said once, plainly: the player typed the command and needs no time stamps here.
+      std::cerr << kNoDisplay << std::endl;
+      eng::log::WriteToFiles(eng::log::Level::Error, kNoDisplay);
+    } else {
+      eng::log::Error("No window could be opened; try --headless or --screenshot");
+    }
     return 1;
   }
   auto renderer = eng::GlRenderer::Create();
   if (!renderer) return 1;
   auto audio = eng::SdlMixerAudioDevice::OpenOrNull();
   SessionConfig c = ConfigFrom(o, true);
-  OpenLog(c);
   c.renderer = renderer.get();
   c.audio = audio.get();
   c.screen = window->Size();
@@ -239,22 +294,9 @@ int RunWindow(const Options& o) {
 }
 
 int RunAutoplay(const Options& o) {
-  int first = 0;
-  int last = 49;
-  if (!o.levels.empty()) {
-    const auto dash = o.levels.find('-');
-    try {
-      first = std::stoi(o.levels.substr(0, dash));
-      last = dash == std::string::npos ? first : std::stoi(o.levels.substr(dash + 1));
-    } catch (...) {
-      std::cerr << "--levels takes A-B or A, for example 0-49\n";
-      return 2;
-    }
-    if (first < 0 || last < first) {
-      std::cerr << "--levels takes A-B with 0 <= A <= B\n";
-      return 2;
-    }
-  }
+  const int first = o.firstLevel;
+  const int last = o.lastLevel;
+  if (o.dataDirGiven) OpenLog(o.dataDir, "an autoplayer run");
   // The autoplayer plays on a store of its own unless a data folder is named, so a tool run
   // never touches the player's progress.
   SessionConfig c = ConfigFrom(o, o.dataDirGiven);
@@ -272,6 +314,89 @@ int RunAutoplay(const Options& o) {
   const int played = sum.played;
   std::cout << "won " << won << " of " << played << std::endl;
   return won == played && won == last - first + 1 ? 0 : 1;
+}
+
+namespace {
+
+// The screen, its open popups and every control on screen, as one JSON line.
+void PrintUi(GameSession& session) {
+  const UIManager& ui = *session.Scene().Get<UIManager>();
+  nlohmann::ordered_json j;
+  j["screen"] = ui.ScreenName();
+  j["popups"] = ui.OpenPopups();
+  if (session.Ads().Interstitial().IsShowing() || session.Ads().Rewarded().IsShowing())
+    j["popups"].push_back("AdCard");
+  nlohmann::ordered_json controls = nlohmann::ordered_json::array();
+  for (const eng::ControlView& c : eng::ControlsOnScreen(session.Canvas())) {
+    nlohmann::ordered_json one;
+    one["id"] = c.id;
+    one["text"] = c.text;
+    one["enabled"] = c.enabled;
+    if (c.toggle) one["on"] = c.isOn;
+    controls.push_back(std::move(one));
+  }
+  j["controls"] = std::move(controls);
+  std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
+
+}  // namespace
+
+int RunScript(const Options& o) {
+  if (o.dataDirGiven) OpenLog(o.dataDir, "a script run");
+  std::string text;
+  {
+    std::FILE* f = std::fopen(o.script.c_str(), "rb");
+    if (!f) {
+      std::cerr << "--script: cannot read " << eng::EscapeText(o.script, 80) << "\n";
+      return 1;
+    }
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < (1u << 20))
+      text.append(buf, n);
+    std::fclose(f);
+  }
+  const ParsedScript script = ParseScript(text);
+  if (!script.ok()) {
+    std::cerr << script.error << "\n";
+    return 1;
+  }
+  // Pictures need GL: an offscreen one only when the script takes a picture.
+  std::unique_ptr<eng::Window> window;
+  std::unique_ptr<eng::GlRenderer> renderer;
+  const bool pictures = std::any_of(script.steps.begin(), script.steps.end(), [](const auto& s) {
+    return s.kind == ScriptStep::Kind::Screenshot;
+  });
+  if (pictures) {
+    eng::WindowSettings ws;
+    ws.width = o.width;
+    ws.height = o.height;
+    ws.offscreen = true;
+    window = eng::Window::Create(ws);
+    if (window) renderer = eng::GlRenderer::Create();
+  }
+  SessionConfig c = ConfigFrom(o, o.dataDirGiven);
+  c.renderer = renderer.get();
+  GameSession session(c);
+  session.Start();
+  std::unique_ptr<Presenter> presenter;
+  if (renderer) presenter = std::make_unique<Presenter>(session, *renderer);
+
+  ScriptHooks hooks;
+  hooks.report = [&] { PrintReport(session); };
+  hooks.ui = [&] { PrintUi(session); };
+  hooks.advanceDeviceClock = [&](double seconds) { session.DeviceClock().Advance(seconds); };
+  hooks.screenshot = [&](const std::string& file) -> std::string {
+    if (!presenter) return "no offscreen GL context could be made";
+    presenter->Draw(window->DrawableSize());
+    eng::Image image;
+    if (!renderer->ReadPixels(image)) return "the frame could not be read";
+    if (!eng::WritePng(file, image)) return "the file cannot be written";
+    return {};
+  };
+  const int status = RunScript(session, script.steps, hooks, std::cerr);
+  session.OnQuit();
+  return status;
 }
 
 }  // namespace tripile::app

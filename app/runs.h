@@ -11,5 +11,6 @@ int RunHeadless(const Options& o);
 int RunScreenshot(const Options& o);
 int RunPhoto(const Options& o);
 int RunAutoplay(const Options& o);
+int RunScript(const Options& o);
 
 }  // namespace tripile::app

@@ -1,5 +1,7 @@
 #include "content/layout.h"
 
+#include <algorithm>
+
 namespace tripile::content {
 namespace {
 
@@ -9,11 +11,16 @@ constexpr float kTutorDrop = 1.5f;
 std::vector<std::vector<eng::Vec3>> BuildBoxRows() {
   std::vector<std::vector<eng::Vec3>> rows;
   for (int count = kFewestBoxes; count <= kMostBoxes; ++count) {
+    // Odd rows past three take one place more, so that every row but the first has no box at
+    // the centre and its window of four ends at places.
+    const int places = count > kFewestBoxes && count % 2 == 1 ? count + 1 : count;
+    const float middle = static_cast<float>(places - 1) * 0.5f;
     std::vector<eng::Vec3> row;
-    const float middle = static_cast<float>(count - 1) * 0.5f;
-    for (int i = 0; i < count; ++i) {
+    row.reserve(static_cast<std::size_t>(places));
+    for (int i = 0; i < places; ++i)
       row.push_back({(static_cast<float>(i) - middle) * kBoxSpacing, 0.0f, 0.0f});
-    }
+    // The spare place is the leftmost: the boxes fill the row from its second place on.
+    if (places > count) std::rotate(row.begin(), row.begin() + 1, row.end());
     rows.push_back(std::move(row));
   }
   return rows;

@@ -44,6 +44,7 @@ float BoxSpanFor(int count) {
 std::vector<float> EndScalesFor(const eng::ShapeDesc& shape) {
   const float span = ShapeBounds(shape).Span();
   std::vector<float> scales;
+  scales.reserve(kEndScaleCount);
   for (int id = 0; id < kEndScaleCount; ++id) {
     scales.push_back(span > 0.0f ? BoxSpanFor(BoxLoadFor(id)) / span : 1.0f);
   }

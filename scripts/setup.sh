@@ -1,26 +1,64 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds and runs with. Safe to run again: it installs
-# only what is missing.
+# Installs the Debian packages that are missing: `setup.sh game` those that build and run the
+# game, `setup.sh test` (the default) also those of the tests, benchmarks, fuzzers and code checks.
+# Safe to run again: it installs only what is missing. As root it runs apt-get itself, otherwise
+# through sudo; with neither it names the packages to install and stops.
+# TRIPILE_SKIP_SETUP=1 skips it all (a machine set up by other means).
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config xxd clang libclang-rt-14-dev
+GAME_PACKAGES=(
+  build-essential cmake ninja-build pkg-config xxd
   libsdl2-dev libsdl2-mixer-dev libbullet-dev libglm-dev libepoxy-dev libstb-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-  libgl1-mesa-dri libegl-mesa0 libegl1 sqlite3 ca-certificates
+  fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libegl1 ca-certificates
+)
+TEST_PACKAGES=(
+  clang libclang-rt-14-dev clang-tidy clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev sqlite3 appstream
 )
 
+what="${1:-test}"
+case "$what" in
+  game) wanted=("${GAME_PACKAGES[@]}") ;;
+  test) wanted=("${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *)
+    echo "setup.sh: expects 'game' or 'test', not '$what'" >&2
+    exit 2
+    ;;
+esac
+[ "${TRIPILE_SKIP_SETUP:-}" = "1" ] && exit 0
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "setup.sh: this is not a Debian-like system (no dpkg-query). Install the equivalents of" >&2
+  echo "  ${wanted[*]}" >&2
+  echo "and run again with TRIPILE_SKIP_SETUP=1." >&2
+  exit 1
+fi
+
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+  else
+    {
+      echo "setup.sh: ${#missing[@]} package(s) are missing, and installing them needs root:"
+      echo "  ${missing[*]}"
+      echo "There is no sudo here. As root, run:"
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+      echo "then run this script again."
+    } >&2
+    exit 1
+  fi
 fi
-echo "Installing: ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+echo "Installing ${#missing[@]} package(s): ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -q
+# Not quiet: a large install shows its progress.
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

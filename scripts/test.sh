@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the suite, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
+# Installs what is missing, builds everything (the game, tests, benchmarks), and runs every check:
+# the include rule, the suite, the install, clang-tidy, the suite again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 jobs="$(nproc)"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
@@ -11,16 +12,24 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 werror=()
 if [ "${CI:-}" = "true" ]; then werror=(-DTRIPILE_WERROR=ON); fi
 
+echo "== game/ and content/ include no platform header"
+"$root/scripts/check-includes.sh"
+
 echo "== build"
-"$root/scripts/build.sh" "$root/build" "${werror[@]}"
+# The tests and benchmarks are asked for by name: play.sh may have made build/ without them.
+"$root/scripts/build.sh" "$root/build" -DTRIPILE_TESTS=ON -DTRIPILE_BENCH=ON "${werror[@]}"
 echo "== tests"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
+echo "== install"
+"$root/scripts/check-install.sh" "$root/build"
+echo "== clang-tidy"
+"$root/scripts/check-tidy.sh" "$root/build"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-asan" -DTRIPILE_SANITIZE=ON -DTRIPILE_BENCH=OFF
 # The GL driver frees a few hundred bytes only after it has unloaded itself, so LeakSanitizer
 # cannot tell whose they were: the tests that open a GL context run without leak checks.
-gl_tests='Pictures|OffscreenRender'
+gl_tests='Pictures|OffscreenRender|WindowRun'
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
   ctest --output-on-failure -j "$jobs" --timeout 900 -E "$gl_tests")

@@ -1,5 +1,7 @@
 #include "engine/app/world.h"
 
+#include <cmath>
+
 #include "engine/net/http_client.h"
 
 namespace eng {
@@ -37,7 +39,7 @@ void World::Frame(float dt) {
 }
 
 void World::Advance(float seconds, float step) {
-  const int frames = static_cast<int>(seconds / step + 0.5f);
+  const int frames = static_cast<int>(std::lround(seconds / step));
   for (int i = 0; i < frames; ++i) Frame(step);
 }
 

@@ -177,6 +177,9 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
   auto mixer = std::make_shared<Mixer>();
   Mix_QuerySpec(&mixer->frequency, &mixer->format, &mixer->channels);
   mixer->allocated = Mix_AllocateChannels(0);
+  const char* driver = SDL_GetCurrentAudioDriver();
+  log::Info("sound: {} at {} Hz, {} channel(s)", driver ? driver : "an unnamed driver",
+            mixer->frequency, mixer->channels);
   return std::unique_ptr<SdlMixerAudioDevice>(new SdlMixerAudioDevice(std::move(mixer)));
 }
 

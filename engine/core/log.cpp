@@ -2,21 +2,26 @@
 
 #include <memory>
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include "engine/core/text_escape.h"
 
 namespace eng::log {
 namespace {
 
 Capture* g_capture = nullptr;  // innermost live capture; tests only
 
+// The console sink is always the first; file sinks follow it.
 std::shared_ptr<spdlog::logger>& Logger() {
   static std::shared_ptr<spdlog::logger> logger = [] {
     auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     auto l = std::make_shared<spdlog::logger>("tripile", sink);
     l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     l->set_level(spdlog::level::info);
+    // A crash loses at most the info lines since the last warning.
+    l->flush_on(spdlog::level::warn);
     return l;
   }();
   return logger;
@@ -24,27 +29,53 @@ std::shared_ptr<spdlog::logger>& Logger() {
 
 bool g_console = true;
 
+spdlog::level::level_enum ToSpdlog(Level level) {
+  return level == Level::Info      ? spdlog::level::info
+         : level == Level::Warning ? spdlog::level::warn
+                                   : spdlog::level::err;
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view text) {
-  if (g_capture) g_capture->lines_.push_back({level, std::string(text)});
+  const std::string line = EscapeText(text);
+  if (g_capture) g_capture->lines_.push_back({level, line});
   auto& l = Logger();
-  const auto lvl = level == Level::Info      ? spdlog::level::info
-                   : level == Level::Warning ? spdlog::level::warn
-                                             : spdlog::level::err;
   if (!g_console && l->sinks().size() <= 1) return;
-  l->log(lvl, "{}", text);
+  l->log(ToSpdlog(level), "{}", line);
 }
 
-void AddFileSink(const std::string& path) {
-  try {
-    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
-    sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
-    Logger()->sinks().push_back(sink);
-  } catch (const spdlog::spdlog_ex& e) {
-    Write(Level::Warning, fmt::format("Cannot open log file {}: {}", path, e.what()));
+void WriteToFiles(Level level, std::string_view text) {
+  const std::string line = EscapeText(text);
+  if (g_capture) g_capture->lines_.push_back({level, line});
+  auto& sinks = Logger()->sinks();
+  const auto lvl = ToSpdlog(level);
+  const spdlog::details::log_msg msg(Logger()->name(), lvl, line);
+  for (std::size_t i = 1; i < sinks.size(); ++i) {
+    sinks[i]->log(msg);
+    if (lvl >= spdlog::level::warn) sinks[i]->flush();
   }
 }
+
+bool AddFileSink(const std::string& path, std::size_t maxBytes, std::size_t oldFiles) {
+  try {
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, oldFiles);
+    sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+    Logger()->sinks().push_back(sink);
+    return true;
+  } catch (const spdlog::spdlog_ex& e) {
+    Write(Level::Warning, fmt::format("Cannot open the log file {}: {}", path, e.what()));
+    return false;
+  }
+}
+
+void RemoveFileSinks() {
+  auto& sinks = Logger()->sinks();
+  Logger()->flush();
+  if (sinks.size() > 1) sinks.erase(sinks.begin() + 1, sinks.end());
+}
+
+void Flush() { Logger()->flush(); }
 
 void SetConsoleEnabled(bool enabled) {
   g_console = enabled;

@@ -234,6 +234,7 @@ std::vector<Vec3> SurfacePoints(const ConvexPiece& piece) {
       return EllipsoidPoints(Vec3{d.x});
     case PieceKind::Box: {
       std::vector<Vec3> pts;
+      pts.reserve(8);
       for (int i = 0; i < 8; ++i)
         pts.push_back(d * Vec3{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f});
       return pts;

@@ -4,8 +4,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 
@@ -50,25 +52,58 @@ void RequestAttributes(const Attempt& a) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, a.samples);
 }
 
-// SDL reads the driver hint once, when video starts; an offscreen window sets it just for that.
-bool StartVideo(bool offscreen, std::string& error) {
+bool EnvSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// The drivers that draw where nobody sees; SDL falls back to them when no display answers.
+bool IsUnseenDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// The display drivers the environment names, in SDL's own order of preference, or empty when
+// it names none. Asking for just these keeps SDL from probing the others (and their client
+// libraries from printing their own complaints) and from falling back to an unseen driver.
+std::string DisplayDrivers() {
+  std::string drivers;
+  if (EnvSet("DISPLAY")) drivers = "x11";
+  if (EnvSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+// SDL reads the driver hint once, when video starts; an offscreen window sets it just for that,
+// and so does a visible one when the player has not named a driver (SDL_VIDEODRIVER).
+WindowFailure StartVideo(bool offscreen, std::string& error) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     const char* current = SDL_GetCurrentVideoDriver();
     if (offscreen && current && std::string(current) != "offscreen")
       log::Warning("window: video already runs on '{}', offscreen window made there", current);
   }
-  std::optional<std::string> previous;
+  const bool driverAsked = EnvSet("SDL_VIDEODRIVER");
+  std::string forced;
   if (offscreen) {
+    forced = "offscreen";
+  } else if (!driverAsked && !SDL_WasInit(SDL_INIT_VIDEO)) {
+    forced = DisplayDrivers();
+    if (forced.empty()) return WindowFailure::kNoDisplay;
+  }
+  std::optional<std::string> previous;
+  if (!forced.empty()) {
     if (const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER)) previous = hint;
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, forced.c_str(), SDL_HINT_OVERRIDE);
   }
   const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!ok) error = SDL_GetError();
-  if (offscreen) {
+  if (!forced.empty()) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (previous) SDL_SetHint(SDL_HINT_VIDEODRIVER, previous->c_str());
   }
-  return ok;
+  if (!ok) return offscreen || driverAsked ? WindowFailure::kVideo : WindowFailure::kNoDisplay;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!offscreen && !driverAsked && driver && IsUnseenDriver(driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return WindowFailure::kNoDisplay;
+  }
+  return WindowFailure::kNone;
 }
 
 }  // namespace
@@ -76,13 +111,18 @@ bool StartVideo(bool offscreen, std::string& error) {
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
-std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
+std::unique_ptr<Window> Window::Create(const WindowSettings& settings, WindowFailure* failure) {
+  auto fail = [failure](WindowFailure why) -> std::unique_ptr<Window> {
+    if (failure) *failure = why;
+    return nullptr;
+  };
+  if (failure) *failure = WindowFailure::kNone;
   auto impl = std::make_unique<Impl>();
   impl->offscreen = settings.offscreen;
   std::string error;
-  if (!StartVideo(settings.offscreen, error)) {
-    log::Error("window: video could not start: {}", error);
-    return nullptr;
+  if (const WindowFailure why = StartVideo(settings.offscreen, error); why != WindowFailure::kNone) {
+    if (why != WindowFailure::kNoDisplay) log::Error("window: video could not start: {}", error);
+    return fail(why);
   }
   impl->videoStarted = true;
 
@@ -123,7 +163,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
   if (!impl->context) {
     log::Error("window: no GL 3.3 core or GLES 3.0 context ({}x{}{}): {}", settings.width,
                settings.height, settings.offscreen ? ", offscreen" : "", error);
-    return nullptr;
+    return fail(WindowFailure::kGlContext);
   }
 
   const bool vsync = settings.vsync && !settings.offscreen;

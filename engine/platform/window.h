@@ -20,10 +20,23 @@ struct WindowSettings {
   bool gles = false;    // ask for GLES 3.0 first: the phone path, tried out on the desktop
 };
 
+// Why no window was made.
+enum class WindowFailure {
+  kNone,
+  // A visible window was asked for and there is no display to show it on: no X or Wayland
+  // display named in the environment, or one that cannot be reached. SDL would fall back to its
+  // offscreen driver and run unseen; that happens only when SDL_VIDEODRIVER asks for it.
+  kNoDisplay,
+  kVideo,      // the video driver did not start
+  kGlContext,  // neither a GL 3.3 core nor a GLES 3.0 context
+};
+
 class Window {
  public:
-  // Null, with one error line, when neither a GL 3.3 core nor a GLES 3.0 context can be made.
-  static std::unique_ptr<Window> Create(const WindowSettings& settings);
+  // Null when no window can be made: with one error line, except for kNoDisplay, which the
+  // caller reports in its own words.
+  static std::unique_ptr<Window> Create(const WindowSettings& settings,
+                                        WindowFailure* failure = nullptr);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -1,5 +1,8 @@
 #include "engine/render/image.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/log.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -21,9 +24,12 @@ bool WritePng(const std::string& path, const Image& image) {
                image.rgba.size());
     return false;
   }
+  errno = 0;
   if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
                       image.width * 4)) {
-    log::Error("png: could not write {}", path);
+    // The writer opens the file with fopen, so errno says why it failed.
+    log::Error("png: could not write {}: {}", path,
+               errno ? std::strerror(errno) : "the encoder failed");
     return false;
   }
   return true;

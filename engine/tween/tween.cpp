@@ -151,11 +151,11 @@ Tween TweenManager::Float(std::weak_ptr<const void> life, std::function<float()>
   auto s = std::make_shared<TweenState>();
   auto from = std::make_shared<float>(get ? get() : 0.0f);
   s->duration = duration;
-  s->alive = [life] { return !life.expired(); };
-  s->begin = [get, from] {
+  s->alive = [life = std::move(life)] { return !life.expired(); };
+  s->begin = [get = std::move(get), from] {
     if (get) *from = get();
   };
-  s->apply = [set, from, target](float k) {
+  s->apply = [set = std::move(set), from, target](float k) {
     if (set) set(*from + (target - *from) * k);
   };
   return Add(std::move(s));
@@ -166,11 +166,11 @@ Tween TweenManager::Colour(std::weak_ptr<const void> life, std::function<Color()
   auto s = std::make_shared<TweenState>();
   auto from = std::make_shared<Color>(get ? get() : Color{1});
   s->duration = duration;
-  s->alive = [life] { return !life.expired(); };
-  s->begin = [get, from] {
+  s->alive = [life = std::move(life)] { return !life.expired(); };
+  s->begin = [get = std::move(get), from] {
     if (get) *from = get();
   };
-  s->apply = [set, from, target](float k) {
+  s->apply = [set = std::move(set), from, target](float k) {
     if (set) set(glm::mix(*from, target, k));
   };
   return Add(std::move(s));
@@ -202,12 +202,12 @@ Sequence TweenManager::NewSequence() {
   return seq;
 }
 
-Sequence& Sequence::Append(Tween t) {
+Sequence& Sequence::Append(const Tween& t) {
   lastStart_ = *length_;
-  return Join(std::move(t));
+  return Join(t);
 }
 
-Sequence& Sequence::Join(Tween t) {
+Sequence& Sequence::Join(const Tween& t) {
   if (!t) return *this;
   auto child = t.State();
   child->driven = true;

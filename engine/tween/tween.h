@@ -49,8 +49,8 @@ class Tween {
 // Runs steps one after another; a joined step runs together with the previous one.
 class Sequence {
  public:
-  Sequence& Append(Tween t);
-  Sequence& Join(Tween t);
+  Sequence& Append(const Tween& t);
+  Sequence& Join(const Tween& t);
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> f);
   Tween AsTween() const { return tween_; }

@@ -1,6 +1,5 @@
 #include "engine/ui/controls_view.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -8,14 +7,17 @@
 namespace eng {
 namespace {
 
-// The first text found under a widget, depth first in draw order.
-const Text* FirstText(const Widget& w) {
+// Every shown text under a widget, depth first in draw order, joined by spaces: what a player
+// reads on the control ("Level 4 Play").
+void Texts(const Widget& w, std::string& out) {
   for (const auto& c : w.children()) {
     if (!c->active) continue;
-    if (const auto* t = dynamic_cast<const Text*>(c.get())) return t;
-    if (const Text* t = FirstText(*c)) return t;
+    if (const auto* t = dynamic_cast<const Text*>(c.get()); t && !t->text().empty()) {
+      if (!out.empty()) out += ' ';
+      out += t->text();
+    }
+    Texts(*c, out);
   }
-  return nullptr;
 }
 
 void Collect(const Canvas& canvas, const std::shared_ptr<Widget>& w,
@@ -27,10 +29,7 @@ void Collect(const Canvas& canvas, const std::shared_ptr<Widget>& w,
     if (canvas.HitTest(centre) == w) {
       ControlView v;
       v.id = w->name;
-      if (const auto* b = dynamic_cast<const Button*>(w.get()); b && b->label())
-        v.text = b->label()->text();
-      else if (const Text* t = FirstText(*w))
-        v.text = t->text();
+      Texts(*w, v.text);
       if (const auto* s = dynamic_cast<const Selectable*>(w.get())) v.enabled = s->interactable;
       if (const auto* t = dynamic_cast<const Toggle*>(w.get())) {
         v.toggle = true;

@@ -15,7 +15,7 @@ namespace eng {
 
 struct ControlView {
   std::string id;    // the widget's name
-  std::string text;  // the label (a button's label, else the first text inside), may be empty
+  std::string text;  // every text shown on it, joined by spaces; may be empty
   bool enabled = true;  // interactable
   bool isOn = false;    // a toggle's state
   bool toggle = false;

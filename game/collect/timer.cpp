@@ -65,7 +65,9 @@ eng::Routine Timer::RunCountdown(int seconds) {
     gameManager->FailLevel(0);
     gameManager->gameStopped = true;
   }
-  text.clear();
+  // The time is up, and the pill says so while the add-time offer is open: it keeps "0" rather
+  // than going blank, which read as a broken countdown.
+  text = std::to_string(0);
 }
 
 }  // namespace tripile

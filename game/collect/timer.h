@@ -20,7 +20,7 @@ class Timer : public eng::Behaviour {
  public:
   void Inject(const eng::Container& c);
 
-  std::string text;  // what the play screen shows
+  std::string text;  // what the play screen shows: the seconds left, "0" once the time is up
   int secondsLeft = 0;
   int levelTime = 0;
   MainGameManager* gameManager = nullptr;

@@ -1,5 +1,6 @@
 #include "game/scene/game_session.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/analytics/analytics_file.h"
@@ -99,7 +100,7 @@ void GameSession::Frame(float dt) {
 }
 
 void GameSession::Advance(float seconds) {
-  const int frames = static_cast<int>(seconds / eng::World::kFixedStep + 0.5f);
+  const int frames = static_cast<int>(std::lround(seconds / eng::World::kFixedStep));
   for (int i = 0; i < frames; ++i) Frame(eng::World::kFixedStep);
 }
 

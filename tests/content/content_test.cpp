@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <fmt/format.h>
 
 #include "content/layout.h"
 #include "content/levels.h"
@@ -244,7 +245,7 @@ TEST(ContentLevels, EveryEntryFitsThePoolAndEveryRowHasItsBoxPoints) {
     }
     ASSERT_GE(entries.size(), 3u) << "level " << i;
     ASSERT_LE(entries.size(), 12u) << "level " << i;
-    EXPECT_EQ(BoxPointSets()[entries.size() - 3].size(), entries.size()) << "level " << i;
+    EXPECT_GE(BoxPointSets()[entries.size() - 3].size(), entries.size()) << "level " << i;
   }
 }
 
@@ -337,23 +338,39 @@ TEST(ContentLayout, TutorPointsSpreadOverTheTrayWithRoomToLand) {
   }
 }
 
-TEST(ContentLayout, BoxRowsAreCentredWithEvenSpacing) {
+TEST(ContentLayout, BoxRowsAreSymmetricWithEvenSpacingOnAHalfSpacingGrid) {
   const auto& rows = BoxPointSets();
   ASSERT_EQ(rows.size(), 10u);
   for (std::size_t n = 0; n < rows.size(); ++n) {
+    SCOPED_TRACE(fmt::format("row of {}", n + 3));
+    const std::size_t boxes = n + 3;
     const auto& row = rows[n];
-    ASSERT_EQ(row.size(), n + 3);
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      EXPECT_FLOAT_EQ(row[i].y, 0.0f);
-      EXPECT_FLOAT_EQ(row[i].z, 0.0f);
-      EXPECT_NEAR(row[i].x, -row[row.size() - 1 - i].x, 1e-5f) << "row " << n << " box " << i;
-      if (i > 0) {
-        EXPECT_NEAR(row[i].x - row[i - 1].x, 2.75f, 1e-5f) << "row " << n;
-      }
+    // Odd rows past three have one spare place, listed last: the leftmost.
+    const bool spare = boxes > 3 && boxes % 2 == 1;
+    ASSERT_EQ(row.size(), boxes + (spare ? 1 : 0));
+    std::vector<float> xs;
+    for (const Vec3& p : row) {
+      EXPECT_FLOAT_EQ(p.y, 0.0f);
+      EXPECT_FLOAT_EQ(p.z, 0.0f);
+      xs.push_back(p.x);
+    }
+    if (spare) {
+      EXPECT_FLOAT_EQ(row.back().x, *std::min_element(xs.begin(), xs.end()));
+    }
+    // The boxes themselves are placed left to right.
+    for (std::size_t i = 1; i < boxes; ++i)
+      EXPECT_NEAR(row[i].x - row[i - 1].x, kBoxSpacing, 1e-5f) << "box " << i;
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      EXPECT_NEAR(xs[i], -xs[xs.size() - 1 - i], 1e-5f) << "place " << i;
+      // Only the row of three has a box at the centre; the others stand on the half grid.
+      const float grid = xs[i] / kBoxSpacing + (boxes == 3 ? 0.0f : 0.5f);
+      EXPECT_NEAR(grid, std::round(grid), 1e-5f) << "place " << i;
     }
   }
-  EXPECT_NEAR(rows[0][0].x, -2.75f, 1e-5f);
-  EXPECT_NEAR(rows[1][0].x, -4.125f, 1e-5f);
+  EXPECT_NEAR(rows[0][0].x, -kBoxSpacing, 1e-5f);
+  EXPECT_NEAR(rows[1][0].x, -1.5f * kBoxSpacing, 1e-5f);
+  EXPECT_NEAR(rows[2][0].x, -1.5f * kBoxSpacing, 1e-5f);  // five boxes: the first four on screen
 }
 
 }  // namespace

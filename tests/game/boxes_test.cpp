@@ -201,12 +201,16 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
     int boxes;
     bool wraps;
     float visibleEdge;
+    float lastPointX;
   };
-  // Odd rows have a box at the centre and their neighbours a whole spacing out; even rows stand
-  // half a spacing off the centre.
-  const std::vector<Case> cases{{3, false, 2.0f * kSpacing}, {6, false, 1.5f * kSpacing},
-                                {7, true, 2.0f * kSpacing},  {8, true, 1.5f * kSpacing},
-                                {9, true, 2.0f * kSpacing},  {12, true, 1.5f * kSpacing}};
+  // The row of three has a box at the centre and its neighbours a whole spacing out; the others
+  // stand half a spacing off the centre, odd ones with their spare place on the left.
+  const std::vector<Case> cases{{3, false, 2.0f * kSpacing, kSpacing},
+                                {6, false, 1.5f * kSpacing, 2.5f * kSpacing},
+                                {7, true, 1.5f * kSpacing, 3.5f * kSpacing},
+                                {8, true, 1.5f * kSpacing, 3.5f * kSpacing},
+                                {9, true, 1.5f * kSpacing, 4.5f * kSpacing},
+                                {12, true, 1.5f * kSpacing, 5.5f * kSpacing}};
   for (const Case& c : cases) {
     for (const float direction : {1.0f, -1.0f}) {
       SCOPED_TRACE(fmt::format("{} boxes, moved {}", c.boxes, direction));
@@ -216,19 +220,26 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
       ASSERT_EQ(boxes.boxCount, c.boxes);
       EXPECT_NEAR(boxes.boxSpacing, kSpacing, 1e-4f);
       EXPECT_NEAR(boxes.visibleEdge, c.visibleEdge, 1e-4f);
-      EXPECT_NEAR(boxes.lastPointX, 0.5f * static_cast<float>(c.boxes - 1) * kSpacing, 1e-4f);
+      EXPECT_NEAR(boxes.lastPointX, c.lastPointX, 1e-4f);
       const std::vector<float> placed = SortedBoxXs(f);
       f.Frames(1);
       EXPECT_EQ(SortedBoxXs(f), placed);
 
-      // One spacing along: the end box reaches the wrap point.
+      // Along until the end box reaches its wrap point, one spacing past either end of the row.
       const Box* end = direction > 0 ? boxes.boxesList.back() : boxes.boxesList.front();
-      ShiftRow(f, direction * kSpacing);
+      const float wrapAt = boxes.lastPointX + kSpacing;
+      const float along = direction > 0 ? wrapAt - placed.back() : placed.front() + wrapAt;
+      ShiftRow(f, direction * along);
       f.Frames(1);
       const std::vector<float> xs = SortedBoxXs(f);
       ASSERT_EQ(xs.size(), placed.size());
       for (std::size_t i = 0; i < xs.size(); ++i) {
-        const float expected = c.wraps ? placed[i] : placed[i] + direction * kSpacing;
+        const float moved = placed[i] + direction * along;
+        const float expected = !c.wraps                   ? moved
+                               : direction > 0 && i == 0 ? placed.front() + along - kSpacing
+                               : direction < 0 && i + 1 == xs.size()
+                                   ? placed.back() - along + kSpacing
+                                   : direction > 0 ? placed[i - 1] + along : placed[i + 1] - along;
         EXPECT_NEAR(xs[i], expected, 1e-3f) << "box " << i;
       }
       const float endX = end->gameObject()->Position().x;
@@ -236,6 +247,7 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
         EXPECT_NEAR(endX, direction > 0 ? xs.front() : xs.back(), 1e-4f);
       else
         EXPECT_NEAR(endX, direction > 0 ? xs.back() : xs.front(), 1e-4f);
+      for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], kSpacing, 1e-3f);
       // Nothing else moves on the next frame.
       f.Frames(1);
       EXPECT_EQ(SortedBoxXs(f), xs);
@@ -255,6 +267,51 @@ TEST(Boxes, ObjectsDroppedIntoTheirBoxStayInIt) {
   for (const Box* box : f.boxes().boxesList)
     for (const SelectableObject* o : box->list)
       EXPECT_LT(o->gameObject()->Position().z, back) << o->objectType;
+}
+
+// On every phone screen from 9:16 to 9:21, and for every row from three to twelve boxes, a box is
+// either wholly on the screen or wholly beyond its edge: at the start and after each scroll that
+// brings a box into view. The screen always shows as many whole boxes as fit its window (four, or
+// the whole row when it is shorter), centred, with a gap between neighbours.
+TEST(BoxRowFit, EveryRowShowsWholeBoxesOnlyOnEveryPhoneScreen) {
+  const float halfBox = 0.5f * layout::kBoxSize.x;
+  for (const float tall : {16.0f, 18.0f, 19.5f, 20.0f, 21.0f}) {
+    for (int n = content::kFewestBoxes; n <= content::kMostBoxes; ++n) {
+      SCOPED_TRACE(fmt::format("9:{} screen, {} boxes", tall, n));
+      GameFixture f({.level = 3, .screen = {540.0f, 540.0f * tall / 9.0f}});
+      BuildRowOf(f, n);
+      BoxesManager& boxes = f.boxes();
+      ASSERT_NE(f.game().mainCam, nullptr);
+      // What the orthographic camera shows either side of the centre.
+      const float seen = f.game().mainCam->orthographicSize * 9.0f / tall;
+      const int window = std::min(n, 4);
+      auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<float> xs = SortedBoxXs(f);
+        std::vector<float> shown;
+        for (const float x : xs) {
+          const bool inside = std::abs(x) + halfBox <= seen;
+          const bool beyond = std::abs(x) - halfBox >= seen;
+          EXPECT_TRUE(inside || beyond) << "a box is cut at x = " << x << " (screen edge " << seen
+                                        << ")";
+          if (inside) shown.push_back(x);
+        }
+        ASSERT_EQ(static_cast<int>(shown.size()), window);
+        EXPECT_NEAR(shown.front(), -shown.back(), 1e-3f) << "the boxes on screen are off-centre";
+        for (std::size_t i = 1; i < xs.size(); ++i)
+          EXPECT_GT(xs[i] - xs[i - 1], 2.0f * halfBox + 0.3f) << "boxes touch";
+      };
+      check("at the start");
+      for (std::size_t i = 0; i < boxes.boxesList.size(); ++i) {
+        Box& box = *boxes.boxesList[i];
+        boxes.ComputeSnapPosition(box);
+        f.Seconds(0.6f);
+        const std::string when = fmt::format("after bringing box {} into view", i);
+        check(when.c_str());
+        EXPECT_LE(std::abs(box.gameObject()->Position().x) + halfBox, seen) << when;
+      }
+    }
+  }
 }
 
 }  // namespace

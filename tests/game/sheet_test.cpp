@@ -6,10 +6,12 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <random>
 #include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/text_escape.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/net/scripted_http_client.h"
 #include "engine/routine/routine.h"
@@ -87,6 +89,45 @@ TEST(SheetProcessor, TextsOfFewerThanThreeLinesAreNoSheet) {
     EXPECT_TRUE(processor.ParseLevels(text).empty()) << text;
   }
   EXPECT_TRUE(SheetProcessor::IsSheet("h\nh\n"));
+}
+
+TEST(SheetProcessor, CellsAreTrimmedOfUnicodeSpace) {
+  const SheetProcessor processor;
+  // No-break spaces around a type and an amount, an ideographic space, a byte-order mark.
+  const std::string csv = kHead + "\xC2\xA0" "Apple\xC2\xA0,\xC2\xA0" "3\xE2\x80\xAF\n"
+                                  "\xE3\x80\x80Pear,6\n";
+  EXPECT_EQ(processor.ParseLevels(csv), (std::vector<Level>{L({{"Apple", 3}, {"Pear", 6}})}));
+  EXPECT_EQ(processor.ParseLevels("\xEF\xBB\xBFh\nh\nApple,3"),
+            (std::vector<Level>{L({{"Apple", 3}})}));
+}
+
+struct ReportCase {
+  const char* name;
+  std::string csv;
+  int whole, bad, untyped;
+  std::string firstBad;
+};
+
+TEST(SheetProcessor, ReportsBadCellsAsCountsAndTheFirstOneEscaped) {
+  const ReportCase cases[] = {
+      {"a clean sheet", kHead + "Apple,3,,Pear,6\nKiwi,0", 3, 0, 0, ""},
+      {"bad amounts are counted, the first is quoted with where it is",
+       kHead + "Apple,x\x1b[2J,,Pear,6\nKiwi,1.5\n", 1, 2, 0, "line 2, level 0: \"x\\x1B[2J\""},
+      {"broken UTF-8 in the first bad cell is escaped", kHead + "Apple,\xFF\xC3\n,4", 1, 1, 1,
+       "line 2, level 0: \"\\xFF\\xC3\""},
+      {"a long bad cell is cut", kHead + "Apple," + std::string(500, 'z'), 0, 1, 0,
+       "line 2, level 0: \"" + std::string(40, 'z') + "...\""},
+  };
+  const SheetProcessor processor;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SheetReport report;
+    processor.ParseLevels(c.csv, &report);
+    EXPECT_EQ(report.wholeAmounts, c.whole);
+    EXPECT_EQ(report.badAmounts, c.bad);
+    EXPECT_EQ(report.untyped, c.untyped);
+    EXPECT_EQ(report.firstBadAmount, c.firstBad);
+  }
 }
 
 struct IntCase {
@@ -191,6 +232,56 @@ TEST_F(GoogleSheetLoaderTest, AShortSheetIsRejectedAsAWhole) {
   EXPECT_TRUE(sheet.loader->levels.empty());
   EXPECT_EQ(raised, std::vector<int>{7});
   EXPECT_TRUE(log.ContainsSubstring(Error, "Level sheet rejected: 2 line(s)"));
+}
+
+// Bytes of every kind but never a digit, with commas and line breaks among them unless it is
+// one cell: what a broken download or a binary file served in place of the sheet looks like.
+std::string Garbage(std::size_t size, unsigned seed, bool oneCell = false) {
+  std::mt19937 random(seed);
+  std::string text;
+  while (text.size() < size) {
+    const auto b = static_cast<char>(random() % 256);
+    if ((b >= '0' && b <= '9') || (oneCell && (b == ',' || b == '\n'))) continue;
+    text += oneCell ? b : random() % 9 == 0 ? ',' : random() % 40 == 0 ? '\n' : b;
+  }
+  return text;
+}
+
+TEST_F(GoogleSheetLoaderTest, ATextWithNoWholeAmountIsRejectedAsAWholeInOneLine) {
+  eng::ScriptedHttpClient http;
+  const SheetObjects sheet = CreateSheetObjects(scene, http, {});
+  int raised = 0;
+  sheet.loader->LevelsLoaded.Subscribe([&](const Level&) { ++raised; });
+  for (const std::string& text :
+       {Garbage(4000, 1), Garbage(4000, 2), kHead + "Apple,three\nPear,\n",
+        std::string("<html>\n<body>\nSign in, please\n</body>\n")}) {
+    log.Clear();
+    sheet.loader->OnSheetDownloaded(text);
+    EXPECT_TRUE(sheet.loader->levels.empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.ContainsSubstring(Error, "Level sheet rejected: no amount cell holds a whole"));
+  }
+  EXPECT_EQ(raised, 0);
+}
+
+TEST_F(GoogleSheetLoaderTest, ASheetWithManyBadCellsCostsAFewLinesOfPrintableText) {
+  eng::ScriptedHttpClient http;
+  const SheetObjects sheet = CreateSheetObjects(scene, http, {});
+  // Good levels in the first two groups, and garbage in the amount cells of many lines.
+  std::string csv = kHead;
+  for (int i = 0; i < 150; ++i)
+    csv += "Apple," + std::to_string(3 + i % 2) + ",,Pear," + Garbage(12, i, true) + ",\n";
+  csv += ",5\n,6\n";
+  sheet.loader->OnSheetDownloaded(csv);
+  EXPECT_EQ(sheet.loader->levels.size(), 2u);
+  EXPECT_LE(log.Lines().size(), 3u);
+  for (const auto& line : log.Lines()) EXPECT_TRUE(eng::IsPrintableUtf8(line.text)) << line.text;
+  EXPECT_TRUE(log.ContainsSubstring(eng::log::Level::Warning,
+                                    "Level sheet: 150 amount cell(s) are not whole numbers and "
+                                    "count as 0; the first is on line 2, level 1: \""));
+  EXPECT_TRUE(log.ContainsSubstring(eng::log::Level::Warning,
+                                    "Level sheet: 2 entries have an amount and no type; the first "
+                                    "is on line 152, level 0"));
 }
 
 TEST_F(GoogleSheetLoaderTest, MissingIdsAreLoggedAndNothingIsRequested) {

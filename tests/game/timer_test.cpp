@@ -73,7 +73,9 @@ TEST_P(CountdownRun, ShowsEverySecondDownToZeroAndFailsOneSecondLater) {
   EXPECT_EQ(Failures(), 0);
   EXPECT_FALSE(f.ui().RescueShown());
   RunTo(start, end + kAfter);
-  EXPECT_EQ(f.timer().text, "");
+  // The pill keeps showing "0" while the add-time offer is open.
+  EXPECT_EQ(f.timer().text, "0");
+  EXPECT_EQ(f.ui().CountdownText(), "0");
   EXPECT_EQ(Failures(), 1);
   EXPECT_TRUE(f.ui().RescueShown());
   EXPECT_EQ(f.ui().RescueOffer(), 0);

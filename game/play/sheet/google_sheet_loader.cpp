@@ -34,7 +34,24 @@ void GoogleSheetLoader::OnSheetDownloaded(const std::string& csv) {
                     SheetProcessor::kFirstDataLine + 1);
     return;
   }
-  levels = _sheetProcessor->ParseLevels(csv);
+  SheetReport report;
+  std::vector<Level> parsed = _sheetProcessor->ParseLevels(csv, &report);
+  // A text with no whole number in any amount cell is no level sheet (an error page, random
+  // bytes): keeping it would replace the built-in levels with levels that cannot be built.
+  if (report.wholeAmounts == 0) {
+    eng::log::Error("Level sheet rejected: no amount cell holds a whole number, so the text is "
+                    "not a level sheet");
+    return;
+  }
+  if (report.badAmounts > 0)
+    eng::log::Warning("Level sheet: {} amount cell(s) are not whole numbers and count as 0; the "
+                      "first is on {}",
+                      report.badAmounts, report.firstBadAmount);
+  if (report.untyped > 0)
+    eng::log::Warning("Level sheet: {} entr{} an amount and no type; the first is on {}",
+                      report.untyped, report.untyped == 1 ? "y has" : "ies have",
+                      report.firstUntyped);
+  levels = std::move(parsed);
   eng::log::Info("Level sheet: {} level(s) downloaded", levels.size());
   if (LevelsLoaded.HasSubscribers()) LevelsLoaded.Raise(_data);
 }

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/log.h"
+#include <fmt/format.h>
+
+#include "engine/core/text_escape.h"
 
 namespace tripile {
 
@@ -68,7 +70,10 @@ bool SheetProcessor::IsSheet(std::string_view csv) {
 
 int SheetProcessor::ParseInt(std::string_view text) { return TryParseInt(text).value_or(0); }
 
-std::vector<Level> SheetProcessor::ParseLevels(std::string_view csv) const {
+std::vector<Level> SheetProcessor::ParseLevels(std::string_view csv, SheetReport* report) const {
+  SheetReport unused;
+  SheetReport& r = report ? *report : unused;
+  r = SheetReport{};
   std::vector<Level> levels;
   if (!IsSheet(csv)) return levels;
 
@@ -88,23 +93,26 @@ std::vector<Level> SheetProcessor::ParseLevels(std::string_view csv) const {
   for (std::size_t g = 0; g < columns; g += kColumnGroupWidth) {
     std::erase_if(reaching, [&](std::size_t r) { return rows[r].size() <= g; });
     Level level;
-    for (const std::size_t r : reaching) {
-      const auto& cells = rows[r];
-      const std::string_view type = Trim(cells[g + kTypeColumnOffset]);
+    for (const std::size_t row : reaching) {
+      const auto& cells = rows[row];
+      const std::string_view type = eng::TrimUnicodeSpace(cells[g + kTypeColumnOffset]);
       const std::size_t amountColumn = g + kAmountColumnOffset;
-      const std::string_view amountText =
-          amountColumn < cells.size() ? cells[amountColumn] : std::string_view{};
+      const std::string_view amountText = eng::TrimUnicodeSpace(
+          amountColumn < cells.size() ? cells[amountColumn] : std::string_view{});
       const std::optional<int> parsed = TryParseInt(amountText);
       const int amount = parsed.value_or(0);
-      const std::size_t line = r + kFirstDataLine;
+      const std::size_t line = row + kFirstDataLine;
       const std::size_t levelNumber = g / kColumnGroupWidth;
-      if (!parsed && !Trim(amountText).empty())
-        eng::log::Warning("Level sheet line {}, level {}: amount \"{}\" is not a whole number",
-                          line, levelNumber, Trim(amountText).substr(0, kQuotedCellLength));
+      if (parsed) {
+        ++r.wholeAmounts;
+      } else if (!amountText.empty()) {
+        if (r.badAmounts++ == 0)
+          r.firstBadAmount = fmt::format("line {}, level {}: \"{}\"", line, levelNumber,
+                                         eng::EscapeText(amountText, kQuotedCellLength));
+      }
       if (type.empty() && amount == 0) continue;
-      if (type.empty())
-        eng::log::Warning("Level sheet line {}, level {}: {} objects have no type", line,
-                          levelNumber, amount);
+      if (type.empty() && r.untyped++ == 0)
+        r.firstUntyped = fmt::format("line {}, level {}", line, levelNumber);
       level.objects.push_back({std::string(type), amount});
     }
     if (level.objects.empty()) break;
