@@ -243,7 +243,8 @@ int RunWindow(const Options& o) {
   c.audio = audio.get();
   c.screen = window->Size();
   GameSession session(c);
-  session.Start();
+  // The first frame shows the loading screen; the start-up then runs a step a frame behind it.
+  session.BeginStart();
   Presenter presenter(session, *renderer);
 
   eng::EventPump pump(*window);
@@ -272,7 +273,10 @@ int RunWindow(const Options& o) {
     // Game time stops while the app is in the background, and a long stall counts as one frame.
     const float dt = paused ? 0.0f : static_cast<float>(std::min(now - last, 0.1));
     last = now;
-    session.Frame(dt);
+    if (!first && session.Starting())
+      session.StartStep();
+    else if (!session.Starting())
+      session.Frame(dt);
     presenter.Draw(window->DrawableSize());
     window->Swap();
     if (first) {

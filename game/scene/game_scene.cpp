@@ -29,6 +29,7 @@
 #include "game/scene/world_layout.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/settings.h"
+#include "engine/ui/font.h"
 #include "game/shell/sound_bank.h"
 #include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
@@ -289,40 +290,60 @@ void GameScene::ApplySceneSettings() {
   Get<Tutorial>()->tutorPoints = content::TutorPoints();
 }
 
+std::vector<GameScene::Step> GameScene::Steps() {
+  // In the game's start-up order. The weights are each step's rough share of the start-up's
+  // time, so the loading bar moves evenly.
+  auto installer = std::make_shared<MainInstaller>();
+  return {
+      {"world", 1.0f,
+       [this, installer] {
+         auto& scene = services.world.scene;
+         SetCollisionLayers();
+         BuildCamera();
+         BuildTray();
+         // The standing parts: the pool and the level sheet survive scene changes on their own
+         // objects.
+         pooler = &scene.Create("ObjectPooler").AddBehaviour<ObjectPooler>(scene);
+         sheet = CreateSheetObjects(scene, services.http, options_.sheet);
+         installer->_mainCamera = &camera;
+         installer->_cameraRig = cameraRigObject;
+         installer->_levelScope = &levelScope;
+         installer->_pooler = pooler;
+         installer->_sheetHolder = sheet.holder;
+         installer->_cameraRigBehaviour =
+             cameraRigObject ? cameraRigObject->GetBehaviour<CameraRig>() : nullptr;
+       }},
+      // The sound bank and the font atlas are made on the start-up helper thread in a window;
+      // here they are waited for (or made, when no helper made them).
+      {"sounds", 1.0f, [] { SharedSoundBank(); }},
+      {"fonts", 0.5f, [] { eng::Font::Shared(); }},
+      {"managers", 1.0f,
+       [this, installer] {
+         registry_ = std::make_unique<ManagerRegistry>(services, services.world.scene);
+         installer->RegisterManagers(*registry_, services);
+         // The parts of the world the bar and the box row stand on.
+         BuildBar();
+         BuildBoxRow();
+       }},
+      {"meshes", 2.0f, [this] { FillPools(); }},
+      {"pools", 4.0f,
+       [this, installer] {
+         ApplySceneSettings();
+         const auto& points = Get<BoxesManager>()->points;
+         installer->_boxPoints = points.empty() ? nullptr : points.front()->Parent();
+         installer->BindSceneManagers(container, *registry_);
+         registry_->InjectAll(container);
+         registry_->RegisterUpdates();
+         registry_->WakeAll();
+         // The pools are built first here, then every other start; the screen flow's builds
+         // the first level or shows the menu.
+         registry_->StartAll();
+       }},
+  };
+}
+
 void GameScene::Build() {
-  auto& scene = services.world.scene;
-  SetCollisionLayers();
-  BuildCamera();
-  BuildTray();
-
-  // The standing parts: the pool and the level sheet survive scene changes on their own objects.
-  pooler = &scene.Create("ObjectPooler").AddBehaviour<ObjectPooler>(scene);
-  sheet = CreateSheetObjects(scene, services.http, options_.sheet);
-
-  MainInstaller installer;
-  installer._mainCamera = &camera;
-  installer._cameraRig = cameraRigObject;
-  installer._levelScope = &levelScope;
-  installer._pooler = pooler;
-  installer._sheetHolder = sheet.holder;
-  installer._cameraRigBehaviour = cameraRigObject ? cameraRigObject->GetBehaviour<CameraRig>()
-                                                  : nullptr;
-  registry_ = std::make_unique<ManagerRegistry>(services, scene);
-  installer.RegisterManagers(*registry_, services);
-
-  // The parts of the world the bar and the box row stand on, the pools' templates, the content.
-  BuildBar();
-  BuildBoxRow();
-  FillPools();
-  ApplySceneSettings();
-  const auto& points = Get<BoxesManager>()->points;
-  installer._boxPoints = points.empty() ? nullptr : points.front()->Parent();
-
-  installer.BindSceneManagers(container, *registry_);
-  registry_->InjectAll(container);
-  registry_->RegisterUpdates();
-  registry_->WakeAll();
-  registry_->StartAll();
+  for (Step& step : Steps()) step.run();
 }
 
 }  // namespace tripile

@@ -4,6 +4,7 @@
 // each, game/scene/main_installer.cpp), binds them in the container in that order, lets each
 // resolve its collaborators, and wakes and starts them in the game's start-up order
 // (game/scene/manager_registry.h).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,14 @@ class GameScene {
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
 
+  // One piece of the start-up: a window draws the loading screen between them.
+  struct Step {
+    const char* name;  // "world", "sounds", "fonts", "managers", "meshes", "pools"
+    float weight;      // its share of the loading bar
+    std::function<void()> run;
+  };
+  // The start-up, in order; running them all is Build.
+  std::vector<Step> Steps();
   // Builds everything and runs the start-up order; the first level is built at its end.
   void Build();
 

@@ -14,6 +14,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "game/scene/game_scene.h"
+#include "game/shell/screens/loading_screen.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/lives_manager.h"
 #include "game/scene/shared_state.h"
@@ -89,7 +90,44 @@ GameSession::~GameSession() {
   scene_.reset();
 }
 
-void GameSession::Start() { scene_->Build(); }
+void GameSession::Start() {
+  BeginStart();
+  while (StartStep()) {
+  }
+}
+
+void GameSession::BeginStart() {
+  loading_ = std::make_unique<LoadingScreen>();
+  loading_->Build(*canvas_.root());
+  loading_->Show();
+  loading_->SetProgress(0.0f);
+  steps_ = scene_->Steps();
+  nextStep_ = 0;
+  stepsDone_ = 0.0f;
+  stepsTotal_ = 0.0f;
+  for (const GameScene::Step& s : steps_) stepsTotal_ += s.weight;
+}
+
+bool GameSession::StartStep() {
+  if (nextStep_ >= steps_.size()) return false;
+  GameScene::Step& step = steps_[nextStep_++];
+  step.run();
+  stepsDone_ += step.weight;
+  if (loading_) loading_->SetProgress(StartProgress());
+  if (nextStep_ < steps_.size()) return true;
+  // The loading screen goes; the screens of the game are under it already.
+  if (loading_) {
+    loading_->Hide();
+    if (loading_->root && loading_->root->parent()) loading_->root->parent()->RemoveChild(*loading_->root);
+    loading_.reset();
+  }
+  steps_.clear();
+  return false;
+}
+
+float GameSession::StartProgress() const {
+  return stepsTotal_ > 0.0f ? stepsDone_ / stepsTotal_ : 1.0f;
+}
 
 void GameSession::Frame(float dt) {
   if (auto* audio = dynamic_cast<eng::NullAudioDevice*>(&services_->audio)) audio->Advance(dt);

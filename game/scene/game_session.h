@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ads/local_ad_service.h"
 #include "engine/app/world.h"
@@ -26,6 +27,8 @@ class Renderer;
 }  // namespace eng
 
 namespace tripile {
+
+class LoadingScreen;
 
 struct SessionConfig {
   // Where the store, the analytics file and the log live; empty keeps everything in memory.
@@ -59,6 +62,13 @@ class GameSession {
 
   // Builds the scene and runs its start-up; the first level is on the field afterwards.
   void Start();
+  // The same in steps, for a window that draws the loading screen between them: BeginStart
+  // shows it at 0, each StartStep runs one piece of the start-up and moves the bar on, and the
+  // last one hides it. StartStep returns whether steps remain.
+  void BeginStart();
+  bool StartStep();
+  float StartProgress() const;
+  bool Starting() const { return nextStep_ < steps_.size(); }
   void Frame(float dt);
   void Advance(float seconds);
 
@@ -104,6 +114,11 @@ class GameSession {
   std::unique_ptr<Services> services_;
   std::unique_ptr<GameScene> scene_;
   bool pointerOnScreens_ = false;
+  std::unique_ptr<LoadingScreen> loading_;
+  std::vector<GameScene::Step> steps_;
+  std::size_t nextStep_ = 0;
+  float stepsDone_ = 0.0f;
+  float stepsTotal_ = 0.0f;
 };
 
 }  // namespace tripile

@@ -117,7 +117,9 @@ TEST(ScreenFlow, LeavingALevelCostsALifeOnlyWhenItWasNotWon) {
     } else {
       ASSERT_TRUE(f.PressControl("PauseButton"));
       ASSERT_TRUE(f.PressControl("PauseHome"));
-      if (!c.infinite) ASSERT_TRUE(f.PressControl("LifeWarningHome"));
+      if (!c.infinite) {
+        ASSERT_TRUE(f.PressControl("LifeWarningHome"));
+      }
     }
     SettleFade(f);
     EXPECT_TRUE(f.ui().MenuShown());
@@ -237,7 +239,9 @@ TEST(ScreenFlow, PaidRescuesAndLivesAtTheirPrices) {
     EXPECT_EQ(f.ui().ShopShown(), !c.paid) << "too few coins open the shop";
     const auto events = f.Events(S::Params);
     EXPECT_EQ(events.size() - eventsBefore, c.paid ? 1u : 0u);
-    if (c.paid) EXPECT_EQ(events.back(), c.event);
+    if (c.paid) {
+      EXPECT_EQ(events.back(), c.event);
+    }
     if (c.paid && c.offer == Offer::AddTime) {
       EXPECT_FALSE(f.ui().RescueShown());
       EXPECT_TRUE(f.timer().IsRunning());
