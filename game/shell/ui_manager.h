@@ -31,6 +31,7 @@ class LevelScope;
 class LivesManager;
 class AdsManager;
 class Settings;
+class BoosterManager;
 class LevelScreen;
 class MenuScreen;
 class Fader;
@@ -72,6 +73,7 @@ class UIManager : public eng::Behaviour {
   LivesManager* _livesManager = nullptr;
   AdsManager* adsManager = nullptr;
   Settings* settings = nullptr;
+  BoosterManager* boosterManager = nullptr;
 
   // Run state: the special offer was shown in this run; what the next reward of the rewarded ad
   // grants (1 = 50 coins, 2 = the victory coins doubled, 3 = the free pack).
