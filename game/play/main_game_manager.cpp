@@ -18,6 +18,7 @@
 #include "game/data/analytics_payloads.h"
 #include "game/data/store_keys.h"
 #include "game/play/input_manager.h"
+#include "game/play/layers.h"
 #include "game/play/level_scope.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/services.h"
@@ -212,10 +213,16 @@ void MainGameManager::UseMagnet() {
   // bookkeeping already, which it gives up, and its flight ends here.
   for (SelectableObject* o : pulled) {
     services_.world.tweens.KillTarget(*o->gameObject());
-    if (o->currentCell >= 0) {
+    // (An object that came back from the bar keeps the number of its old cell: the cell
+    // itself says whether it is this object's.)
+    const int cell = o->currentCell;
+    if (cell >= 0 && cell < BottomCells::kCellCount &&
+        bottomCells->cells[static_cast<std::size_t>(cell)].currentObject == o) {
       bottomCells->TakeBack(*o);
       bottomCells->RemoveFromCell(o->currentCell);
       o->currentCell = -1;
+      // Back among the field's objects until the box takes it (its collider stays off).
+      o->gameObject()->layer = layers::kField;
     }
   }
   std::vector<SelectableObject*> fromBar;
@@ -224,6 +231,9 @@ void MainGameManager::UseMagnet() {
   for (SelectableObject* o : fromBar) Erase(moveHistory, o);
   for (SelectableObject* o : fromBar) {
     pulled.push_back(o);
+    // Counted as gone to its box from now on: every object stays on one list, so a level left
+    // during the run still hides it.
+    AddToMatched(*o);
     services_.world.tweens.KillTarget(*o->gameObject());
     // Out of the bar's stacks and triples as well as out of its cell, so the bar counts right.
     bottomCells->TakeBack(*o);
@@ -249,7 +259,7 @@ eng::Routine MainGameManager::MagnetRoutine(std::vector<SelectableObject*> pulle
   for (SelectableObject* o : pulled) {
     if (box) boxesManager->OfferToBox(*o, *box, 0.0f);
     RemoveFromField(*o, false);
-    AddToMatched(*o);
+    if (!Contains(matchedObjects, o)) AddToMatched(*o);
     co_await eng::Wait{kMagnetStep};
   }
   // A level that failed meanwhile (the countdown ran out) stays blocked for its rescue.
