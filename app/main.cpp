@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
   cli.add_option("--sheet-gid", o.sheetGid, "Tab id of the level sheet");
   cli.add_flag("--autoplay", o.autoplay, "Let the autoplayer play (with --headless or --screenshot)");
   cli.add_option("--levels", o.levels, "Levels the autoplayer plays, as A-B or A (default 0-49)");
+  cli.add_flag("--boosters", o.boosters,
+               "Let the autoplayer spend boosters as a sensible player does (it always completes "
+               "the booster introductions)");
   cli.add_option("--width", o.width, "Window width")->check(CLI::Range(64, 8192));
   cli.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 8192));
   CLI11_PARSE(cli, argc, argv);

@@ -22,6 +22,7 @@ struct Options {
   std::string sheetGid;
   bool autoplay = false;
   std::string levels;  // "A-B" or "A"
+  bool boosters = false;  // the autoplayer spends boosters of its own
   int width = 540;
   int height = 960;
 };
