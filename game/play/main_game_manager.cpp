@@ -1,11 +1,13 @@
 #include "game/play/main_game_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/analytics/json_analytics.h"
 #include "engine/analytics/param_analytics.h"
 #include "engine/app/container.h"
 #include "engine/app/world.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,7 @@
 #include "game/play/level_scope.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/services.h"
+#include "game/scene/world_layout.h"
 #include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
 
@@ -75,6 +78,27 @@ void MainGameManager::FitCamera() {
   for (eng::SceneObject* rig : cameras) {
     eng::Vec3 p = rig->Position();
     rig->SetPosition({p.x, p.y + 0.125f * t, p.z - t});
+  }
+}
+
+void MainGameManager::Update(float /*dt*/) { ReturnEscapedObjects(); }
+
+void MainGameManager::ReturnEscapedObjects() {
+  constexpr float kMargin = 1.0f;
+  for (SelectableObject* o : allObjects) {
+    if (!o->IsResting() || !o->body || o->body->IsKinematic()) continue;
+    const eng::Vec3 p = o->gameObject()->Position();
+    const bool inside = std::abs(p.x) < layout::kTrayHalfWidth + kMargin &&
+                        p.y > layout::kTrayBottomY - kMargin && p.y < layout::kTrayTopY + kMargin &&
+                        p.z < layout::kFloorZ + kMargin && p.z > layout::kWallTopZ - kMargin;
+    if (inside) continue;
+    eng::log::Info("A {} left the tray at ({:.1f}, {:.1f}, {:.1f}); it is put back", o->objectType,
+                   p.x, p.y, p.z);
+    const float x = services_.random.Range(-3.5f, 3.5f);
+    const float y = services_.random.Range(-3.0f, 5.0f);
+    o->gameObject()->SetPosition({x, y, 0.0f});
+    o->body->SetVelocity(eng::Vec3{0.0f});
+    o->body->SetAngularVelocity(eng::Vec3{0.0f});
   }
 }
 

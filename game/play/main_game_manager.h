@@ -59,6 +59,11 @@ class MainGameManager : public eng::Behaviour {
   static constexpr float kMagnetStep = 0.2f;
 
   void Start() override { FitCamera(); }
+  // Puts back into the tray any field object that has left it (a piece pressed through the floor
+  // or over a wall by the pile): out of the tray it could never be picked, and the level could
+  // never be won.
+  void Update(float dt) override;
+  void ReturnEscapedObjects();
   void FitCamera();
 
   void AddToField(SelectableObject& o) { allObjects.push_back(&o); }

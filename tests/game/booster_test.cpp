@@ -422,5 +422,17 @@ TEST(BoosterIntroductions, ComeOnlyInOrderAndOnlyOnTheirLevels) {
   }
 }
 
+TEST(BoosterIntroductions, TheAutoplayerCompletesThemAsAPlayerWould) {
+  GameFixture f({.level = 4, .introductionsDone = false});
+  keys::Set(f.store(), keys::kHelper, 1);
+  f.StartLevel(4);
+  const LevelResult r = Autoplayer(f.session()).PlayCurrentLevel();
+  EXPECT_EQ(r.result, "won");
+  EXPECT_EQ(r.boosters, 1);
+  EXPECT_EQ(keys::Get(f.store(), keys::kHelper), 2);
+  EXPECT_EQ(Stock(f, 1), 3);
+  EXPECT_EQ(Stock(f, 0), 4);  // none of its own without being asked
+}
+
 }  // namespace
 }  // namespace tripile::testing
