@@ -153,6 +153,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--sheet-gid", o.sheetGid, "Tab id of the level sheet")->type_name("ID");
   cli.add_flag("--autoplay", o.autoplay,
                "Let the autoplayer play (with --headless or --screenshot)");
+  cli.add_flag("--boosters", o.boosters,
+               "Let the autoplayer spend boosters as a sensible player does (it always completes "
+               "the booster introductions)");
   cli.add_option("--levels", levels, "Levels the autoplayer plays, as A-B or A (default 0-49)")
       ->type_name("A-B");
   cli.add_option("--width", width, "Window width in pixels (default 540)")->type_name("W");

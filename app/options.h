@@ -31,6 +31,7 @@ struct Options {
   bool autoplay = false;
   int firstLevel = 0;  // --levels A-B: the levels the autoplayer plays
   int lastLevel = 49;
+  bool boosters = false;  // the autoplayer spends boosters of its own
   int width = 540;
   int height = 960;
 };

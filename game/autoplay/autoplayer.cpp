@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/controls_view.h"
+#include "game/collect/booster_manager.h"
 #include "game/collect/bottom_cells.h"
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
@@ -21,6 +22,7 @@
 #include "game/play/selectable_object.h"
 #include "game/play/spawner.h"
 #include "game/scene/game_session.h"
+#include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile {
@@ -31,6 +33,7 @@ std::string LevelResult::ToJson() const {
   j["source"] = source;
   j["result"] = result;
   j["taps"] = taps;
+  j["boosters"] = boosters;
   j["timeUsed"] = std::round(static_cast<double>(timeUsed) * 10.0) / 10.0;
   j["timeLimit"] = timeLimit;
   return j.dump();
@@ -190,6 +193,11 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
       return r;
     }
     if (sinceTap >= tapInterval) {
+      if (CompleteIntroduction() || MaybeUseBooster()) {
+        ++r.boosters;
+        sinceTap = 0.0f;
+        continue;
+      }
       if (auto p = ChooseTap()) {
         Tap(*p);
         ++r.taps;
@@ -205,6 +213,58 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   r.result = "timeout";
   r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
   return r;
+}
+
+namespace {
+const char* const kBoosterControls[] = {"BoosterMagnet", "BoosterUndo", "BoosterMix",
+                                        "BoosterFreeze"};
+}  // namespace
+
+bool Autoplayer::CompleteIntroduction() {
+  const int shown = session_.Scene().Get<Tutorial>()->IntroductionShown();
+  if (shown < 0) return false;
+  return PressWhenShown(kBoosterControls[shown], 1.0f);
+}
+
+bool Autoplayer::MaybeUseBooster() {
+  if (!useBoosters) return false;
+  GameScene& scene = session_.Scene();
+  MainGameManager& gm = *scene.Get<MainGameManager>();
+  BottomCells& bar = *scene.Get<BottomCells>();
+  const BoosterManager& boosters = *scene.Get<BoosterManager>();
+  if (gm.magnetRunning || gm.allObjects.empty()) return false;
+  auto ready = [&](int i) {
+    const Booster& b = *boosters.boosters[static_cast<std::size_t>(i)];
+    return b.usable && b.stock > 0;
+  };
+  auto press = [&](int i) {
+    const auto c = eng::FindControlOnScreen(session_.Canvas(), kBoosterControls[i]);
+    if (!c || !c->enabled) return false;
+    Tap(c->centreOnScreen);
+    return true;
+  };
+  // Nothing lands or leaves meanwhile: the bar as it stands is what the player sees.
+  const bool settled = bar.firstRemovalList.empty() && bar.secondRemovalList.empty() &&
+                       BottomCells::currentCoroutine == 0;
+  for (const SelectableObject* o : gm.allObjects)
+    if (o->gameObject()->layer == layers::kFlying) return false;
+  const int occupied = bar.lastIndex + 1;
+  Timer& timer = *scene.Get<Timer>();
+  const bool frozen = boosters.RunningFreezes() > 0;
+  // Little time left for what is left on the field: a tap takes about a quarter of a second.
+  if (ready(3) && !frozen && timer.IsRunning() && timer.levelTime > 0 &&
+      static_cast<float>(timer.secondsLeft) < 0.5f * static_cast<float>(gm.allObjects.size()) &&
+      timer.secondsLeft <= 20)
+    return press(3);
+  if (!settled) return false;
+  if (occupied >= BottomCells::kCellCount - 2 && ready(0)) return press(0);
+  // A lone newest object whose type shows no partner soon: take it back.
+  if (occupied >= BottomCells::kCellCount - 3 && ready(1) && !gm.moveHistory.empty()) {
+    const SelectableObject* last = gm.moveHistory.back();
+    const auto it = bar.typeStacks.find(last->objectType);
+    if (it != bar.typeStacks.end() && it->second.size() == 1) return press(1);
+  }
+  return false;
 }
 
 bool Autoplayer::PressWhenShown(std::string_view id, float maxSeconds) {

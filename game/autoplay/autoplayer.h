@@ -1,8 +1,9 @@
 #pragma once
 // A player program: it looks at the screen the way a person would (which object is on top under
 // a point, what stands in the bar) and plays by tapping screen points through the real pointer
-// path. It plays the first level in its tutorial order, uses no boosters, and serves the
-// command-line runs, the tests, the benchmarks and level balancing.
+// path. It plays the first level in its tutorial order, completes each booster introduction by
+// pressing the booster it points at, spends boosters of its own only when allowed to, and serves
+// the command-line runs, the tests, the benchmarks and level balancing.
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct LevelResult {
   std::string source;
   std::string result;  // "won", "lost" or "timeout"
   int taps = 0;
+  int boosters = 0;  // boosters pressed, the introductions' included
   float timeUsed = 0.0f;
   int timeLimit = 0;
   std::string ToJson() const;
@@ -56,8 +58,17 @@ class Autoplayer {
   // attempt on `out`.
   RunSummary PlayLevels(int first, int last, std::ostream& out, int attempts = 3);
 
+  // While a booster introduction holds the field: presses the booster it points at. Returns
+  // whether it pressed one.
+  bool CompleteIntroduction();
+  // With `useBoosters`: a booster a sensible player would spend now (Magnet when the bar is
+  // nearly full, Undo to take back a lone object that has no partner in sight, Freeze when
+  // little time is left); returns whether it pressed one.
+  bool MaybeUseBooster();
+
   // Seconds of game time between taps: a quick but human pace.
   float tapInterval = 0.22f;
+  bool useBoosters = false;
 
  private:
   GameSession& session_;

@@ -3,6 +3,7 @@
 #include "engine/app/container.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/collect/booster_manager.h"
 #include "game/collect/bottom_cells.h"
 #include "game/collect/boxes_manager.h"
 #include "game/collect/timer.h"
@@ -45,6 +46,7 @@ void MainInstaller::RegisterManagers(ManagerRegistry& r, Services& services) con
   r.Add<BoxesManager>(F::kCollect, S::kManagers);
   r.Add<Spawner>(F::kLevel, S::kManagers);
   r.Add<Tutorial>(F::kShell, S::kManagers);
+  r.Add<BoosterManager>(F::kShell, S::kManagers);  // its start makes the level screen's buttons
   r.Add<InputManager>(F::kInput, S::kManagers);
   r.Add<Settings>(F::kShell, S::kManagers);
   auto& display = r.Add<TimerDisplay>(F::kShell, S::kManagers, services.store);

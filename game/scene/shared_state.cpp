@@ -1,5 +1,6 @@
 #include "game/scene/shared_state.h"
 
+#include "game/collect/booster.h"
 #include "game/collect/bottom_cells.h"
 #include "game/play/object_pooler.h"
 #include "game/play/sheet/google_sheets_loader.h"
@@ -16,6 +17,7 @@ void ResetSharedState() {
   AdsManager::ResetShared();        // timer, rewShowed
   Spawner::ResetShared();             // LevelRestart
   BottomCells::ResetShared();         // currentCoroutine
+  Booster::ResetShared();             // UseBooseter
   ObjectPooler::ResetShared();        // Instance
   GoogleSheetsLoader::ResetShared();  // Instance
 }

@@ -8,12 +8,18 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/style.h"
+#include "game/collect/booster_manager.h"
 #include "game/data/store_keys.h"
 #include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
 #include "game/scene/palette.h"
 #include "game/scene/services.h"
 #include "game/scene/world_layout.h"
+#include "game/shell/booster_pictures.h"
+#include "game/shell/screens/level_screen.h"
+#include "game/shell/texts.h"
+#include "game/shell/ui_kit.h"
+#include "game/shell/ui_manager.h"
 
 namespace tripile {
 namespace {
@@ -30,6 +36,16 @@ void Tutorial::Inject(const eng::Container& c) {
   gameManager = c.Resolve<MainGameManager>();
   camera = c.ResolveId<eng::Camera>("mainCamera");
   levelScope = c.Resolve<LevelScope>();
+  boosters = c.Resolve<BoosterManager>();
+  uiManager = c.Resolve<UIManager>();
+  // An introduction belongs to its level: a level left before the booster was used takes its
+  // dimmer and its block with it (the next start of that level shows it again).
+  if (levelScope)
+    levelScope->AtEnd([this] {
+      if (!activeTutorial) return;
+      activeTutorial = false;
+      HideTutorial();
+    });
 }
 
 void Tutorial::Awake() {
@@ -37,6 +53,55 @@ void Tutorial::Awake() {
   root_->name = "Tutorial";
   root_->rect = eng::RectTransform::Stretch();
   root_->SetActive(false);
+  bg = ui::MakePanel(*root_, "TutorialDim", eng::RectTransform::Stretch(), palette::kDim, 0.0f,
+                     false);
+  bg->blocksPointer = true;
+  bg->coversScreen = true;
+  bg->SetActive(false);
+}
+
+void Tutorial::Start() {
+  if (!uiManager) return;
+  LevelScreen& screen = uiManager->levelScreen();
+  helperM = screen.root().Add<eng::Widget>();
+  helperM->name = "BoosterHelper";
+  helperM->rect = eng::RectTransform::Stretch();
+  helperM->SetActive(false);
+  static const char* const kTexts[] = {"helper.magnet", "helper.undo", "helper.mix",
+                                       "helper.freeze"};
+  for (int i = 0; i < 4; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    // The hand stands on the top of its booster's button, fingertip down.
+    eng::RectTransform slot = LevelScreen::BoosterSlot(i);
+    auto group = helperM->Add<eng::Widget>();
+    group->name = "BoosterHelper" + std::to_string(i);
+    group->rect = eng::RectTransform::Stretch();
+    eng::RectTransform hand = slot;
+    hand.sizeDelta = {110.0f, 150.0f};
+    hand.anchoredPosition.y -= LevelScreen::kBoosterSize - 30.0f;
+    ui::MakePointingHand(*group, "BoosterHelperHand" + std::to_string(i), hand);
+    group->SetActive(false);
+    helpers[k] = group;
+
+    // The card above the bar: the booster's picture and what it does.
+    auto card = ui::MakePanel(*helperM,
+                              "BoosterHelperCard" + std::to_string(i),
+                              eng::RectTransform::At({0.5f, 1.0f}, {0.0f, -420.0f},
+                                                     {860.0f, 300.0f}, {0.5f, 1.0f}),
+                              palette::kPanel, 48.0f);
+    auto badge = ui::MakePanel(*card, "BoosterHelperBadge" + std::to_string(i),
+                               eng::RectTransform::At({0.0f, 0.5f}, {40.0f, 0.0f}, {220.0f, 220.0f},
+                                                      {0.0f, 0.5f}),
+                               palette::kButtonBlue, 40.0f);
+    ui::MakeBoosterPicture(*badge, "BoosterHelperPicture" + std::to_string(i),
+                           eng::RectTransform::Stretch(30.0f), i);
+    ui::MakeText(*card, "BoosterHelperText" + std::to_string(i),
+                 eng::RectTransform::At({1.0f, 0.5f}, {-36.0f, 0.0f}, {540.0f, 240.0f},
+                                        {1.0f, 0.5f}),
+                 Tr(kTexts[i]), 50.0f, palette::kText);
+    card->SetActive(false);
+    images[k] = card;
+  }
 }
 
 void Tutorial::ClearMarkers() {
@@ -86,7 +151,10 @@ void Tutorial::LateUpdate(float /*dt*/) {
 
 void Tutorial::StartTutorial() {
   StopAllRoutines();
+  activeTutorial = false;
   if (keys::Get(services_.store, keys::kTuta) != 1) {
+    if (bg) bg->SetActive(false);
+    if (helperM) helperM->SetActive(false);
     // A first level started again before its last step begins the stage afresh.
     ClearMarkers();
     step = 0;
@@ -95,7 +163,43 @@ void Tutorial::StartTutorial() {
     if (!stepMarkers.empty()) levelScope->Start(*this, PulseRoutine(stepMarkers.front()));
     return;
   }
+  const int level = keys::Get(services_.store, keys::kCurrentLevel);
+  const int helper = keys::Get(services_.store, keys::kHelper);
+  for (const Introduction& intro : kIntroductions)
+    if (intro.level == level && intro.helper == helper) {
+      StartIntroduction(intro);
+      return;
+    }
   HideTutorial();
+}
+
+void Tutorial::StartIntroduction(const Introduction& intro) {
+  activeTutorial = true;
+  // Undo needs a move to take back: one object goes to the bar at the end of this frame.
+  if (intro.booster == 1 && gameManager) gameManager->NudgeRandomObject();
+  if (boosters) boosters->AllowOnlyBooster(intro.booster);
+  for (auto& image : images)
+    if (image) image->SetActive(false);
+  if (auto& image = images[static_cast<std::size_t>(intro.booster)]) image->SetActive(true);
+  root_->SetActive(true);
+  if (bg) bg->SetActive(true);
+  for (auto& m : stepMarkers) m->SetActive(false);
+  for (auto& h : helpers)
+    if (h) h->SetActive(false);
+  if (helperM) helperM->SetActive(true);
+  auto& group = helpers[static_cast<std::size_t>(intro.helper)];
+  if (gameManager) gameManager->gameStopped = true;
+  if (group && !group->children().empty()) {
+    group->SetActive(true);
+    levelScope->Start(*this, PulseRoutine(group->children().front()));
+  }
+}
+
+int Tutorial::IntroductionShown() const {
+  if (!activeTutorial || !helperM || !helperM->ActiveInHierarchy()) return -1;
+  for (std::size_t i = 0; i < helpers.size(); ++i)
+    if (helpers[i] && helpers[i]->active) return static_cast<int>(i);
+  return -1;
 }
 
 eng::Routine Tutorial::PulseRoutine(std::shared_ptr<eng::Widget> target) {
@@ -124,6 +228,10 @@ void Tutorial::AdvanceTutorial() {
 }
 
 void Tutorial::HideTutorial() {
+  for (auto& image : images)
+    if (image) image->SetActive(false);
+  if (bg) bg->SetActive(false);
+  if (helperM) helperM->SetActive(false);
   if (root_) root_->SetActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/collect/bottom_cells.h"
+#include "game/collect/booster_manager.h"
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
 #include "game/play/level_scope.h"
@@ -73,6 +74,7 @@ void UIManager::Inject(const eng::Container& c) {
   adsManager = c.Resolve<AdsManager>();
   settings = c.Resolve<Settings>();
   bottomCells = c.Resolve<BottomCells>();
+  boosterManager = c.Resolve<BoosterManager>();
 }
 
 void UIManager::Awake() {
@@ -169,6 +171,7 @@ void UIManager::Start() {
   RefreshNoAdsOffer();
   RefreshStarterPackOffer();
   moneyAmount = keys::Get(services_.store, keys::kMoney);
+  if (boosterManager) boosterManager->RefreshBoosters();
 
   // The tools' fixed level (--level) opens that level at once, as if play had been pressed.
   if (spawner && spawner->useLevel) {
@@ -233,6 +236,7 @@ void UIManager::EnterLevel() {
   // among them) before the next one is built.
   gameManager->ClearField();
   spawner->SpawnLevel();
+  if (boosterManager) boosterManager->RefreshBoosters();
   gameManager->UnblockTouch();
   if (audioManager) audioManager->PlayMusic(services_.random.RangeInt(0, 1));
   if (tutorial) tutorial->StartTutorial();

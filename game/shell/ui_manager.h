@@ -32,6 +32,7 @@ class LivesManager;
 class AdsManager;
 class Settings;
 class BottomCells;
+class BoosterManager;
 class LevelScreen;
 class MenuScreen;
 class Fader;
@@ -74,6 +75,7 @@ class UIManager : public eng::Behaviour {
   AdsManager* adsManager = nullptr;
   Settings* settings = nullptr;
   BottomCells* bottomCells = nullptr;
+  BoosterManager* boosterManager = nullptr;
 
   // Run state: the special offer was shown in this run; what the next reward of the rewarded ad
   // grants (1 = 50 coins, 2 = the victory coins doubled, 3 = the free pack).

@@ -287,5 +287,20 @@ TEST(PlayfieldObject, SetKinematicStopsAMovingDynamicBodyFirst) {
   }
 }
 
+// A piece pressed through the floor (seen once in a long autoplay run: the level could not be
+// won) is put back into the tray and can be picked again.
+TEST(LevelController, AnObjectThatLeftTheTrayIsPutBackIntoIt) {
+  GameFixture f({.level = 3});
+  f.Settle();
+  SelectableObject* o = f.game().allObjects.front();
+  o->gameObject()->SetPosition({0.0f, 0.0f, 40.0f});
+  f.Frames(2);
+  const eng::Vec3 p = o->gameObject()->Position();
+  EXPECT_LT(p.z, layout::kFloorZ);
+  EXPECT_LT(std::abs(p.x), layout::kTrayHalfWidth);
+  f.Settle();
+  EXPECT_TRUE(o->IsResting());
+}
+
 }  // namespace
 }  // namespace tripile::testing

@@ -5,7 +5,7 @@
 // so the run can be replayed.
 //
 // The actions are a table: a new way in or out of a level (home and the menu, ad rewards,
-// backgrounding, boosters) is one more row with its weight and its act.
+// backgrounding) is one more row with its weight and its act.
 #include <map>
 #include <random>
 #include <string>
@@ -111,6 +111,13 @@ class TransitionRun {
            r.f_.session().OnResume();
            return true;
          }},
+        // The boosters, at random moments: during flights, removals, a magnet run, a freeze.
+        {"magnet", 3, [](TransitionRun& r) { return r.f_.PressControl("BoosterMagnet"); }},
+        {"undo", 4, [](TransitionRun& r) { return r.f_.PressControl("BoosterUndo"); }},
+        {"undo during a flight", 3,
+         [](TransitionRun& r) { return r.SomethingFlies() && r.f_.PressControl("BoosterUndo"); }},
+        {"mix", 2, [](TransitionRun& r) { return r.f_.PressControl("BoosterMix"); }},
+        {"freeze", 2, [](TransitionRun& r) { return r.f_.PressControl("BoosterFreeze"); }},
         {"wait", 10, [](TransitionRun& r) { return r.Frames(r.Roll(90)), true; }},
         // Long enough for a countdown to run out now and then.
         {"wait long", 2, [](TransitionRun& r) { return r.Frames(60 * (5 + r.Roll(25))), true; }},

@@ -28,6 +28,7 @@ GameFixture::GameFixture(GameOptionsForTest o) {
   if (o.tutorialDone) {
     keys::Set(store_, keys::kTuta, 1);
     keys::Set(store_, keys::kFirstGame, 1);
+    if (o.introductionsDone) keys::Set(store_, keys::kHelper, 4);
   }
   keys::Set(store_, keys::kMoney, o.coins);
   if (o.prepare) o.prepare(store_);

@@ -38,6 +38,9 @@ namespace tripile::testing {
 struct GameOptionsForTest {
   int level = 3;            // stored "CurrentLevel" before start-up
   bool tutorialDone = true; // "Tuta" = 1 and "FirstGame" = 1 before start-up
+  // With the tutorial done: "Helper" = 4, so no booster introduction holds the field. Booster
+  // tests set false (or "Helper" themselves) to meet them.
+  bool introductionsDone = true;
   std::uint64_t seed = 7;
   eng::Vec2 screen{540.0f, 960.0f};
   std::optional<int> fixedLevel;

@@ -1,6 +1,7 @@
 #include "game/shell/screens/level_screen.h"
 
 #include "engine/ui/style.h"
+#include "engine/ui/ui_image.h"
 #include "game/scene/palette.h"
 
 namespace tripile {
@@ -15,8 +16,22 @@ std::shared_ptr<eng::Widget> MakeRoot(eng::Widget& canvasRoot) {
 
 }  // namespace
 
+eng::RectTransform LevelScreen::BoosterSlot(int i) {
+  // Four slots centred on the screen, a little apart, standing on the bottom edge.
+  constexpr float kStep = kBoosterSize + 60.0f;
+  const float x = (static_cast<float>(i) - 1.5f) * kStep;
+  return eng::RectTransform::At({0.5f, 1.0f}, {x, -10.0f}, {kBoosterSize, kBoosterSize},
+                                {0.5f, 1.0f});
+}
+
 LevelScreen::LevelScreen(eng::Widget& canvasRoot, Handlers handlers) : View(MakeRoot(canvasRoot)) {
   using eng::RectTransform;
+  // The frost lies under everything else of the screen and lets every tap through.
+  freezeOverlay_ = root().Add<eng::UiImage>();
+  freezeOverlay_->name = "FreezeOverlay";
+  freezeOverlay_->rect = RectTransform::Stretch();
+  freezeOverlay_->coversScreen = true;
+  freezeOverlay_->SetColor(palette::Rgb(150, 220, 255, 0.0f));
   auto levelPill = ui::MakePanel(root(), "LevelPill",
                                  RectTransform::At({0.0f, 0.0f}, {60.0f, 58.0f}, {300.0f, 112.0f},
                                                    {0.0f, 0.0f}),
@@ -36,6 +51,9 @@ LevelScreen::LevelScreen(eng::Widget& canvasRoot, Handlers handlers) : View(Make
                                            "II", palette::kButtonBlue,
                                            std::move(handlers.onPause)));
   pauseButton_->SetActive(false);
+  boosterRow_ = root().Add<eng::Widget>();
+  boosterRow_->name = "BoosterRow";
+  boosterRow_->rect = RectTransform::Stretch();
 }
 
 void LevelScreen::SetLevelText(const std::string& text) { levelText_->SetText(text); }

@@ -1,0 +1,184 @@
+#include "game/collect/booster_manager.h"
+
+#include <cstdint>
+
+#include "engine/analytics/json_analytics.h"
+#include "engine/analytics/param_analytics.h"
+#include "engine/app/container.h"
+#include "engine/app/world.h"
+#include "engine/store/key_value_store.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "game/collect/timer.h"
+#include "game/data/analytics_payloads.h"
+#include "game/data/store_keys.h"
+#include "game/play/level_scope.h"
+#include "game/play/main_game_manager.h"
+#include "game/scene/services.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/screens/level_screen.h"
+#include "game/shell/sound_bank.h"
+#include "game/shell/tutorial.h"
+#include "game/shell/ui_manager.h"
+
+namespace tripile {
+namespace {
+
+struct UseRow {
+  const char* event;
+  int sound;  // -1: none
+};
+// By booster index: the event of a use and its sound.
+constexpr UseRow kUses[] = {
+    {"Magnet_Used", -1},
+    {"Undo_Used", sound::kUndo},
+    {"Mix_Used", -1},
+    {"Freeze_Used", sound::kFreeze},
+};
+
+BoosterUsed RecordFor(int index, int count) {
+  BoosterUsed r;
+  switch (index) {
+    case 0: r.magnetCount = count; break;
+    case 1: r.undoCount = count; break;
+    case 2: r.mixCount = count; break;
+    default: r.freezeCount = count; break;
+  }
+  return r;
+}
+
+}  // namespace
+
+BoosterManager::BoosterManager(Services& services) : services_(services) {
+  // The buttons read (and on a first start grant) their stock when they are made.
+  for (int i = 0; i < 4; ++i)
+    boosters[static_cast<std::size_t>(i)] = std::make_unique<Booster>(
+        services_, static_cast<BoosterType>(i + 1), kLevelToOpen[static_cast<std::size_t>(i)]);
+}
+
+BoosterManager::~BoosterManager() {
+  for (auto& b : boosters)
+    if (b && b->button && b->button->parent()) b->button->parent()->RemoveChild(*b->button);
+}
+
+void BoosterManager::Inject(const eng::Container& c) {
+  gameManager = c.Resolve<MainGameManager>();
+  tutorial = c.Resolve<Tutorial>();
+  timer = c.Resolve<Timer>();
+  audioManager = c.Resolve<AudioManager>();
+  uiManager = c.Resolve<UIManager>();
+  levelScope = c.Resolve<LevelScope>();
+  // A freeze belongs to its level: leaving the level ends it and clears the frost at once.
+  if (levelScope)
+    levelScope->AtEnd([this] {
+      freezes_ = 0;
+      if (freezeImage) {
+        eng::Color c = freezeImage->color();
+        c.a = 0.0f;
+        freezeImage->SetColor(c);
+      }
+    });
+}
+
+void BoosterManager::Start() {
+  if (!uiManager) return;
+  LevelScreen& screen = uiManager->levelScreen();
+  freezeImage = screen.freezeOverlay();
+  const std::function<void()> uses[] = {[this] { UseMagnet(); }, [this] { UseUndo(); },
+                                        [this] { UseMix(); }, [this] { UseFreeze(); }};
+  for (int i = 0; i < 4; ++i)
+    boosters[static_cast<std::size_t>(i)]->Build(*screen.boosterRow(), LevelScreen::BoosterSlot(i),
+                                                 uses[i]);
+}
+
+void BoosterManager::RefreshBoosters() {
+  for (auto& b : boosters) b->RefreshView();
+}
+
+void BoosterManager::AllowOnlyBooster(int index) {
+  for (auto& b : boosters) b->usable = false;
+  if (index >= 0 && index < 4) boosters[static_cast<std::size_t>(index)]->usable = true;
+}
+
+void BoosterManager::AllowAllBoosters() {
+  for (auto& b : boosters) b->usable = true;
+}
+
+void BoosterManager::Use(BoosterType type) {
+  const int index = BoosterIndex(type);
+  Booster& button = *boosters[static_cast<std::size_t>(index)];
+  button.UseBooster();
+  if (!Booster::UseBooseter) return;
+
+  // The introduction of this booster is done with its first use.
+  if (keys::Get(services_.store, keys::kHelper) == index) {
+    keys::Set(services_.store, keys::kHelper, index + 1);
+    AllowAllBoosters();
+    // Only the introduction's own block is lifted: a use on another level must not let taps
+    // through a full bar.
+    if (gameManager && tutorial && tutorial->activeTutorial) gameManager->UnblockTouch();
+  }
+  if (tutorial) {
+    tutorial->HideTutorial();
+    tutorial->activeTutorial = false;
+  }
+
+  const std::size_t k = static_cast<std::size_t>(index);
+  const int count = keys::Get(services_.store, keys::kBoosterUsed[k]) + 1;
+  if (kUses[k].sound >= 0 && audioManager) audioManager->PlaySound(kUses[k].sound);
+  services_.jsonAnalytics.ReportEvent(kUses[k].event, RecordFor(index, count).ToJson());
+  services_.paramAnalytics.LogEvent(kUses[k].event, {{"level_id", std::int64_t{count}}});
+  keys::Set(services_.store, keys::kBoosterUsed[k], count);
+  CarryOut(type);
+}
+
+void BoosterManager::CarryOut(BoosterType type) {
+  switch (type) {
+    case BoosterType::Magnet:
+      if (gameManager) gameManager->UseMagnet();
+      break;
+    case BoosterType::Undo:
+      if (gameManager) gameManager->UndoLastMove();
+      break;
+    case BoosterType::Mix:
+      if (gameManager) gameManager->Mix();
+      break;
+    case BoosterType::Freeze:
+      if (levelScope) levelScope->Start(*this, FreezeRoutine());
+      break;
+    case BoosterType::None:
+      break;
+  }
+}
+
+void BoosterManager::FadeFreezeImage(float alpha) {
+  if (!freezeImage) return;
+  std::weak_ptr<eng::UiImage> weak = freezeImage;
+  eng::Color target = freezeImage->color();
+  target.a = alpha;
+  eng::UiImage* image = freezeImage.get();
+  levelScope->Track(services_.world.tweens.Colour(
+      weak, [image] { return image->color(); }, [image](eng::Color c) { image->SetColor(c); },
+      target, kFreezeFade));
+}
+
+eng::Routine BoosterManager::FreezeRoutine() {
+  ++freezes_;
+  if (timer) timer->StopTimer();
+  FadeFreezeImage(kFreezeAlpha);
+  co_await eng::Wait{kFreezeSeconds};
+  --freezes_;
+  // A second freeze pressed meanwhile keeps the countdown stopped and the frost on until its own
+  // end.
+  if (freezes_ > 0) co_return;
+  FadeFreezeImage(0.0f);
+  // The countdown goes on only while the level is still being played and no other countdown
+  // has taken over (a rescue's extra time).
+  if (!timer || !gameManager) co_return;
+  if (!gameManager->HasObjectsLeft() || gameManager->levelFailed) co_return;
+  if (timer->IsRunning()) co_return;
+  timer->ResumeTimer();
+}
+
+}  // namespace tripile

@@ -1,0 +1,26 @@
+#pragma once
+// The pictures of the four boosters, drawn from the UI's own shapes so that they need no image
+// files: a red horseshoe magnet, a turning-back arrow, a scattered handful of pieces and a frozen
+// clock. The buttons of the level screen and the booster introductions show the same pictures.
+#include <memory>
+#include <string>
+
+#include "engine/ui/rect_transform.h"
+
+namespace eng {
+class Renderer;
+class Widget;
+}  // namespace eng
+
+namespace tripile::ui {
+
+// `index` in the order Magnet, Undo, Mix, Freeze. The picture fills `rect` (a square works
+// best); its root is returned, so it can be made half transparent or hidden as one.
+std::shared_ptr<eng::Widget> MakeBoosterPicture(eng::Widget& parent, const std::string& name,
+                                                const eng::RectTransform& rect, int index);
+
+// A pointing hand, fingertip down at the middle of the rectangle's bottom edge.
+std::shared_ptr<eng::Widget> MakePointingHand(eng::Widget& parent, const std::string& name,
+                                              const eng::RectTransform& rect);
+
+}  // namespace tripile::ui
