@@ -123,8 +123,10 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
       (bar.firstRemovalList.empty() ? 0 : 1) + (bar.secondRemovalList.empty() ? 0 : 1);
   const int free = BottomCells::kCellCount - occupied;
 
+  // In field order: the map of points is ordered by address, which differs from run to run.
   std::map<std::string, std::vector<SelectableObject*>> visible;
-  for (const auto& [o, p] : points) visible[o->objectType].push_back(const_cast<SelectableObject*>(o));
+  for (SelectableObject* o : gm.allObjects)
+    if (points.count(o)) visible[o->objectType].push_back(o);
   // A type that needs one more and shows nothing at its centres gets a closer look.
   for (const auto& [type, count] : inBar) {
     if (count == 0 || visible.count(type)) continue;
