@@ -1,11 +1,13 @@
 #include "game/autoplay/autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/world.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -19,6 +21,7 @@
 #include "game/play/selectable_object.h"
 #include "game/play/spawner.h"
 #include "game/scene/game_session.h"
+#include "game/scene/world_layout.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile {
@@ -31,6 +34,7 @@ std::string LevelResult::ToJson() const {
   j["taps"] = taps;
   j["timeUsed"] = std::round(static_cast<double>(timeUsed) * 10.0) / 10.0;
   j["timeLimit"] = timeLimit;
+  if (!stall.empty()) j["stall"] = stall;
   return j.dump();
 }
 
@@ -63,6 +67,30 @@ const eng::SceneObject* TopObjectAt(GameSession& session, eng::Vec2 p) {
 eng::Vec2 CentreOnScreen(GameSession& session, const SelectableObject& o) {
   return session.Scene().camera.WorldToScreen(o.gameObject()->Position(),
                                              session.World().input.ScreenSize());
+}
+
+// Why the objects left on the field cannot be taken, in one line.
+std::string DescribeStall(GameSession& session, const LevelResult& r, float seconds) {
+  const MainGameManager& gm = *session.Scene().mainGameManager;
+  std::string s = fmt::format("level {} stalled after {} taps: nothing left the field for {:.0f} s, "
+                              "{} object(s) left:",
+                              r.level, r.taps, seconds, gm.allObjects.size());
+  constexpr std::size_t kShown = 4;
+  for (std::size_t i = 0; i < gm.allObjects.size() && i < kShown; ++i) {
+    const SelectableObject& o = *gm.allObjects[i];
+    const eng::Vec3 p = o.gameObject()->Position();
+    const bool inTray = std::abs(p.x) < layout::kTrayHalfWidth && p.y > layout::kTrayBottomY &&
+                        p.y < layout::kTrayTopY && p.z < layout::kFloorZ;
+    const char* why = !inTray                             ? "out of the tray"
+                      : o.gameObject()->layer != layers::kField ? "not on the field's layer"
+                      : o.isInCell                        ? "marked as in the bar"
+                      : !TapPointOf(session, o)           ? "hidden from every tap"
+                                                          : "tappable but not taken";
+    s += fmt::format("{} {} #{} at ({:.1f}, {:.1f}, {:.1f}) {}", i == 0 ? "" : ";", o.objectType,
+                     o.id, p.x, p.y, p.z, why);
+  }
+  if (gm.allObjects.size() > kShown) s += fmt::format("; and {} more", gm.allObjects.size() - kShown);
+  return s;
 }
 
 }  // namespace
@@ -178,7 +206,21 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   // Let the pile settle before the first tap, as a person would look first.
   session_.Advance(0.8f);
   float sinceTap = tapInterval;
+  std::size_t fieldBefore = scene.mainGameManager->allObjects.size();
+  double lastProgress = session_.World().clock.Time();
   while (session_.World().clock.Time() - start < maxSeconds) {
+    const std::size_t field = scene.mainGameManager->allObjects.size();
+    if (field != fieldBefore) {
+      fieldBefore = field;
+      lastProgress = session_.World().clock.Time();
+    } else if (session_.World().clock.Time() - lastProgress >= stallSeconds &&
+               !scene.uiManager->RescueShown()) {
+      r.result = "stalled";
+      r.stall = DescribeStall(session_, r, stallSeconds);
+      eng::log::Warning("Autoplayer: {}", r.stall);
+      r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
+      return r;
+    }
     if (scene.mainGameManager->allObjects.empty()) {
       r.result = "won";
       r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
