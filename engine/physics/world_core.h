@@ -7,6 +7,20 @@
 
 namespace eng::physics {
 
+// How long a body must stay below its sleeping thresholds before it may sleep.
+constexpr btScalar kStillSecondsBeforeSleep = 0.3f;
+
+// Bullet's world with one hook: after this step's contacts are found and before they are solved,
+// sleeping bodies that something moving touches, or that lost a touch, wake, so that they take
+// part in this very step as the moving bodies they are.
+class SteppingWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void calculateSimulationIslands() override;
+};
+
 struct WorldCore {
   WorldCore();
   WorldCore(const WorldCore&) = delete;
@@ -16,9 +30,10 @@ struct WorldCore {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  SteppingWorld world{&dispatcher, &broadphase, &solver, &config};
   LayerMatrix layers;
   Vec3 gravity{0.0f, 0.0f, 30.0f};
+  float stepSeconds = 0.0f;  // of the step under way
 };
 
 }  // namespace eng::physics
