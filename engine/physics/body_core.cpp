@@ -62,6 +62,7 @@ BodyCore::BodyCore(WorldCore& world, SceneObject& owner, std::vector<ConvexPiece
       isStatic_(isStatic),
       kinematic_(!isStatic && s.kinematic),
       useGravity_(s.useGravity) {
+  KeepHullCorners(pieces_);
   builtScale_ = UsableScale(owner.LossyScale());
   collider_ = BuildCollider(pieces_, builtScale_);
   comInverse_ = collider_.centreOfMass.inverse();

@@ -71,6 +71,17 @@ void Gather(Collider& c, std::unique_ptr<btCollisionShape> shape, const btTransf
 
 }  // namespace
 
+void KeepHullCorners(std::vector<ConvexPiece>& pieces) {
+  for (ConvexPiece& piece : pieces) {
+    if (piece.kind != PieceKind::Hull || piece.points.size() < 4) continue;
+    btConvexHullShape hull;
+    for (const Vec3 p : piece.points) hull.addPoint(ToBt(p), false);
+    hull.optimizeConvexHull();
+    piece.points.clear();
+    for (int i = 0; i < hull.getNumPoints(); ++i) piece.points.push_back(ToVec3(hull.getPoints()[i]));
+  }
+}
+
 Collider BuildCollider(const std::vector<ConvexPiece>& pieces, Vec3 scale) {
   Collider c;
   c.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(pieces.size()));

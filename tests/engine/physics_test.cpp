@@ -669,6 +669,21 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// Two balls apart, as pieces of their own and as one hull: the hull fills the gap between them.
+TEST_F(PhysicsWorldTest, PartsOfOneHullGroupCollideAsOneHullAroundThem) {
+  for (const int group : {0, 1}) {
+    ShapeDesc pair;
+    for (const float x : {-1.0f, 1.0f})
+      pair.parts.push_back(
+          {.primitive = Primitive::Sphere, .size = Vec3{0.5f}, .offset = {x, 0, 0}, .hull = group});
+    SceneObject& o = Add("pair", pair, {0, 0, 0}, Floating());
+    const std::optional<float> gap = HitDistance(o, {0, 0.4f, -10}, {0, 0, 1});
+    EXPECT_EQ(gap.has_value(), group == 1) << "group " << group;
+    EXPECT_NEAR(HitDistance(o, {-10, 0, 0}, {1, 0, 0}).value_or(0), 8.5f, 0.03f);
+    world.RemoveBody(o);
+  }
+}
+
 // A level's worth of mixed objects poured into a walled tray.
 class PhysicsPileTest : public PhysicsWorldTest {
  protected:
