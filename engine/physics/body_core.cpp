@@ -214,7 +214,7 @@ void BodyCore::Enter(BroadphaseFilter filter) {
 
 void BodyCore::Leave() {
   if (!inWorld_) return;
-  WakeTouching(*world_.world.getDispatcher(), *body_);
+  WakeTouching(world_.world, *body_, {.up = world_.Up()});
   world_.world.removeRigidBody(body_.get());
   inWorld_ = false;
   // Back in the world it is a moving body again (or a kinematic one, being made so).
@@ -278,7 +278,11 @@ void BodyCore::FollowScene(bool force) {
              localR == lastLocalRotation_;
   // Moved by game code (or back in the world): go there, keeping the velocity game code set,
   // and wake what rested on it where it was.
-  if (!carried_) WakeTouching(*world_.world.getDispatcher(), *body_);
+  if (!carried_) WakeTouching(world_.world, *body_, {.up = world_.Up()});
+  if (carried_ && body_->getBroadphaseHandle()) {
+    wasMin_ = body_->getBroadphaseHandle()->m_aabbMin;
+    wasMax_ = body_->getBroadphaseHandle()->m_aabbMax;
+  }
   body_->setCenterOfMassTransform(BodyPose(p, r));
   world_.world.updateSingleAabb(body_.get());
   if (!isStatic_ && !carried_) Wake();
@@ -360,6 +364,12 @@ void BodyCore::SetAngularVelocity(Vec3 w) {
   if (isStatic_) return;
   Wake();
   body_->setAngularVelocity(ToBt(w));
+}
+
+void BodyCore::WakeWhatItCarriedOff() {
+  if (!carried_ || !inWorld_) return;
+  WakeTouching(world_.world, *body_,
+               {.up = world_.Up(), .spareCarried = true, .wasMin = &wasMin_, .wasMax = &wasMax_});
 }
 
 bool BodyCore::IsSleeping() const {

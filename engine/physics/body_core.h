@@ -59,6 +59,9 @@ class BodyCore {
   bool sleepCandidate = false;
   // This step's pose came only from a parent that moved: the body rides along as it lies.
   bool Carried() const { return carried_; }
+  // After every body of this step was read: a carried body wakes what rested on it without
+  // riding along.
+  void WakeWhatItCarriedOff();
   // The bodies a sleeping body touched, by id: when one of them stops touching it, it wakes.
   std::vector<std::uint64_t>& Touched() { return touched_; }
   std::vector<std::uint64_t>& TouchedNow() { return touchedNow_; }
@@ -123,6 +126,8 @@ class BodyCore {
   int warnedLayer_ = 0;
   bool asleep_ = false;
   bool carried_ = false;
+  btVector3 wasMin_{0, 0, 0};
+  btVector3 wasMax_{0, 0, 0};
   Vec3 lastLocalPosition_{0.0f};
   Quat lastLocalRotation_{1, 0, 0, 0};
   std::vector<std::uint64_t> touched_;

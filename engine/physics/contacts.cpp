@@ -7,6 +7,9 @@ namespace {
 
 // Within this gap a contact point counts as touching.
 constexpr btScalar kTouchGap = 0.01f;
+// A neighbour whose contact lies more than this far below (cosine against gravity) holds the
+// body up rather than resting on it.
+constexpr btScalar kBelow = 0.5f;
 
 BodyCore* CoreOf(const btCollisionObject* o) {
   return o ? static_cast<BodyCore*>(o->getUserPointer()) : nullptr;
@@ -20,15 +23,46 @@ bool Touching(const btPersistentManifold& m) {
   return false;
 }
 
-void WakeTouching(btDispatcher& dispatcher, const btCollisionObject& object, bool spareCarried) {
-  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
-    const btCollisionObject* other = m.getBody0() == &object   ? m.getBody1()
-                                     : m.getBody1() == &object ? m.getBody0()
-                                                               : nullptr;
-    BodyCore* core = CoreOf(other);
-    if (!core || (spareCarried && core->Carried()) || !Touching(m)) continue;
-    core->Wake();
+void WakeTouching(btCollisionWorld& world, const btCollisionObject& object, const WakeRule& rule) {
+  auto* self = const_cast<btBroadphaseProxy*>(object.getBroadphaseHandle());
+  if (!self) return;
+  // Only the pairs of bodies near this one: the neighbours the broadphase finds, then the
+  // pair's contacts, instead of every contact in the world.
+  struct Near : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* p) override {
+      proxies.push_back(const_cast<btBroadphaseProxy*>(p));
+      return true;
+    }
+    btAlignedObjectArray<btBroadphaseProxy*> proxies;
+  } near;
+  btVector3 lo = self->m_aabbMin;
+  btVector3 hi = self->m_aabbMax;
+  if (rule.wasMin && rule.wasMax) {
+    lo.setMin(*rule.wasMin);
+    hi.setMax(*rule.wasMax);
+  }
+  world.getBroadphase()->aabbTest(lo, hi, near);
+  btOverlappingPairCache& pairs = *world.getPairCache();
+  btManifoldArray manifolds;
+  for (int i = 0; i < near.proxies.size(); ++i) {
+    btBroadphaseProxy* p = near.proxies[i];
+    if (p == self) continue;
+    BodyCore* core = CoreOf(static_cast<const btCollisionObject*>(p->m_clientObject));
+    if (!core || core->IsStatic() || (rule.spareCarried && core->Carried())) continue;
+    btBroadphasePair* pair = pairs.findPair(self, p);
+    if (!pair || !pair->m_algorithm) continue;
+    manifolds.resize(0);
+    pair->m_algorithm->getAllContactManifolds(manifolds);
+    for (int k = 0; k < manifolds.size(); ++k) {
+      const btPersistentManifold& m = *manifolds[k];
+      if (!Touching(m)) continue;
+      // A body that lies clearly below this one holds it up and does not rest on it.
+      const btVector3 n = m.getContactPoint(0).m_normalWorldOnB;
+      const btVector3 towardOther = m.getBody1() == &object ? n : -n;
+      if (!rule.up.isZero() && towardOther.dot(rule.up) < -kBelow) continue;
+      core->Wake();
+      break;
+    }
   }
 }
 

@@ -136,8 +136,7 @@ void PhysicsWorld::Step(float dt) {
   for (auto& b : bodies_) busy |= b->core_->SyncFromScene();
   btDispatcher& dispatcher = *core_->world.getDispatcher();
   // What rode along with a parent wakes only what did not ride along with it.
-  for (auto& b : bodies_)
-    if (b->core_->Carried()) physics::WakeTouching(dispatcher, b->core_->Body(), true);
+  for (auto& b : bodies_) b->core_->WakeWhatItCarriedOff();
   for (auto& b : bodies_) busy = busy || b->core_->AwakeDynamic();
   // Everything asleep and nothing moved by game code: the step would change nothing.
   if (!busy) return;
