@@ -101,7 +101,8 @@ int RunScreenshot(const Options& o) {
   ws.offscreen = true;
   auto window = eng::Window::Create(ws);
   if (!window) return 1;
-  auto renderer = eng::GlRenderer::Create();
+  // A picture is drawn once: it gets the full look, whatever draws it.
+  auto renderer = eng::GlRenderer::Create({.quality = eng::RenderQuality::High});
   if (!renderer) return 1;
   SessionConfig c = ConfigFrom(o, o.dataDirGiven);
   c.renderer = renderer.get();

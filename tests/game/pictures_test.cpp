@@ -36,7 +36,8 @@ Painter MakePainter() {
   eng::WindowSettings ws;
   ws.offscreen = true;
   p.window = eng::Window::Create(ws);
-  if (p.window) p.renderer = eng::GlRenderer::Create();
+  // The pictures show the full look, as the screenshots taken with --screenshot do.
+  if (p.window) p.renderer = eng::GlRenderer::Create({.quality = eng::RenderQuality::High});
   return p;
 }
 
