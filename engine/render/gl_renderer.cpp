@@ -427,17 +427,20 @@ int GlRenderer::UploadTexture(int width, int height, const std::uint8_t* pixels,
     for (int mip = 1; mip <= 2 && (w > 1 || h > 1); ++mip) {
       const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
       std::vector<std::uint8_t> next(std::size_t(nw) * nh * channels);
-      for (int y = 0; y < nh; ++y)
-        for (int x = 0; x < nw; ++x)
-          for (int c = 0; c < channels; ++c) {
-            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-            const int sum = level[(std::size_t(y0) * w + x0) * channels + c] +
-                            level[(std::size_t(y0) * w + x1) * channels + c] +
-                            level[(std::size_t(y1) * w + x0) * channels + c] +
-                            level[(std::size_t(y1) * w + x1) * channels + c];
-            next[(std::size_t(y) * nw + x) * channels + c] = std::uint8_t((sum + 2) / 4);
-          }
+      // Row by row, each output texel the average of its 2x2 (the last row and column repeat
+      // where a size is odd).
+      for (int y = 0; y < nh; ++y) {
+        const std::uint8_t* r0 = &level[std::size_t(std::min(2 * y, h - 1)) * w * channels];
+        const std::uint8_t* r1 = &level[std::size_t(std::min(2 * y + 1, h - 1)) * w * channels];
+        std::uint8_t* out = &next[std::size_t(y) * nw * channels];
+        for (int x = 0; x < nw; ++x) {
+          const std::size_t a = std::size_t(std::min(2 * x, w - 1)) * channels;
+          const std::size_t b = std::size_t(std::min(2 * x + 1, w - 1)) * channels;
+          for (int c = 0; c < channels; ++c)
+            out[std::size_t(x) * channels + c] =
+                std::uint8_t((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
+        }
+      }
       glTexImage2D(GL_TEXTURE_2D, mip, singleChannel ? GL_R8 : GL_RGBA8, nw, nh, 0,
                    singleChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, next.data());
       level = std::move(next);
