@@ -52,6 +52,8 @@ void SetConsoleEnabled(bool enabled) {
   if (!sinks.empty()) sinks.front()->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
 }
 
+void Flush() { Logger()->flush(); }
+
 Capture::Capture() : previous_(g_capture) { g_capture = this; }
 Capture::~Capture() { g_capture = previous_; }
 

@@ -30,6 +30,8 @@ void Error(fmt::format_string<Args...> f, Args&&... args) {
 void AddFileSink(const std::string& path);
 // Console lines go to stderr so that stdout stays free for the machine-readable report lines.
 void SetConsoleEnabled(bool enabled);
+// Writes out whatever the sinks still hold (before a process leaves without tearing down).
+void Flush();
 
 struct Line {
   Level level;
