@@ -12,6 +12,7 @@
 #include "engine/app/event_pump.h"
 #include "engine/audio/sdl_mixer_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/platform/leave.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
@@ -190,9 +191,10 @@ int RunWindow(const Options& o) {
     if (first) {
       first = false;
       if (o.exitAfterFirstFrame) {
-        eng::log::Info("First frame after {:.1f} ms", (eng::SteadySeconds() - startedAt) * 1000.0);
+        eng::log::Info("First frame shown, {:.1f} ms after the window loop started",
+                       (eng::SteadySeconds() - startedAt) * 1000.0);
         session.OnQuit();
-        return 0;
+        eng::LeaveProcess(0);
       }
     }
     if (o.seconds > 0 && session.World().clock.Time() >= o.seconds) break;
@@ -201,8 +203,9 @@ int RunWindow(const Options& o) {
     const double spent = eng::SteadySeconds() - now;
     eng::SleepSeconds(1.0 / fps - spent - 0.001);
   }
+  // The store is flushed; the rest goes with the process, which need not wait for it.
   session.OnQuit();
-  return 0;
+  eng::LeaveProcess(0);
 }
 
 int RunAutoplay(const Options& o) {
