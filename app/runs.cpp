@@ -17,6 +17,7 @@
 #include "engine/app/event_pump.h"
 #include "engine/audio/sdl_mixer_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/platform/leave.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
@@ -147,7 +148,8 @@ int RunScreenshot(const Options& o) {
   ws.offscreen = true;
   auto window = eng::Window::Create(ws);
   if (!window) return 1;
-  auto renderer = eng::GlRenderer::Create();
+  // A picture is drawn once: it gets the full look, whatever draws it.
+  auto renderer = eng::GlRenderer::Create({.quality = eng::RenderQuality::High});
   if (!renderer) return 1;
   SessionConfig c = ConfigFrom(o, o.dataDirGiven);
   c.renderer = renderer.get();
@@ -282,9 +284,10 @@ int RunWindow(const Options& o) {
     if (first) {
       first = false;
       if (o.exitAfterFirstFrame) {
-        eng::log::Info("First frame after {:.1f} ms", (eng::SteadySeconds() - startedAt) * 1000.0);
+        eng::log::Info("First frame shown, {:.1f} ms after the window loop started",
+                       (eng::SteadySeconds() - startedAt) * 1000.0);
         session.OnQuit();
-        return 0;
+        eng::LeaveProcess(0);
       }
     }
     if (o.seconds > 0 && session.World().clock.Time() >= o.seconds) break;
@@ -293,8 +296,9 @@ int RunWindow(const Options& o) {
     const double spent = eng::SteadySeconds() - now;
     eng::SleepSeconds(1.0 / fps - spent - 0.001);
   }
+  // The store is flushed; the rest goes with the process, which need not wait for it.
   session.OnQuit();
-  return 0;
+  eng::LeaveProcess(0);
 }
 
 int RunAutoplay(const Options& o) {

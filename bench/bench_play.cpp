@@ -44,19 +44,26 @@ void AutoplayerSpeed(benchmark::State& state) {
 }
 BENCHMARK(AutoplayerSpeed)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Ten seconds of play from the settled full pile: the autoplayer's pace of taps, each frame
-// (session.Frame: input, logic, physics, tweens) timed on its own; the choice of tap is the
-// player's thinking and is left out.
+// Ten seconds of play on the full pile from the moment its pour has come to rest (every body
+// asleep): the autoplayer's pace of taps, each frame (session.Frame: input, logic, physics,
+// tweens) timed on its own; the choice of tap is the player's thinking and is left out.
 void FrameWhileTapping(benchmark::State& state) {
   std::vector<double> ms;
   double choose = 0.0;
   int taps = 0;
   int looks = 0;
   std::vector<double> awake;
+  double rested = 0.0;
   for (auto _ : state) {
     auto session = StartLevelSession(kLargestLevel, 1);
     tripile::Autoplayer player(*session);
-    session->Advance(0.8f);
+    // From the moment the pour has come to rest: every body asleep.
+    const double spawned = session->World().clock.Time();
+    session->Frame(eng::World::kFixedStep);  // the spawned bodies enter the world
+    while (session->World().physics.AwakeDynamicCount() > 0 &&
+           session->World().clock.Time() - spawned < 10.0)
+      session->Frame(eng::World::kFixedStep);
+    rested = session->World().clock.Time() - spawned;
     ms.clear();
     auto frame = [&] {
       const auto start = Clock::now();
@@ -95,6 +102,7 @@ void FrameWhileTapping(benchmark::State& state) {
   state.counters["taps"] = taps;
   state.counters["awake_median"] = SpreadOf(awake).median;
   state.counters["choose_ms"] = looks > 0 ? choose / looks : 0.0;
+  state.counters["rested_after_s"] = rested;
 }
 BENCHMARK(FrameWhileTapping)->Iterations(1)->Unit(benchmark::kMillisecond);
 

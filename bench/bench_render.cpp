@@ -40,6 +40,7 @@ void ShowcaseFrame(benchmark::State& state) {
   const auto window = OffscreenWindow(state);
   if (!window) return;
   eng::GlRendererSettings settings;
+  settings.quality = eng::RenderQuality::High;  // the settings below, as given
   settings.msaaSamples = int(state.range(2));
   settings.shadowMapSize = int(state.range(3));
   auto renderer = eng::GlRenderer::Create(settings);
@@ -87,11 +88,20 @@ BENCHMARK(ShowcaseFrame)
 
 // One drawn frame of the game itself: the largest level mid-play (thirty taps in, the bar and
 // boxes in use, about 150 objects on the field), collected from the scene, the screens built,
-// drawn and waited for, as the window's loop does it. Arguments: width, height.
+// drawn and waited for, as the window's loop does it. Arguments: width, height, samples and
+// shadow map size (-1: the quality chosen for this machine).
 void GameFrame(benchmark::State& state) {
   const auto window = OffscreenWindow(state);
   if (!window) return;
-  auto renderer = eng::GlRenderer::Create();
+  // -1: the quality the renderer chooses for this machine; else high quality with these samples
+  // and this shadow map, to show what each costs.
+  eng::GlRendererSettings settings;
+  if (state.range(2) >= 0) {
+    settings.quality = eng::RenderQuality::High;
+    settings.msaaSamples = int(state.range(2));
+    settings.shadowMapSize = int(state.range(3));
+  }
+  auto renderer = eng::GlRenderer::Create(settings);
   if (!renderer) {
     state.SkipWithError("no renderer");
     return;
@@ -150,22 +160,29 @@ void GameFrame(benchmark::State& state) {
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["draw_calls"] = renderer->LastStats().drawCalls;
+  state.counters["low_quality"] = renderer->Quality() == eng::RenderQuality::Low ? 1 : 0;
   state.counters["items"] = double(frame.items.size());
   const auto* gm = session->Scene().Get<tripile::MainGameManager>();
   state.counters["field"] = double(gm->allObjects.size());
+  state.counters["triangles"] = renderer->LastStats().triangles;
+  state.counters["shadow_triangles"] = renderer->LastStats().shadowTriangles;
   draw();
   eng::Image image;
   if (renderer->ReadPixels(image))
     eng::WritePng("/tmp/tripile_game_frame_" + std::to_string(state.range(0)) + "x" +
-                      std::to_string(state.range(1)) + ".png",
+                      std::to_string(state.range(1)) + "_" + std::to_string(state.range(2)) + "_" +
+                      std::to_string(state.range(3)) + ".png",
                   image);
   session.reset();
   renderer.reset();
 }
 
 BENCHMARK(GameFrame)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->Args({540, 960, -1, -1})
+    ->Args({1080, 1920, -1, -1})
+    ->Args({540, 960, 0, 1024})
+    ->Args({540, 960, 4, 0})
+    ->Args({540, 960, 0, 0})
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -41,7 +41,10 @@ class Phases {
 void ColdStartPhases(benchmark::State& state) {
   for (auto _ : state) {
     Phases phases(state);
-    const auto window = eng::Window::Create({});
+    // As the game's window run asks for it: the renderer multisamples on its own, if at all.
+    eng::WindowSettings ws;
+    ws.msaaSamples = 0;
+    const auto window = eng::Window::Create(ws);
     if (!window) {
       state.SkipWithError("no window (no display? run under Xvfb)");
       return;

@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   glClear(GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(w);
   glFinish();
+  // The moment the first frame is shown, for the start-up timing (scripts/bench.sh).
+  std::printf("First frame shown\n");
+  std::fflush(stdout);
   SDL_GL_DeleteContext(ctx);
   SDL_DestroyWindow(w);
   SDL_Quit();

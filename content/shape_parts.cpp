@@ -77,4 +77,9 @@ eng::ShapePart Decor(eng::ShapePart part) {
   return part;
 }
 
+eng::ShapePart Hulled(eng::ShapePart part, int group) {
+  part.hull = group;
+  return part;
+}
+
 }  // namespace tripile::content

@@ -31,5 +31,8 @@ eng::ShapePart Heart(float width, float thickness, eng::Vec3 at, Rgb rgb,
 
 // Drawn only: a stalk, a pip or a ribbon too thin or too small to matter in the pile.
 eng::ShapePart Decor(eng::ShapePart part);
+// Collides as one convex hull with the other parts of its group: cheaper in the pile than a
+// piece for each, where the hull fills no hollow a player would see.
+eng::ShapePart Hulled(eng::ShapePart part, int group = 1);
 
 }  // namespace tripile::content

@@ -18,8 +18,8 @@ eng::ShapeDesc AppleShape() {
 
 eng::ShapeDesc PearShape() {
   return {{
-      Ball(0.55f, {0.0f, -0.26f, 0.0f}, kLime),
-      Ball(0.37f, {0.0f, 0.32f, 0.0f}, kLime),
+      Hulled(Ball(0.55f, {0.0f, -0.26f, 0.0f}, kLime)),
+      Hulled(Ball(0.37f, {0.0f, 0.32f, 0.0f}, kLime)),
       Decor(Cylinder(0.045f, 0.28f, {0.03f, 0.8f, 0.0f}, kBark, {0, 0, -15})),
       Decor(Ellipsoid({0.18f, 0.05f, 0.09f}, {-0.16f, 0.74f, 0.0f}, kLeaf, {0, 0, -30})),
       Decor(Star(5, 0.09f, 0.04f, 0.04f, {0.0f, -0.8f, 0.0f}, kBark, {90, 0, 0})),
@@ -29,10 +29,10 @@ eng::ShapeDesc PearShape() {
 eng::ShapeDesc GrapesShape() {
   // Four grapes carry the collider; the three tucked behind only fill the bunch out.
   return {{
-      Ball(0.3f, {-0.31f, 0.28f, 0.0f}, kViolet),
-      Ball(0.3f, {0.31f, 0.28f, 0.0f}, kViolet),
-      Ball(0.3f, {0.0f, -0.14f, -0.06f}, kViolet),
-      Ball(0.25f, {0.0f, -0.52f, 0.0f}, kViolet),
+      Hulled(Ball(0.3f, {-0.31f, 0.28f, 0.0f}, kViolet)),
+      Hulled(Ball(0.3f, {0.31f, 0.28f, 0.0f}, kViolet)),
+      Hulled(Ball(0.3f, {0.0f, -0.14f, -0.06f}, kViolet)),
+      Hulled(Ball(0.25f, {0.0f, -0.52f, 0.0f}, kViolet)),
       Decor(Ball(0.27f, {0.0f, 0.46f, 0.2f}, kViolet)),
       Decor(Ball(0.25f, {-0.3f, -0.18f, 0.17f}, kViolet)),
       Decor(Ball(0.25f, {0.3f, -0.18f, 0.17f}, kViolet)),
@@ -66,9 +66,9 @@ eng::ShapeDesc MushroomShape() {
 
 eng::ShapeDesc TreeShape() {
   return {{
-      Cone(0.62f, 0.6f, {0.0f, -0.25f, 0.0f}, kGreen),
-      Cone(0.5f, 0.55f, {0.0f, 0.15f, 0.0f}, kGreen),
-      Cone(0.36f, 0.5f, {0.0f, 0.5f, 0.0f}, kGreen),
+      Hulled(Cone(0.62f, 0.6f, {0.0f, -0.25f, 0.0f}, kGreen)),
+      Hulled(Cone(0.5f, 0.55f, {0.0f, 0.15f, 0.0f}, kGreen)),
+      Hulled(Cone(0.36f, 0.5f, {0.0f, 0.5f, 0.0f}, kGreen)),
       Cylinder(0.14f, 0.3f, {0.0f, -0.68f, 0.0f}, kBark),
       Decor(Star(5, 0.15f, 0.07f, 0.06f, {0.0f, 0.8f, 0.0f}, kYellow)),
       Decor(Ball(0.06f, {0.2f, -0.35f, -0.36f}, kCherry)),
@@ -89,7 +89,7 @@ eng::ShapeDesc FlowerShape() {
                                                     std::cos(glm::radians(angle)), 0.0f};
     const eng::Vec3 radii = big ? eng::Vec3{0.22f, 0.36f, 0.12f} : eng::Vec3{0.17f, 0.28f, 0.1f};
     const eng::ShapePart petal = Ellipsoid(radii, at, kOrchid, {0, 0, -angle});
-    shape.parts.push_back(big ? petal : Decor(petal));
+    shape.parts.push_back(big ? Hulled(petal) : Decor(petal));
   }
   shape.parts.push_back(Decor(Cylinder(0.22f, 0.26f, kHeart, kYellow, {90, 0, 0})));
   shape.parts.push_back(Decor(Cylinder(0.05f, 0.6f, {0.0f, -0.5f, 0.06f}, kLeaf)));

@@ -33,8 +33,8 @@ eng::ShapeDesc DonutShape() {
 
 eng::ShapeDesc IceCreamShape() {
   return {{
-      Ball(0.46f, {0.0f, 0.32f, 0.0f}, kMint),
-      Cone(0.42f, 0.9f, {0.0f, -0.3f, 0.0f}, kWaffle, {0, 0, 180}),
+      Hulled(Ball(0.46f, {0.0f, 0.32f, 0.0f}, kMint)),
+      Hulled(Cone(0.42f, 0.9f, {0.0f, -0.3f, 0.0f}, kWaffle, {0, 0, 180})),
       Decor(Torus(0.4f, 0.08f, {0.0f, 0.1f, 0.0f}, kMint)),
       Decor(Ball(0.12f, {0.04f, 0.86f, 0.0f}, kCherry)),
   }};
@@ -55,9 +55,9 @@ eng::ShapeDesc LollipopShape() {
 
 eng::ShapeDesc CupcakeShape() {
   return {{
-      Ellipsoid({0.58f, 0.3f, 0.58f}, {0.0f, -0.1f, 0.0f}, kLavender),
-      Ellipsoid({0.42f, 0.26f, 0.42f}, {0.0f, 0.17f, 0.0f}, kLavender),
-      Prism(14, 0.48f, 0.55f, {0.0f, -0.47f, 0.0f}, kWrapper),
+      Hulled(Ellipsoid({0.58f, 0.3f, 0.58f}, {0.0f, -0.1f, 0.0f}, kLavender)),
+      Hulled(Ellipsoid({0.42f, 0.26f, 0.42f}, {0.0f, 0.17f, 0.0f}, kLavender)),
+      Hulled(Prism(14, 0.48f, 0.55f, {0.0f, -0.47f, 0.0f}, kWrapper)),
       Decor(Cone(0.27f, 0.34f, {0.0f, 0.47f, 0.0f}, kLavender)),
       Decor(Ball(0.13f, {0.0f, 0.7f, 0.0f}, kCherry)),
       Decor(Ball(0.04f, {0.3f, 0.1f, -0.42f}, kYellow)),

@@ -10,8 +10,8 @@ using namespace palette;
 eng::ShapeDesc BellShape() {
   // A round crown flowing into a wide flared mouth, with a lip, a clapper and a hanging loop.
   return {{
-      Cone(0.64f, 1.1f, {0.0f, -0.05f, 0.0f}, kGold),
-      Ellipsoid({0.44f, 0.48f, 0.44f}, {0.0f, 0.18f, 0.0f}, kGold),
+      Hulled(Cone(0.64f, 1.1f, {0.0f, -0.05f, 0.0f}, kGold)),
+      Hulled(Ellipsoid({0.44f, 0.48f, 0.44f}, {0.0f, 0.18f, 0.0f}, kGold)),
       Decor(Torus(0.6f, 0.07f, {0.0f, -0.57f, 0.0f}, kGold)),
       Decor(Ball(0.13f, {0.0f, -0.66f, 0.0f}, kBrass)),
       Decor(Torus(0.12f, 0.045f, {0.0f, 0.76f, 0.0f}, kBrass, {90, 0, 0})),
@@ -21,8 +21,8 @@ eng::ShapeDesc BellShape() {
 eng::ShapeDesc HouseShape() {
   // The gable is a cube turned 45 degrees, half sunk into the walls; the roof boards lie on it.
   return {{
-      Block({1.1f, 0.8f, 1.0f}, {0.0f, -0.35f, 0.0f}, kCream, 0.04f),
-      Block({0.78f, 0.78f, 0.98f}, {0.0f, 0.05f, 0.0f}, kCream, 0.0f, {0, 0, 45}),
+      Hulled(Block({1.1f, 0.8f, 1.0f}, {0.0f, -0.35f, 0.0f}, kCream, 0.04f)),
+      Hulled(Block({0.78f, 0.78f, 0.98f}, {0.0f, 0.05f, 0.0f}, kCream, 0.0f, {0, 0, 45})),
       Decor(Block({0.86f, 0.1f, 1.1f}, {-0.311f, 0.361f, 0.0f}, kRoof, 0.02f, {0, 0, 45})),
       Decor(Block({0.86f, 0.1f, 1.1f}, {0.311f, 0.361f, 0.0f}, kRoof, 0.02f, {0, 0, -45})),
       Decor(Block({0.14f, 0.32f, 0.14f}, {0.3f, 0.55f, 0.2f}, kRoof)),
@@ -35,8 +35,8 @@ eng::ShapeDesc HouseShape() {
 eng::ShapeDesc RocketShape() {
   // Each pair of opposite fins is one plate through the body, so the fins collide too.
   return {{
-      Cylinder(0.3f, 0.8f, {0.0f, -0.05f, 0.0f}, kBlue),
-      Cone(0.3f, 0.5f, {0.0f, 0.6f, 0.0f}, kCherry),
+      Hulled(Cylinder(0.3f, 0.8f, {0.0f, -0.05f, 0.0f}, kBlue)),
+      Hulled(Cone(0.3f, 0.5f, {0.0f, 0.6f, 0.0f}, kCherry)),
       Block({1.0f, 0.34f, 0.06f}, {0.0f, -0.36f, 0.0f}, kCherry, 0.02f),
       Block({0.06f, 0.34f, 1.0f}, {0.0f, -0.36f, 0.0f}, kCherry, 0.02f),
       Decor(Cone(0.2f, 0.18f, {0.0f, -0.54f, 0.0f}, kSilver)),
@@ -49,8 +49,8 @@ eng::ShapeDesc RocketShape() {
 eng::ShapeDesc PotionShape() {
   return {{
       Ball(0.5f, {0.0f, -0.3f, 0.0f}, kTeal),
-      Cylinder(0.16f, 0.46f, {0.0f, 0.33f, 0.0f}, kGlass),
-      Cylinder(0.13f, 0.22f, {0.0f, 0.68f, 0.0f}, kBark),
+      Hulled(Cylinder(0.16f, 0.46f, {0.0f, 0.33f, 0.0f}, kGlass)),
+      Hulled(Cylinder(0.13f, 0.22f, {0.0f, 0.68f, 0.0f}, kBark)),
       Decor(Cylinder(0.3f, 0.06f, {0.0f, -0.76f, 0.0f}, kGlass)),
       Decor(Torus(0.17f, 0.05f, {0.0f, 0.56f, 0.0f}, kGlass)),
       Decor(Ball(0.07f, {0.15f, -0.1f, -0.44f}, kWhite)),
@@ -60,9 +60,9 @@ eng::ShapeDesc PotionShape() {
 
 eng::ShapeDesc PencilShape() {
   return {{
-      Prism(6, 0.21f, 1.0f, {0.0f, 0.05f, 0.0f}, kCoral),
-      Cone(0.19f, 0.36f, {0.0f, -0.63f, 0.0f}, kWaffle, {0, 0, 180}),
-      Cylinder(0.19f, 0.18f, {0.0f, 0.76f, 0.0f}, kPink),
+      Hulled(Prism(6, 0.21f, 1.0f, {0.0f, 0.05f, 0.0f}, kCoral)),
+      Hulled(Cone(0.19f, 0.36f, {0.0f, -0.63f, 0.0f}, kWaffle, {0, 0, 180})),
+      Hulled(Cylinder(0.19f, 0.18f, {0.0f, 0.76f, 0.0f}, kPink)),
       Decor(Cone(0.065f, 0.12f, {0.0f, -0.75f, 0.0f}, kInk, {0, 0, 180})),
       Decor(Cylinder(0.2f, 0.12f, {0.0f, 0.61f, 0.0f}, kSilver)),
   }};

@@ -60,8 +60,8 @@ eng::ShapeDesc HeartShape() { return {{Heart(1.5f, 0.46f, {0.0f, 0.0f, 0.0f}, kR
 eng::ShapeDesc SnowmanShape() {
   return {{
       Ball(0.46f, {0.0f, -0.36f, 0.0f}, kSnow),
-      Ball(0.31f, {0.0f, 0.33f, 0.0f}, kSnow),
-      Cylinder(0.19f, 0.26f, {0.0f, 0.76f, 0.0f}, kInk),
+      Hulled(Ball(0.31f, {0.0f, 0.33f, 0.0f}, kSnow)),
+      Hulled(Cylinder(0.19f, 0.26f, {0.0f, 0.76f, 0.0f}, kInk)),
       Decor(Cylinder(0.29f, 0.05f, {0.0f, 0.62f, 0.0f}, kInk)),
       Decor(Cylinder(0.195f, 0.06f, {0.0f, 0.67f, 0.0f}, kRed)),
       Decor(Torus(0.2f, 0.08f, {0.0f, 0.07f, 0.0f}, kRed)),
@@ -75,9 +75,9 @@ eng::ShapeDesc SnowmanShape() {
 
 eng::ShapeDesc PawnShape() {
   return {{
-      Cone(0.4f, 0.95f, {0.0f, -0.2f, 0.0f}, kNavy),
-      Ball(0.3f, {0.0f, 0.5f, 0.0f}, kNavy),
-      Cylinder(0.5f, 0.16f, {0.0f, -0.72f, 0.0f}, kNavy),
+      Hulled(Cone(0.4f, 0.95f, {0.0f, -0.2f, 0.0f}, kNavy)),
+      Hulled(Ball(0.3f, {0.0f, 0.5f, 0.0f}, kNavy)),
+      Hulled(Cylinder(0.5f, 0.16f, {0.0f, -0.72f, 0.0f}, kNavy)),
       Decor(Torus(0.4f, 0.08f, {0.0f, -0.62f, 0.0f}, kRibbon)),
       Decor(Cylinder(0.27f, 0.07f, {0.0f, 0.2f, 0.0f}, kRibbon)),
   }};

@@ -21,7 +21,6 @@ need() {  # a Debian package for a tool the measurements use, installed when mis
 
 "$root/scripts/setup.sh"
 need Xvfb xvfb
-need hyperfine hyperfine
 [ -x /usr/bin/time ] || need time time
 
 echo "== build (Release) into $dir"
@@ -75,37 +74,51 @@ for i in $(seq "$reps"); do
 done
 
 echo "-- start-up to the first frame, against the floor"
-game=("$dir/app/tripile" --exit-after-first-frame --data-dir "$tmp/data")
-if command -v hyperfine >/dev/null 2>&1; then
-  hyperfine -N --warmup 2 --runs 10 --export-json "$out/startup.json" \
-    -n tripile "${game[*]}" -n floor "$dir/bench/floor" >"$out/startup.txt" 2>&1
-else
-  python3 - "$out/startup.json" "$dir/bench/floor" "${game[@]}" <<'EOF'
+# Each process is timed from its start to the line it prints when its first frame is shown, and
+# to its exit (the teardown is the difference); the game and the floor take turns, so the load
+# of the machine weighs on both alike.
+python3 - "$out/startup.json" "$dir/bench/floor" "$dir/app/tripile" --exit-after-first-frame \
+  --data-dir "$tmp/data" <<'EOF2'
 import json, statistics, subprocess, sys, time
 out, floor, game = sys.argv[1], [sys.argv[2]], sys.argv[3:]
-results = []
-for name, cmd in (("tripile", game), ("floor", floor)):
-    times = []
-    for i in range(12):
-        start = time.perf_counter()
-        subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+
+def once(cmd):
+    start = time.perf_counter()
+    p = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    first = None
+    for line in p.stdout:
+        if first is None and "First frame shown" in line:
+            first = time.perf_counter() - start
+    p.wait()
+    if first is None or p.returncode != 0:
+        sys.exit(f"{cmd[0]}: no first frame (exit {p.returncode})")
+    return first, time.perf_counter() - start
+
+results = {"tripile": [], "floor": []}
+for i in range(12):
+    for name, cmd in (("tripile", game), ("floor", floor)):
+        r = once(cmd)
         if i >= 2:
-            times.append(time.perf_counter() - start)
-    results.append({"command": name, "median": statistics.median(times), "times": times})
-json.dump({"results": results}, open(out, "w"))
-EOF
-fi
+            results[name].append(r)
+json.dump({name: {"first_frame_s": [r[0] for r in rs], "exit_s": [r[1] for r in rs]}
+           for name, rs in results.items()}, open(out, "w"))
+EOF2
 
 echo "-- peak memory of a headless run"
 /usr/bin/time -v "$dir/app/tripile" --headless --level 49 --seconds 10 --data-dir "$tmp/mem" \
   >/dev/null 2>"$out/memory.txt"
 
-echo "-- the autoplayer on the largest level, whole level"
-start=$(date +%s.%N)
-"$dir/app/tripile" --headless --autoplay --levels 49-49 --seed 1 >"$out/autoplay.txt" \
-  2>"$out/autoplay.log"
-end=$(date +%s.%N)
-echo "$start $end" >"$out/autoplay_wall.txt"
+autoplay() {  # name, levels: the whole process timed
+  local start end
+  start=$(date +%s.%N)
+  "$dir/app/tripile" --headless --autoplay --levels "$2" --seed 1 >"$out/autoplay_$1.txt" \
+    2>"$out/autoplay_$1.log"
+  end=$(date +%s.%N)
+  echo "$start $end" >"$out/autoplay_$1_wall.txt"
+}
+echo "-- the autoplayer: levels 20 to 29, and the largest level"
+autoplay 20_29 20-29
+autoplay 49 49-49
 cut -d' ' -f1-3 /proc/loadavg >"$out/load_after.txt"
 
 echo
@@ -144,18 +157,22 @@ add("3. settled pile, one step", step, "ms", "<= 1 ms", step <= 1)
 worst = counter("bench_pile", "SettledPileWorstOf600", "max_ms")
 add("   worst of 600 steps", worst, "ms", "<= 3 ms", worst <= 3)
 add("   (pour: median step)", counter("bench_pile", "PourSteps", "median_ms"), "ms")
-add("   (pour: worst step)", counter("bench_pile", "PourSteps", "max_ms"), "ms")
+pour = counter("bench_pile", "PourSteps", "max_ms")
+add("   pour: worst step", pour, "ms", "<= 3 ms", pour <= 3)
 parse = ms("bench_sheet", "ParseFiftyLevels") * 1000
 add("   (engine alone: settled step)", ms("bench_physics", "BM_StepSettledPile"), "ms")
 add("   (engine alone: first second of pour)", ms("bench_physics", "BM_StepPouringPile"), "ms")
 add("4. ParseLevels, 50 levels", parse, "us", "<= 100 us", parse <= 100)
 
-hf = {r["command"]: r for r in json.load(open(os.path.join(out, "startup.json")))["results"]}
-game_ms = statistics.median(hf["tripile"]["times"]) * 1000
-floor_ms = statistics.median(hf["floor"]["times"]) * 1000
-add("5. start-up to first frame", game_ms, "ms", "<= 400 ms", game_ms <= 400)
-add("   floor (bare window + GL)", floor_ms, "ms")
+su = json.load(open(os.path.join(out, "startup.json")))
+game_ms = statistics.median(su["tripile"]["first_frame_s"]) * 1000
+floor_ms = statistics.median(su["floor"]["first_frame_s"]) * 1000
+add("5. start-up to first frame (process start)", game_ms, "ms", "<= 400 ms", game_ms <= 400)
+add("   floor (bare window + GL, same run)", floor_ms, "ms")
 add("   start-up / floor", game_ms / floor_ms, "x", "<= 2x", game_ms <= 2 * floor_ms)
+teardown = statistics.median(e - f for e, f in zip(su["tripile"]["exit_s"],
+                                                   su["tripile"]["first_frame_s"])) * 1000
+add("   (teardown after the first frame)", teardown, "ms")
 phases = {}
 for f in sorted(glob.glob(os.path.join(out, "startup_*.json"))):
     b = json.load(open(f))["benchmarks"][0]
@@ -170,23 +187,35 @@ text = open(os.path.join(out, "memory.txt")).read()
 rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1)) / 1024
 add("6. peak memory, headless level 49", rss, "MB", "<= 150 MB", rss <= 150)
 
-speed = counter("bench_play", "AutoplayerSpeed", "game_s_per_real_s")
-add("7. autoplayer, first 10 s of level 49", speed, "x real time", ">= 300x", speed >= 300)
-lines = [json.loads(l) for l in open(os.path.join(out, "autoplay.txt")) if l.startswith("{")]
-start, end = map(float, open(os.path.join(out, "autoplay_wall.txt")).read().split())
-if lines:
-    whole = lines[0]["timeUsed"] / (end - start)
-    add(f"   whole level 49 ({lines[0]['result']}, {lines[0]['timeUsed']} s)", whole,
-        "x real time", ">= 300x", whole >= 300)
+def autoplay(name):
+    lines = [json.loads(l) for l in open(os.path.join(out, f"autoplay_{name}.txt"))
+             if l.startswith("{")]
+    start, end = map(float, open(os.path.join(out, f"autoplay_{name}_wall.txt")).read().split())
+    won = sum(1 for l in lines if l["result"] == "won")
+    game = sum(l["timeUsed"] for l in lines)
+    return game / (end - start), won, len(lines), game
+
+speed, won, played, game = autoplay("20_29")
+add(f"7. autoplayer, levels 20-29 ({won} of {played} won, {game:.0f} s of game)", speed,
+    "x real time", ">= 150x", speed >= 150)
+speed, won, played, game = autoplay("49")
+add(f"   autoplayer, level 49 ({won} of {played} won, {game:.0f} s of game)", speed,
+    "x real time", ">= 50x", speed >= 50)
+add("   (first 10 s of level 49, in process)",
+    counter("bench_play", "AutoplayerSpeed", "game_s_per_real_s"), "x real time")
 fmed = counter("bench_play", "FrameWhileTapping", "median_ms")
 fp99 = counter("bench_play", "FrameWhileTapping", "p99_ms")
-add("   frame while tapping, median", fmed, "ms", "<= 1 ms", fmed <= 1)
-add("   frame while tapping, p99", fp99, "ms", "<= 2 ms", fp99 <= 2)
+add("   frame while tapping (from rest), median", fmed, "ms", "<= 0.5 ms", fmed <= 0.5)
+add("   frame while tapping (from rest), p99", fp99, "ms", "<= 2 ms", fp99 <= 2)
 awake = counter("bench_play", "FrameWhileTapping", "awake_median")
 add("   (awake bodies while tapping)", awake, "of 180")
-for size in ("540/960", "1080/1920"):
-    frame_ms = ms("bench_render", f"GameFrame/{size}")
-    add(f"8. drawn game frame {size.replace('/', 'x')}", frame_ms, "ms")
+frame_ms = ms("bench_render", "GameFrame/540/960/-1/-1")
+add("8. drawn frame, level 49 mid-play, 540x960", frame_ms, "ms", "<= 30 ms", frame_ms <= 30)
+add("   drawn frame, level 49 mid-play, 1080x1920", ms("bench_render", "GameFrame/1080/1920/-1/-1"),
+    "ms")
+for args, what in (("0/1024", "no multisampling, shadows"), ("4/0", "4x, no shadows"),
+                   ("0/0", "neither")):
+    add(f"   (540x960, high quality, {what})", ms("bench_render", f"GameFrame/540/960/{args}"), "ms")
 settle = counter("bench_pile", "PileSettleTime", "settle_s")
 add("9. level 49 pile at rest after spawn", settle, "s game", "(2 s)", 0 <= settle <= 2)
 

@@ -31,6 +31,8 @@ struct ShapePart {
   int sides = 5;             // prism sides, star points
   float radius = 0.0f;       // box corner rounding
   bool collides = true;      // false: drawn only (a stalk, a leaf too thin to matter)
+  int hull = 0;              // parts with the same number above 0 collide as one convex hull
+                             // around them all: cheaper than a piece for each
 };
 
 struct ShapeDesc {

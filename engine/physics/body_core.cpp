@@ -20,6 +20,15 @@ constexpr float kMinScale = 1e-3f;
 constexpr float kStillSpeed = 2.0f;
 constexpr float kStillSpin = 4.0f;
 constexpr float kFloatingStill = 0.05f;
+// A body falls asleep once it has been still (as above) for the world's wait and is slower than
+// this share of those speeds; a body faster than that share wakes a sleeping body it touches.
+constexpr float kRestShare = 0.25f;
+constexpr float kKinematicStir = 1e-3f;
+
+std::uint64_t NextBodyId() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
 
 Vec3 UsableScale(Vec3 s) {
   auto clamp = [](float v) { return std::isfinite(v) ? std::max(std::abs(v), kMinScale) : 1.0f; };
@@ -45,18 +54,22 @@ float ThinnestHalf(const btCollisionShape& shape) {
 
 BodyCore::BodyCore(WorldCore& world, SceneObject& owner, std::vector<ConvexPiece> pieces,
                    const BodySettings& s, bool isStatic)
-    : world_(world),
+    : id(NextBodyId()),
+      world_(world),
       owner_(owner),
       pieces_(std::move(pieces)),
       mass_(isStatic ? 0.0f : UsableMass(s.mass, owner)),
       isStatic_(isStatic),
       kinematic_(!isStatic && s.kinematic),
       useGravity_(s.useGravity) {
+  KeepHullCorners(pieces_);
   builtScale_ = UsableScale(owner.LossyScale());
   collider_ = BuildCollider(pieces_, builtScale_);
   comInverse_ = collider_.centreOfMass.inverse();
   lastPosition_ = owner.Position();
   lastRotation_ = owner.Rotation();
+  lastLocalPosition_ = owner.LocalPosition();
+  lastLocalRotation_ = owner.LocalRotation();
   pose_.target = BodyPose(lastPosition_, lastRotation_);
 
   btRigidBody::btRigidBodyConstructionInfo info(0.0f, &pose_, collider_.root);
@@ -80,10 +93,11 @@ BodyCore::BodyCore(WorldCore& world, SceneObject& owner, std::vector<ConvexPiece
 
 BodyCore::~BodyCore() { Leave(); }
 
-void BodyCore::SyncFromScene() {
+bool BodyCore::SyncFromScene() {
+  carried_ = false;
   if (!owner_.ActiveInHierarchy()) {
     Leave();
-    return;
+    return false;
   }
   const Vec3 scale = UsableScale(owner_.LossyScale());
   const bool reshape = scale != builtScale_;
@@ -95,6 +109,12 @@ void BodyCore::SyncFromScene() {
   if (entering) Enter(filter);
   FollowScene(entering);
   awakeBeforeStep_ = AwakeDynamic();
+  if (entering || awakeBeforeStep_) return true;
+  // A kinematic body that stands still, with no speed left from its last move, leaves the
+  // step nothing to do.
+  return kinematic_ && (!(pose_.target == body_->getWorldTransform()) ||
+                        !body_->getLinearVelocity().fuzzyZero() ||
+                        !body_->getAngularVelocity().fuzzyZero());
 }
 
 void BodyCore::WriteBack() {
@@ -107,6 +127,69 @@ void BodyCore::WriteBack() {
   // Remember what the scene reads back, so that only a move by game code looks like a move.
   lastPosition_ = owner_.Position();
   lastRotation_ = owner_.Rotation();
+  lastLocalPosition_ = owner_.LocalPosition();
+  lastLocalRotation_ = owner_.LocalRotation();
+}
+
+void BodyCore::Sleep() {
+  if (asleep_ || !inWorld_ || isStatic_ || kinematic_) return;
+  body_->setLinearVelocity(btVector3(0, 0, 0));
+  body_->setAngularVelocity(btVector3(0, 0, 0));
+  // Without mass Bullet treats the body as fixed: it joins no island, so its neighbours waking
+  // does not wake it, and no step integrates or solves it.
+  body_->setMassProps(0.0f, btVector3(0, 0, 0));
+  body_->setActivationState(ISLAND_SLEEPING);
+  asleep_ = true;
+  touched_.clear();
+  touchedNow_.clear();
+}
+
+void BodyCore::Wake(bool keepStill) {
+  wakeAfterStep = false;
+  if (isStatic_ || kinematic_) return;
+  const btScalar still = body_->getDeactivationTime();
+  if (asleep_) {
+    asleep_ = false;
+    ApplyMass();
+    touched_.clear();
+    touchedNow_.clear();
+  }
+  body_->activate(true);
+  if (keepStill) body_->setDeactivationTime(still);
+}
+
+void BodyCore::WakeIfUnsettled() {
+  if (!asleep_) return;
+  bool wake = wakeAfterStep;
+  for (std::size_t i = 0; i < touched_.size() && !wake; ++i)
+    wake = std::find(touchedNow_.begin(), touchedNow_.end(), touched_[i]) == touchedNow_.end();
+  if (wake) {
+    Wake(wakeAfterStep);
+    return;
+  }
+  touched_.swap(touchedNow_);
+  touchedNow_.clear();
+}
+
+bool BodyCore::ReadyToSleep() const {
+  if (!AwakeDynamic() || body_->getDeactivationTime() < kStillSecondsBeforeSleep) return false;
+  const btScalar v = kRestShare * body_->getLinearSleepingThreshold();
+  const btScalar w = kRestShare * body_->getAngularSleepingThreshold();
+  return body_->getLinearVelocity().length2() < v * v &&
+         body_->getAngularVelocity().length2() < w * w;
+}
+
+bool BodyCore::Stirring(bool midStep) const {
+  if (!inWorld_ || isStatic_ || asleep_) return false;
+  if (kinematic_)
+    return body_->getLinearVelocity().length2() > kKinematicStir * kKinematicStir ||
+           body_->getAngularVelocity().length2() > kKinematicStir * kKinematicStir;
+  // In the middle of a step what counts is the speed the body came into the step with.
+  btVector3 v = body_->getLinearVelocity();
+  if (midStep) v -= body_->getGravity() * world_.stepSeconds;
+  const btScalar still = kRestShare * body_->getLinearSleepingThreshold();
+  const btScalar spin = kRestShare * body_->getAngularSleepingThreshold();
+  return v.length2() > still * still || body_->getAngularVelocity().length2() > spin * spin;
 }
 
 BroadphaseFilter BodyCore::WantedFilter() {
@@ -131,9 +214,18 @@ void BodyCore::Enter(BroadphaseFilter filter) {
 
 void BodyCore::Leave() {
   if (!inWorld_) return;
-  WakeTouching(*world_.world.getDispatcher(), *body_);
+  WakeTouching(world_.world, *body_, {.up = world_.Up()});
   world_.world.removeRigidBody(body_.get());
   inWorld_ = false;
+  // Back in the world it is a moving body again (or a kinematic one, being made so).
+  if (asleep_) {
+    asleep_ = false;
+    touched_.clear();
+    touchedNow_.clear();
+    ApplyMass();
+    body_->forceActivationState(ACTIVE_TAG);
+    body_->setDeactivationTime(0.0f);
+  }
 }
 
 void BodyCore::Reshape(Vec3 scale) {
@@ -147,6 +239,8 @@ void BodyCore::Reshape(Vec3 scale) {
 
 void BodyCore::ApplyMass() {
   body_->setMassProps(mass_, collider_.unitInertia * mass_);
+  // Bullet keeps the pull per unit of mass; the force follows the mass.
+  body_->setGravity(body_->getGravity());
   body_->updateInertiaTensor();
   // Sweep fast bodies that could pass through a thin wall in one step.
   const float thin = ThinnestHalf(*collider_.root);
@@ -161,6 +255,8 @@ btTransform BodyCore::BodyPose(Vec3 position, Quat rotation) const {
 void BodyCore::FollowScene(bool force) {
   const Vec3 p = owner_.Position();
   const Quat r = owner_.Rotation();
+  const Vec3 localP = owner_.LocalPosition();
+  const Quat localR = owner_.LocalRotation();
   if (kinematic_) {
     pose_.target = BodyPose(p, r);
     if (force) {
@@ -171,17 +267,29 @@ void BodyCore::FollowScene(bool force) {
     }
     lastPosition_ = p;
     lastRotation_ = r;
+    lastLocalPosition_ = localP;
+    lastLocalRotation_ = localR;
     return;
   }
   if (!force && p == lastPosition_ && r == lastRotation_) return;
+  // Only a parent moved: the body rides along as it lies, asleep or not, and what touches it is
+  // woken afterwards only when it does not ride along too (see PhysicsWorld::Step).
+  carried_ = !force && owner_.Parent() && localP == lastLocalPosition_ &&
+             localR == lastLocalRotation_;
   // Moved by game code (or back in the world): go there, keeping the velocity game code set,
   // and wake what rested on it where it was.
-  WakeTouching(*world_.world.getDispatcher(), *body_);
+  if (!carried_) WakeTouching(world_.world, *body_, {.up = world_.Up()});
+  if (carried_ && body_->getBroadphaseHandle()) {
+    wasMin_ = body_->getBroadphaseHandle()->m_aabbMin;
+    wasMax_ = body_->getBroadphaseHandle()->m_aabbMax;
+  }
   body_->setCenterOfMassTransform(BodyPose(p, r));
   world_.world.updateSingleAabb(body_.get());
-  if (!isStatic_) body_->activate(true);
+  if (!isStatic_ && !carried_) Wake();
   lastPosition_ = p;
   lastRotation_ = r;
+  lastLocalPosition_ = localP;
+  lastLocalRotation_ = localR;
 }
 
 void BodyCore::SetKinematic(bool kinematic) {
@@ -227,7 +335,7 @@ void BodyCore::ApplyGravity() {
     body_->setSleepingThresholds(kStillSpeed, kStillSpin);
   else
     body_->setSleepingThresholds(kFloatingStill, kFloatingStill);
-  body_->activate(true);
+  Wake();
 }
 
 void BodyCore::SetMass(float mass) {
@@ -241,24 +349,31 @@ void BodyCore::SetMass(float mass) {
   }
   mass_ = mass;
   if (kinematic_) return;  // taken up when it turns dynamic
+  if (asleep_) Wake();
   ApplyMass();
   ApplyGravity();
 }
 
 void BodyCore::SetVelocity(Vec3 v) {
   if (isStatic_) return;
+  Wake();
   body_->setLinearVelocity(ToBt(v));
-  body_->activate(true);
 }
 
 void BodyCore::SetAngularVelocity(Vec3 w) {
   if (isStatic_) return;
+  Wake();
   body_->setAngularVelocity(ToBt(w));
-  body_->activate(true);
+}
+
+void BodyCore::WakeWhatItCarriedOff() {
+  if (!carried_ || !inWorld_) return;
+  WakeTouching(world_.world, *body_,
+               {.up = world_.Up(), .spareCarried = true, .wasMin = &wasMin_, .wasMax = &wasMax_});
 }
 
 bool BodyCore::IsSleeping() const {
-  return isStatic_ || body_->getActivationState() == ISLAND_SLEEPING;
+  return isStatic_ || asleep_ || body_->getActivationState() == ISLAND_SLEEPING;
 }
 
 bool BodyCore::RayVisible() const {
@@ -267,7 +382,7 @@ bool BodyCore::RayVisible() const {
 }
 
 bool BodyCore::AwakeDynamic() const {
-  return inWorld_ && !isStatic_ && !kinematic_ && !IsSleeping();
+  return inWorld_ && !isStatic_ && !kinematic_ && !asleep_;
 }
 
 }  // namespace eng::physics

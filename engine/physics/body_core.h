@@ -1,6 +1,7 @@
 #pragma once
 // Everything behind one RigidBody: its Bullet body and collider, what it last took from and gave
 // to its scene object, and the two halves of a step: reading the scene and writing it back.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,10 +38,37 @@ class BodyCore {
   BodyCore(const BodyCore&) = delete;
   BodyCore& operator=(const BodyCore&) = delete;
 
-  // Before a step: activity, filter, scale and pose from the scene.
-  void SyncFromScene();
+  // Before a step: activity, filter, scale and pose from the scene. Returns whether the step
+  // has anything to do for this body: it is awake, entered the world, or is kinematic and moving.
+  bool SyncFromScene();
   // After a step: the simulated pose to the scene object, when the body moved.
   void WriteBack();
+
+  // Sleeping, one body at a time. An asleep body is taken out of the simulation: the others
+  // collide with it as with a wall, and it costs nothing until it is woken.
+  void Sleep();
+  // `keepStill`: a nudge, not a change of footing: the body keeps the time it has been still,
+  // and so the brake that holds it (settling.h).
+  void Wake(bool keepStill = false);
+  bool Asleep() const { return asleep_; }
+  // Still long enough, and slow enough, to sleep.
+  bool ReadyToSleep() const;
+  // Moving fast enough to wake a sleeping body it touches, or to keep one that touches it from
+  // falling asleep. `midStep`: asked after this step's pull was added, before it was solved.
+  bool Stirring(bool midStep) const;
+  bool sleepCandidate = false;
+  // This step's pose came only from a parent that moved: the body rides along as it lies.
+  bool Carried() const { return carried_; }
+  // After every body of this step was read: a carried body wakes what rested on it without
+  // riding along.
+  void WakeWhatItCarriedOff();
+  // The bodies a sleeping body touched, by id: when one of them stops touching it, it wakes.
+  std::vector<std::uint64_t>& Touched() { return touched_; }
+  std::vector<std::uint64_t>& TouchedNow() { return touchedNow_; }
+  bool wakeAfterStep = false;
+  // After NoteTouches: a sleeping body wakes when told to, or when a body it touched before no
+  // longer touches it (what it rested on may have gone).
+  void WakeIfUnsettled();
 
   void SetKinematic(bool kinematic);
   void SetUseGravity(bool use);
@@ -64,6 +92,7 @@ class BodyCore {
   bool RayVisible() const;
 
   std::size_t slot = 0;  // index in the world's body list
+  const std::uint64_t id;  // in the order bodies were made
 
  private:
   BroadphaseFilter WantedFilter();
@@ -95,6 +124,14 @@ class BodyCore {
   Quat lastRotation_{1, 0, 0, 0};
   bool awakeBeforeStep_ = false;
   int warnedLayer_ = 0;
+  bool asleep_ = false;
+  bool carried_ = false;
+  btVector3 wasMin_{0, 0, 0};
+  btVector3 wasMax_{0, 0, 0};
+  Vec3 lastLocalPosition_{0.0f};
+  Quat lastLocalRotation_{1, 0, 0, 0};
+  std::vector<std::uint64_t> touched_;
+  std::vector<std::uint64_t> touchedNow_;
 };
 
 }  // namespace eng::physics

@@ -71,6 +71,31 @@ void Gather(Collider& c, std::unique_ptr<btCollisionShape> shape, const btTransf
 
 }  // namespace
 
+void KeepHullCorners(std::vector<ConvexPiece>& pieces) {
+  // Every copy of a type has the same pieces: the corners are found once for each set of points
+  // (a pool of six hundred copies would otherwise spend its start-up here).
+  struct Known {
+    std::vector<Vec3> points;
+    std::vector<Vec3> corners;
+  };
+  static std::vector<Known> known;
+  for (ConvexPiece& piece : pieces) {
+    if (piece.kind != PieceKind::Hull || piece.points.size() < 4) continue;
+    const auto same = [&](const Known& k) { return k.points == piece.points; };
+    auto it = std::find_if(known.begin(), known.end(), same);
+    if (it == known.end()) {
+      btConvexHullShape hull;
+      for (const Vec3 p : piece.points) hull.addPoint(ToBt(p), false);
+      hull.optimizeConvexHull();
+      Known k{piece.points, {}};
+      for (int i = 0; i < hull.getNumPoints(); ++i) k.corners.push_back(ToVec3(hull.getPoints()[i]));
+      known.push_back(std::move(k));
+      it = known.end() - 1;
+    }
+    piece.points = it->corners;
+  }
+}
+
 Collider BuildCollider(const std::vector<ConvexPiece>& pieces, Vec3 scale) {
   Collider c;
   c.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(pieces.size()));

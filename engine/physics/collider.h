@@ -24,4 +24,9 @@ struct Collider {
 // rotated parts too.
 Collider BuildCollider(const std::vector<ConvexPiece>& pieces, Vec3 scale);
 
+// Drops the points of each hull piece that lie inside it: the collision search walks every point
+// a hull keeps. Done once per body, as scaling keeps the same corners, and the corners of each set
+// of points are kept for the process (on the thread that runs the physics).
+void KeepHullCorners(std::vector<ConvexPiece>& pieces);
+
 }  // namespace eng::physics

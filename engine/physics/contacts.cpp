@@ -1,9 +1,21 @@
 #include "engine/physics/contacts.h"
 
+#include "engine/physics/body_core.h"
+
 namespace eng::physics {
+namespace {
 
 // Within this gap a contact point counts as touching.
 constexpr btScalar kTouchGap = 0.01f;
+// A neighbour whose contact lies more than this far below (cosine against gravity) holds the
+// body up rather than resting on it.
+constexpr btScalar kBelow = 0.5f;
+
+BodyCore* CoreOf(const btCollisionObject* o) {
+  return o ? static_cast<BodyCore*>(o->getUserPointer()) : nullptr;
+}
+
+}  // namespace
 
 bool Touching(const btPersistentManifold& m) {
   for (int k = 0; k < m.getNumContacts(); ++k)
@@ -11,13 +23,76 @@ bool Touching(const btPersistentManifold& m) {
   return false;
 }
 
-void WakeTouching(btDispatcher& dispatcher, const btCollisionObject& object) {
+void WakeTouching(btCollisionWorld& world, const btCollisionObject& object, const WakeRule& rule) {
+  auto* self = const_cast<btBroadphaseProxy*>(object.getBroadphaseHandle());
+  if (!self) return;
+  // Only the pairs of bodies near this one: the neighbours the broadphase finds, then the
+  // pair's contacts, instead of every contact in the world.
+  struct Near : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* p) override {
+      proxies.push_back(const_cast<btBroadphaseProxy*>(p));
+      return true;
+    }
+    btAlignedObjectArray<btBroadphaseProxy*> proxies;
+  } near;
+  btVector3 lo = self->m_aabbMin;
+  btVector3 hi = self->m_aabbMax;
+  if (rule.wasMin && rule.wasMax) {
+    lo.setMin(*rule.wasMin);
+    hi.setMax(*rule.wasMax);
+  }
+  world.getBroadphase()->aabbTest(lo, hi, near);
+  btOverlappingPairCache& pairs = *world.getPairCache();
+  btManifoldArray manifolds;
+  for (int i = 0; i < near.proxies.size(); ++i) {
+    btBroadphaseProxy* p = near.proxies[i];
+    if (p == self) continue;
+    BodyCore* core = CoreOf(static_cast<const btCollisionObject*>(p->m_clientObject));
+    if (!core || core->IsStatic() || (rule.spareCarried && core->Carried())) continue;
+    btBroadphasePair* pair = pairs.findPair(self, p);
+    if (!pair || !pair->m_algorithm) continue;
+    manifolds.resize(0);
+    pair->m_algorithm->getAllContactManifolds(manifolds);
+    for (int k = 0; k < manifolds.size(); ++k) {
+      const btPersistentManifold& m = *manifolds[k];
+      if (!Touching(m)) continue;
+      // A body that lies clearly below this one holds it up and does not rest on it.
+      const btVector3 n = m.getContactPoint(0).m_normalWorldOnB;
+      const btVector3 towardOther = m.getBody1() == &object ? n : -n;
+      if (!rule.up.isZero() && towardOther.dot(rule.up) < -kBelow) continue;
+      core->Wake();
+      break;
+    }
+  }
+}
+
+void NoteTouches(btDispatcher& dispatcher) {
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
-    const btCollisionObject* other = m.getBody0() == &object   ? m.getBody1()
-                                     : m.getBody1() == &object ? m.getBody0()
-                                                               : nullptr;
-    if (other && Touching(m)) const_cast<btCollisionObject*>(other)->activate();
+    BodyCore* a = CoreOf(m.getBody0());
+    BodyCore* b = CoreOf(m.getBody1());
+    // A pair counts as touching for as long as Bullet keeps a contact point for it: a point a
+    // little apart comes and goes as neighbours settle, and must not wake anything.
+    if (!a || !b || !(a->Asleep() || b->Asleep()) || m.getNumContacts() == 0) continue;
+    const bool close = Touching(m);
+    for (auto [asleep, other] : {std::pair{a, b}, std::pair{b, a}}) {
+      if (!asleep->Asleep() || other->IsStatic()) continue;
+      if (close && other->Stirring(true))
+        asleep->wakeAfterStep = true;
+      else
+        asleep->TouchedNow().push_back(other->id);
+    }
+  }
+}
+
+void KeepStirredAwake(btDispatcher& dispatcher) {
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    BodyCore* a = CoreOf(m.getBody0());
+    BodyCore* b = CoreOf(m.getBody1());
+    if (!a || !b || !(a->sleepCandidate || b->sleepCandidate) || !Touching(m)) continue;
+    if (a->sleepCandidate && b->Stirring(false)) a->sleepCandidate = false;
+    if (b->sleepCandidate && a->Stirring(false)) b->sleepCandidate = false;
   }
 }
 

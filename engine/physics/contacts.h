@@ -7,7 +7,23 @@ namespace eng::physics {
 // Whether a pair's contact manifold has a point where the two touch.
 bool Touching(const btPersistentManifold& m);
 
-// Wakes every body touching `object`: what rests on it must not hang in the air once it goes.
-void WakeTouching(btDispatcher& dispatcher, const btCollisionObject& object);
+struct WakeRule {
+  btVector3 up{0, 0, 0};       // against gravity; zero: every touching body may rest on it
+  bool spareCarried = false;   // leave bodies that ride along with a parent this step
+  const btVector3* wasMin = nullptr;  // where the object was, when it has moved already
+  const btVector3* wasMax = nullptr;
+};
+
+// Wakes the bodies touching `object` that may rest on it, all but those clearly below it: what
+// rests on it must not hang in the air once it goes.
+void WakeTouching(btCollisionWorld& world, const btCollisionObject& object, const WakeRule& rule);
+
+// After a step, for every sleeping body: what it touches now, and whether something touching it
+// moves fast enough to wake it (BodyCore::Touched, TouchedNow, wakeAfterStep).
+void NoteTouches(btDispatcher& dispatcher);
+
+// After a step: a body about to fall asleep (BodyCore::sleepCandidate) stays awake while
+// something touching it still moves.
+void KeepStirredAwake(btDispatcher& dispatcher);
 
 }  // namespace eng::physics

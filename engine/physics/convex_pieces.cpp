@@ -11,8 +11,10 @@ namespace eng::physics {
 namespace {
 
 constexpr float kPi = glm::pi<float>();
-constexpr int kRoundSegments = 12;  // around an ellipsoid, and stretched cylinders and cones
-constexpr int kSphereRings = 5;     // odd, so that the equator is sampled
+// Few points: the collision search walks every point of a hull, and the margin round a hull
+// makes up for most of what the corners cut off.
+constexpr int kRoundSegments = 8;   // around an ellipsoid, and hull cylinders and cones
+constexpr int kSphereRings = 3;     // odd, so that the equator is sampled
 
 // Points of an ellipsoid with the given radii, in rings from pole to pole.
 std::vector<Vec3> EllipsoidPoints(Vec3 radii) {
@@ -171,9 +173,13 @@ void PartPieces(const ShapePart& part, std::vector<ConvexPiece>& out) {
     case Primitive::Cylinder:
       out.push_back(Native(PieceKind::Cylinder, Vec3{s.x, 0.5f * s.y, s.x}, kPi * s.x * s.x * s.y));
       return;
-    case Primitive::Cone:
-      out.push_back(Native(PieceKind::Cone, Vec3{s.x, s.y, s.x}, kPi * s.x * s.x * s.y / 3.0f));
+    case Primitive::Cone: {
+      // A hull rather than Bullet's cone: its sharp tip makes the collision search slow to
+      // settle, and the hull's corners cost less than the cone's rounded support.
+      ConvexPiece cone = Native(PieceKind::Cone, Vec3{s.x, s.y, s.x}, kPi * s.x * s.x * s.y / 3.0f);
+      out.push_back(Hull(SurfacePoints(cone), cone.volume));
       return;
+    }
     case Primitive::Capsule:
       out.push_back(Native(PieceKind::Capsule, Vec3{s.x, s.y, s.x},
                            kPi * s.x * s.x * s.y + 4.0f / 3.0f * kPi * s.x * s.x * s.x));
@@ -207,6 +213,7 @@ std::vector<Vec3> Circle(float radius, float y) {
 
 std::vector<ConvexPiece> ConvexPieces(const ShapeDesc& shape) {
   std::vector<ConvexPiece> out;
+  std::vector<int> hullOf;  // the hull group of each piece
   for (std::size_t i = 0; i < shape.parts.size(); ++i) {
     const ShapePart& part = shape.parts[i];
     if (!part.collides) continue;
@@ -223,8 +230,40 @@ std::vector<ConvexPiece> ConvexPieces(const ShapeDesc& shape) {
       out[k].offset = part.offset + turn * out[k].offset;
       out[k].rotation = turn * out[k].rotation;
     }
+    hullOf.resize(out.size(), std::max(part.hull, 0));
   }
-  return out;
+  // Each hull group becomes one piece where its first member stood.
+  std::vector<ConvexPiece> merged;
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const int group = hullOf[k];
+    if (group == 0) {
+      merged.push_back(std::move(out[k]));
+      continue;
+    }
+    if (std::find(hullOf.begin(), hullOf.begin() + static_cast<long>(k), group) !=
+        hullOf.begin() + static_cast<long>(k))
+      continue;
+    std::vector<Vec3> points;
+    float volume = 0.0f;
+    for (std::size_t j = k; j < out.size(); ++j) {
+      if (hullOf[j] != group) continue;
+      for (const Vec3 p : SurfacePoints(out[j])) points.push_back(out[j].offset + out[j].rotation * p);
+      volume += out[j].volume;
+    }
+    // Centred on its bounds, so that the body turns about the middle of what it collides as.
+    Vec3 lo{1e30f};
+    Vec3 hi{-1e30f};
+    for (const Vec3 p : points) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    const Vec3 mid = 0.5f * (lo + hi);
+    for (Vec3& p : points) p -= mid;
+    ConvexPiece hull = Hull(std::move(points), volume);
+    hull.offset = mid;
+    merged.push_back(std::move(hull));
+  }
+  return merged;
 }
 
 std::vector<Vec3> SurfacePoints(const ConvexPiece& piece) {

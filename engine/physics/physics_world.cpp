@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/body_core.h"
 #include "engine/physics/bullet_math.h"
+#include "engine/physics/contacts.h"
 #include "engine/physics/settling.h"
 #include "engine/physics/world_core.h"
 #include "engine/scene/scene.h"
@@ -131,9 +132,24 @@ void PhysicsWorld::Step(float dt) {
     log::Warning("physics: step of {} s skipped", dt);
     return;
   }
-  for (auto& b : bodies_) b->core_->SyncFromScene();
+  bool busy = false;
+  for (auto& b : bodies_) busy |= b->core_->SyncFromScene();
+  btDispatcher& dispatcher = *core_->world.getDispatcher();
+  // What rode along with a parent wakes only what did not ride along with it.
+  for (auto& b : bodies_) b->core_->WakeWhatItCarriedOff();
+  for (auto& b : bodies_) busy = busy || b->core_->AwakeDynamic();
+  // Everything asleep and nothing moved by game code: the step would change nothing.
+  if (!busy) return;
+  core_->stepSeconds = dt;
   core_->world.stepSimulation(dt, 0);
   physics::SettleTouchingBodies(core_->world, glm::length(core_->gravity), dt);
+  bool sleepy = false;
+  for (auto& b : bodies_) sleepy |= (b->core_->sleepCandidate = b->core_->ReadyToSleep());
+  if (sleepy) {
+    physics::KeepStirredAwake(dispatcher);
+    for (auto& b : bodies_)
+      if (b->core_->sleepCandidate) b->core_->Sleep();
+  }
   for (auto& b : bodies_) b->core_->WriteBack();
 }
 

@@ -1,13 +1,23 @@
 #include "engine/physics/world_core.h"
 
+#include "engine/physics/body_core.h"
+#include "engine/physics/contacts.h"
+
 namespace eng::physics {
 
-// How long a body must stay below its sleeping thresholds before it may sleep. Bullet keeps it
-// process-wide; its own two seconds would keep a settled pile awake long after it stopped.
-constexpr btScalar kStillSecondsBeforeSleep = 0.3f;
+void SteppingWorld::calculateSimulationIslands() {
+  NoteTouches(*getDispatcher());
+  btCollisionObjectArray& objects = getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i)
+    if (auto* core = static_cast<BodyCore*>(objects[i]->getUserPointer())) core->WakeIfUnsettled();
+  btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
 
 WorldCore::WorldCore() {
-  gDeactivationTime = kStillSecondsBeforeSleep;
+  // Bodies sleep one by one (BodyCore::Sleep), never by Bullet's islands: a pile is one island,
+  // and one body lifted out of it would wake all the others. Bullet keeps this wait
+  // process-wide; past it a body would ask to sleep with its island, so it is never reached.
+  gDeactivationTime = BT_LARGE_FLOAT;
   // Gravity is handed to each body (see BodyCore), so the world's own is never used.
   world.setGravity(btVector3(0, 0, 0));
   // Sleeping piles and walls keep their bounds; whatever moves them updates them.

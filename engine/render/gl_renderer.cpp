@@ -26,6 +26,7 @@ void SetVec3(GLint location, Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 // An item ready to draw: its mesh, where it is and how big, in world terms.
 struct Prepared {
   const GlMesh* mesh;
+  const GlMesh* shadowMesh;
   Mat4 model;
   glm::mat3 normalMatrix;
   Color tint;
@@ -38,7 +39,15 @@ struct LitUniforms {
   GLint normalOffset = -1, shadowMap = -1, shadowTexel = -1, shadowOn = -1, shadowStrength = -1;
   GLint keyDir = -1, keyColor = -1, fillDir = -1, fillColor = -1, skyDir = -1, skyColor = -1;
   GLint groundColor = -1, toCamera = -1, rimColor = -1, highlightColor = -1, highlight = -1;
+  GLint shadowTaps = -1;
 };
+
+// Mesa's software rasterisers and others that draw on the CPU.
+bool SoftwareRenderer(const std::string& name) {
+  for (const char* s : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "swrast"})
+    if (name.find(s) != std::string::npos) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -121,6 +130,7 @@ bool GlRenderer::Impl::Build() {
   litU.rimColor = u("uRimColor");
   litU.highlightColor = u("uHighlightColor");
   litU.highlight = u("uHighlight");
+  litU.shadowTaps = u("uShadowTaps");
   depthLightViewProj = depth.Uniform("uLightViewProj");
   depthModel = depth.Uniform("uModel");
   outlineViewProj = outline.Uniform("uViewProj");
@@ -165,12 +175,20 @@ void GlRenderer::Impl::Prepare(const FrameDesc& frame, const Mat4& view) {
       continue;
     }
     if (item.tint.a <= 0.0f) continue;
-    const GlMesh& mesh = meshes[std::size_t(item.mesh)];
+    const GlMesh& full = meshes[std::size_t(item.mesh)];
     const float scale =
         std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
                   glm::length(Vec3(item.model[2]))});
-    const Sphere world{Vec3(item.model * Vec4(mesh.bounds.centre, 1.0f)),
-                       mesh.bounds.radius * scale};
+    const Sphere world{Vec3(item.model * Vec4(full.bounds.centre, 1.0f)),
+                       full.bounds.radius * scale};
+    // A few tens of pixels across cannot show the full mesh's curves; the shadow map sees every
+    // object that small.
+    const GlMesh* coarse = full.coarse >= 0 ? &meshes[std::size_t(full.coarse)] : nullptr;
+    const float pixels = world.radius / halfH * frame.viewport.y;
+    const GlMesh& mesh = coarse && pixels < settings.coarseBelowPixels ? *coarse : full;
+    const GlMesh* coarsest = &full;
+    while (coarsest->coarse >= 0) coarsest = &meshes[std::size_t(coarsest->coarse)];
+    const GlMesh& shadowMesh = *coarsest;
     const Vec3 v = Vec3(view * Vec4(world.centre, 1.0f));
     auto outside = [&](float margin) {
       const float r = world.radius + margin;
@@ -180,8 +198,8 @@ void GlRenderer::Impl::Prepare(const FrameDesc& frame, const Mat4& view) {
     const glm::mat3 linear(item.model);
     const float det = glm::determinant(linear);
     if (std::abs(det) < 1e-12f) continue;  // squashed flat: nothing to see, no normals to have
-    const Prepared p{&mesh,     item.model, glm::transpose(glm::inverse(linear)),
-                     item.tint, v.z,        det < 0.0f};
+    const Prepared p{&mesh, &shadowMesh, item.model, glm::transpose(glm::inverse(linear)),
+                     item.tint, v.z,   det < 0.0f};
     if (item.tint.a >= 0.5f && !outside(kShadowMargin)) {
       casters.push_back(world);
       shadowItems.push_back(p);
@@ -223,9 +241,10 @@ ShadowFrustum GlRenderer::Impl::ShadowPass() {
   for (const Prepared& p : shadowItems) {
     glUniformMatrix4fv(depthModel, 1, GL_FALSE, glm::value_ptr(p.model));
     state.FrontFaceClockwise(!p.mirrored);
-    state.BindVertexArray(p.mesh->vao);
-    p.mesh->Draw();
+    state.BindVertexArray(p.shadowMesh->vao);
+    p.shadowMesh->Draw();
     ++stats.drawCalls;
+    stats.shadowTriangles += p.shadowMesh->indexCount / 3;
   }
   state.PolygonOffset(false);
   return light;
@@ -255,6 +274,7 @@ void GlRenderer::Impl::DrawLit(const Prepared& p, float highlight) {
   p.mesh->Draw();
   ++stats.drawCalls;
   ++stats.itemsDrawn;
+  stats.triangles += p.mesh->indexCount / 3;
 }
 
 void GlRenderer::Impl::DrawOutline(const Prepared& p, const Mat4& viewProj) {
@@ -291,6 +311,7 @@ void GlRenderer::Impl::MeshPass(const FrameDesc& frame, const Mat4& viewProj,
   glUniform2f(litU.shadowTexel, tap, tap);
   glUniform1f(litU.shadowOn, shadowed ? 1.0f : 0.0f);
   glUniform1f(litU.shadowStrength, rig.shadowStrength);
+  glUniform1f(litU.shadowTaps, settings.shadowTaps > 1 ? 9.0f : 1.0f);
   SetVec3(litU.keyDir, rig.toKey);
   SetVec3(litU.keyColor, rig.keyColor);
   SetVec3(litU.fillDir, rig.toFill);
@@ -348,10 +369,24 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& setting
   auto impl = std::make_unique<Impl>();
   impl->settings = settings;
   impl->gles = !desktop;
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string device = name ? name : "";
+  RenderQuality& quality = impl->settings.quality;
+  if (quality == RenderQuality::Auto)
+    quality = SoftwareRenderer(device) ? RenderQuality::Low : RenderQuality::High;
+  if (quality == RenderQuality::Low) {
+    GlRendererSettings& s = impl->settings;
+    s.msaaSamples = 0;
+    s.shadowMapSize = std::min(s.shadowMapSize, 512);
+    s.shadowTaps = 1;
+    s.coarseBelowPixels = std::max(s.coarseBelowPixels, 1e6f);
+  }
   if (!impl->Build()) return nullptr;
-  log::Info(
-      "renderer: {} samples ({}), shadow map {}", std::max(impl->ownSamples, impl->windowSamples),
-      impl->ownSamples ? "own target" : "window", impl->shadowReady ? impl->shadow.Size() : 0);
+  log::Info("renderer: {} ({} quality), {} samples ({}), shadow map {} with {} taps", device,
+            quality == RenderQuality::Low ? "low" : "high",
+            std::max(impl->ownSamples, impl->windowSamples),
+            impl->ownSamples ? "own target" : "window", impl->shadowReady ? impl->shadow.Size() : 0,
+            impl->settings.shadowTaps > 1 ? 9 : 1);
   return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
 
@@ -359,7 +394,12 @@ int GlRenderer::UploadMesh(const MeshData& mesh) {
   GlMesh m = UploadGlMesh(mesh);
   if (!m.vao) return -1;
   impl_->meshes.push_back(m);
-  return int(impl_->meshes.size()) - 1;
+  const int id = int(impl_->meshes.size()) - 1;
+  // The coarser levels follow as entries of their own that no id handed out names.
+  if (mesh.coarse)
+    if (const int coarse = UploadMesh(*mesh.coarse); coarse >= 0)
+      impl_->meshes[std::size_t(id)].coarse = coarse;
+  return id;
 }
 
 int GlRenderer::UploadTexture(int width, int height, const std::uint8_t* pixels,
@@ -387,17 +427,20 @@ int GlRenderer::UploadTexture(int width, int height, const std::uint8_t* pixels,
     for (int mip = 1; mip <= 2 && (w > 1 || h > 1); ++mip) {
       const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
       std::vector<std::uint8_t> next(std::size_t(nw) * nh * channels);
-      for (int y = 0; y < nh; ++y)
-        for (int x = 0; x < nw; ++x)
-          for (int c = 0; c < channels; ++c) {
-            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-            const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-            const int sum = level[(std::size_t(y0) * w + x0) * channels + c] +
-                            level[(std::size_t(y0) * w + x1) * channels + c] +
-                            level[(std::size_t(y1) * w + x0) * channels + c] +
-                            level[(std::size_t(y1) * w + x1) * channels + c];
-            next[(std::size_t(y) * nw + x) * channels + c] = std::uint8_t((sum + 2) / 4);
-          }
+      // Row by row, each output texel the average of its 2x2 (the last row and column repeat
+      // where a size is odd).
+      for (int y = 0; y < nh; ++y) {
+        const std::uint8_t* r0 = &level[std::size_t(std::min(2 * y, h - 1)) * w * channels];
+        const std::uint8_t* r1 = &level[std::size_t(std::min(2 * y + 1, h - 1)) * w * channels];
+        std::uint8_t* out = &next[std::size_t(y) * nw * channels];
+        for (int x = 0; x < nw; ++x) {
+          const std::size_t a = std::size_t(std::min(2 * x, w - 1)) * channels;
+          const std::size_t b = std::size_t(std::min(2 * x + 1, w - 1)) * channels;
+          for (int c = 0; c < channels; ++c)
+            out[std::size_t(x) * channels + c] =
+                std::uint8_t((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
+        }
+      }
       glTexImage2D(GL_TEXTURE_2D, mip, singleChannel ? GL_R8 : GL_RGBA8, nw, nh, 0,
                    singleChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, next.data());
       level = std::move(next);
@@ -486,5 +529,6 @@ Vec2 GlRenderer::ViewportSize() const { return impl_->viewport; }
 void GlRenderer::Finish() { glFinish(); }
 RenderStats GlRenderer::LastStats() const { return impl_->stats; }
 int GlRenderer::Samples() const { return std::max(impl_->ownSamples, impl_->windowSamples); }
+RenderQuality GlRenderer::Quality() const { return impl_->settings.quality; }
 
 }  // namespace eng

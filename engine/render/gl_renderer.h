@@ -8,9 +8,19 @@
 
 namespace eng {
 
+// What a frame may cost, chosen once at start. Low suits a software renderer, which draws on the
+// CPU: no multisampling, a smaller shadow map read with one filtered tap, and the coarse meshes
+// wherever an object is small. High draws what the settings say. Auto takes Low on a software
+// renderer and High on a GPU.
+enum class RenderQuality { Auto, Low, High };
+
 struct GlRendererSettings {
+  RenderQuality quality = RenderQuality::Auto;
   int msaaSamples = 4;        // when the window's framebuffer has none of its own
   int shadowMapSize = 1024;   // 0: no shadows
+  int shadowTaps = 9;         // 1 or 9 filtered taps for each shadow lookup
+  // Objects narrower than this on screen are drawn with their coarse mesh, if they have one.
+  float coarseBelowPixels = 90.0f;
   float outlineWidth = 3.0f;  // pixels on a 960-pixel-high viewport, in proportion elsewhere
   Color outlineColor{1.0f, 0.9f, 0.35f, 1.0f};
   LightRig light;
@@ -22,6 +32,8 @@ struct RenderStats {
   int itemsDrawn = 0;
   int itemsCulled = 0;
   int shadowCasters = 0;
+  int triangles = 0;        // of the meshes, in the main pass
+  int shadowTriangles = 0;  // into the shadow map
 };
 
 class GlRenderer final : public Renderer {
@@ -42,6 +54,7 @@ class GlRenderer final : public Renderer {
   void Finish();
   RenderStats LastStats() const;
   int Samples() const;  // multisampling the frames get, from the window or our own target
+  RenderQuality Quality() const;  // Low or High, as chosen at start
 
  private:
   struct Impl;

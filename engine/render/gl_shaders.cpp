@@ -48,6 +48,7 @@ uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform float uShadowOn;
 uniform float uShadowStrength;
+uniform float uShadowTaps;
 uniform vec3 uKeyDir;
 uniform vec3 uKeyColor;
 uniform vec3 uFillDir;
@@ -63,7 +64,9 @@ uniform float uHighlight;
 float KeyVisibility() {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Nine comparison taps, each a filtered 2x2, close enough to blend into one soft edge.
+  // One filtered 2x2 tap where frames must be cheap; else nine, close enough to blend into one
+  // soft edge.
+  if (uShadowTaps < 2.0) return texture(uShadowMap, p.xyz);
   float sum = 0.0;
   for (int y = -1; y <= 1; ++y)
     for (int x = -1; x <= 1; ++x)

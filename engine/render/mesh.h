@@ -4,6 +4,7 @@
 // rule: cross(b - a, c - a) points out of the surface. (The world is left-handed, so the
 // renderer treats clockwise as the front face.)
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -14,6 +15,9 @@ struct MeshData {
   std::vector<Vec3> positions, normals;
   std::vector<Color> colors;
   std::vector<std::uint32_t> indices;
+  // The same shape with fewer triangles, for where it is small on screen; none for most meshes.
+  // Append leaves it behind.
+  std::shared_ptr<const MeshData> coarse;
 
   std::size_t VertexCount() const { return positions.size(); }
   std::size_t TriangleCount() const { return indices.size() / 3; }

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_builder.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/render/mesh_primitives.h"
@@ -8,13 +9,23 @@
 namespace eng {
 namespace {
 
+// The coarser meshes of an object: about a quarter of the triangles, drawn where it is a few
+// tens of pixels wide; and about a tenth, drawn into the shadow map.
+constexpr float kCoarseDetails[] = {0.34f, 0.2f};
+
+MeshData BuildParts(const ShapeDesc& shape) {
+  MeshData mesh;
+  for (const ShapePart& part : shape.parts) mesh.Append(BuildPart(part));
+  return mesh;
+}
+
 MeshData BuildPrimitive(const ShapePart& part) {
   const Vec3 s = part.size;
   const Color c = part.color;
   switch (part.primitive) {
     case Primitive::Sphere:
       return meshgen::Ellipsoid({s.x, s.y > 0 ? s.y : s.x, s.z > 0 ? s.z : s.x}, c);
-    case Primitive::Box: return meshgen::RoundedBox(s, part.radius, c);
+    case Primitive::Box: return meshgen::RoundedBox(s, part.radius, c, meshgen::Steps(4, 1));
     case Primitive::Cylinder: return meshgen::Cylinder(s.x, s.y, c);
     case Primitive::Cone: return meshgen::Cone(s.x, s.y, c);
     case Primitive::Torus: return meshgen::Torus(s.x, s.y, c);
@@ -41,8 +52,16 @@ MeshData BuildPart(const ShapePart& part) {
 }
 
 MeshData BuildMesh(const ShapeDesc& shape) {
-  MeshData mesh;
-  for (const ShapePart& part : shape.parts) mesh.Append(BuildPart(part));
+  MeshData mesh = BuildParts(shape);
+  // Each level has a coarser one of its own, as long as that saves triangles.
+  MeshData* level = &mesh;
+  for (const float detail : kCoarseDetails) {
+    const meshgen::DetailScope coarse(detail);
+    auto fewer = std::make_shared<MeshData>(BuildParts(shape));
+    if (fewer->TriangleCount() == 0 || fewer->TriangleCount() >= level->TriangleCount()) break;
+    level->coarse = fewer;
+    level = fewer.get();
+  }
   if (mesh.positions.empty())
     log::Warning("mesh: shape of {} parts has nothing to draw", shape.parts.size());
   return mesh;

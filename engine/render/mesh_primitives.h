@@ -5,6 +5,23 @@
 
 namespace eng::meshgen {
 
+// How finely the generators below sample their curves: 1 is full detail; less makes the coarse
+// meshes drawn where an object covers few pixels. It holds for the calling thread while a
+// DetailScope lives.
+float Detail();
+class DetailScope {
+ public:
+  explicit DetailScope(float detail);
+  ~DetailScope();
+  DetailScope(const DetailScope&) = delete;
+  DetailScope& operator=(const DetailScope&) = delete;
+
+ private:
+  float previous_;
+};
+// `full` steps scaled by the detail, never fewer than `least`.
+int Steps(int full, int least);
+
 MeshData Ellipsoid(Vec3 radii, Color color);
 // bandSegments: steps across each rounded edge (more is smoother and costs more triangles).
 MeshData RoundedBox(Vec3 size, float radius, Color color, int bandSegments = 4);

@@ -14,9 +14,15 @@ constexpr int kAround = 32;
 
 // Steps around a solid of revolution: full detail from a radius of half a unit, fewer for small
 // parts (a dice's pips, a berry), which cover a few pixels and otherwise cost most triangles.
+// A multiple of four, so that a sphere keeps a ring on its equator (its outline) and points on
+// both axes, however coarse.
+// The coarsest level (for the shadow map, where no outline shows) may go down to four.
+int Fewest() { return Detail() < 0.3f ? 4 : 8; }
+
 int AroundFor(float radius) {
-  const int n = static_cast<int>(std::lround(radius * 64.0f)) & ~1;
-  return std::clamp(n, 12, kAround);
+  const int n = static_cast<int>(std::lround(radius * 64.0f * Detail())) & ~3;
+  return std::clamp(n, std::max(Fewest(), Steps(12, Fewest()) & ~3),
+                    std::max(Fewest(), Steps(kAround, Fewest()) & ~3));
 }
 
 std::vector<PathPoint> Arc(Vec2 centre, float radius, float from, float to, int steps) {
@@ -32,7 +38,8 @@ std::vector<PathPoint> Arc(Vec2 centre, float radius, float from, float to, int 
 // Bottom centre, out to the rim, up the side and back in to the top centre, with soft rims.
 std::vector<PathPoint> CylinderProfile(float radius, float height, float rim) {
   const float h = height * 0.5f;
-  return FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, rim, rim, 0}, 3, false);
+  return FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, rim, rim, 0}, Steps(3, 1),
+                    false);
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ MeshData Cone(float radius, float height, Color color) {
   const float h = height * 0.5f;
   const float rim = 0.12f * std::min(radius, height);
   std::vector<PathPoint> profile =
-      FilletPath({{0, -h}, {radius, -h}, {0, h}}, {0, rim, 0}, 3, false);
+      FilletPath({{0, -h}, {radius, -h}, {0, h}}, {0, rim, 0}, Steps(3, 1), false);
   // Rounding the sharp rim pulls it in; widen the profile back to the full base radius.
   float reach = 0.0f;
   for (const PathPoint& q : profile) reach = std::max(reach, q.p.x);
@@ -67,14 +74,18 @@ MeshData Capsule(float radius, float straightHeight, Color color) {
   const float h = std::max(straightHeight, 0.0f) * 0.5f + radius;
   return Revolve(
       FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, radius, radius, 0},
-                 std::clamp(AroundFor(radius) / 4, 3, 8), false),
+                 std::clamp(AroundFor(radius) / 4, Steps(3, 2), Steps(8, 2)), false),
       AroundFor(radius), false, color);
 }
 
 MeshData Torus(float ringRadius, float tubeRadius, Color color) {
-  const int tube = std::clamp(AroundFor(tubeRadius * 2.0f) / 2, 8, 16);
+  // A multiple of four again: the tube keeps its outermost, innermost, top and bottom points.
+  const int tube =
+      std::max(Fewest(), std::clamp(AroundFor(tubeRadius * 2.0f) / 2, Fewest(), Steps(16, 8)) & ~3);
   return Revolve(Arc({ringRadius, 0}, tubeRadius, -kPi, kPi, tube),
-                 std::clamp(AroundFor(ringRadius + tubeRadius) + 4, 16, 36), false, color);
+                 std::clamp(AroundFor(ringRadius + tubeRadius) + Steps(4, 2), Steps(16, 8),
+                            Steps(36, 8)),
+                 false, color);
 }
 
 MeshData Prism(int sides, float radius, float height, Color color) {

@@ -34,14 +34,14 @@ MeshData Star(int points, float outerRadius, float innerRadius, float thickness,
     corners.push_back(Vec2{std::cos(a), std::sin(a)} * (tip ? outerRadius : innerRadius));
     radii.push_back((tip ? 0.1f : 0.06f) * outerRadius);
   }
-  std::vector<PathPoint> path = FilletPath(corners, radii, 3, true);
+  std::vector<PathPoint> path = FilletPath(corners, radii, Steps(3, 1), true);
   // Rounding pulls the tips in; grow the outline back so the tips reach the outer radius.
   float reach = 0.0f;
   for (const PathPoint& q : path) reach = std::max(reach, glm::length(q.p));
   if (reach > 0.0f)
     for (PathPoint& q : path) q.p *= outerRadius / reach;
   const float edge = 0.9f * std::min(thickness * 0.5f, innerRadius * 0.6f);
-  return Slab(Radial(path), {0, 0}, thickness, edge, 5, color);
+  return Slab(Radial(path), {0, 0}, thickness, edge, Steps(5, 1), color);
 }
 
 MeshData Heart(float width, float thickness, Color color) {
@@ -62,8 +62,8 @@ MeshData Heart(float width, float thickness, Color color) {
   const Vec2 middle = (lo + hi) * 0.5f;
   const float scale = width / (hi.x - lo.x);
   for (Vec2& p : curve) p = (p - middle) * scale;
-  const std::vector<PathPoint> path = SmoothClosedPath(ResampleClosed(curve, 60));
-  return Slab(Radial(path), {0, 0}, thickness, 0.9f * thickness * 0.5f, 4, color);
+  const std::vector<PathPoint> path = SmoothClosedPath(ResampleClosed(curve, Steps(60, 16)));
+  return Slab(Radial(path), {0, 0}, thickness, 0.9f * thickness * 0.5f, Steps(4, 1), color);
 }
 
 MeshData RoundedSlab(Vec2 size, float thickness, float cornerRadius, Color color) {

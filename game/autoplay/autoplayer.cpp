@@ -1,12 +1,14 @@
 #include "game/autoplay/autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/world.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -23,6 +25,7 @@
 #include "game/play/spawner.h"
 #include "game/scene/game_session.h"
 #include "game/shell/tutorial.h"
+#include "game/scene/world_layout.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile {
@@ -36,6 +39,7 @@ std::string LevelResult::ToJson() const {
   j["boosters"] = boosters;
   j["timeUsed"] = std::round(static_cast<double>(timeUsed) * 10.0) / 10.0;
   j["timeLimit"] = timeLimit;
+  if (!stall.empty()) j["stall"] = stall;
   return j.dump();
 }
 
@@ -68,6 +72,30 @@ const eng::SceneObject* TopObjectAt(GameSession& session, eng::Vec2 p) {
 eng::Vec2 CentreOnScreen(GameSession& session, const SelectableObject& o) {
   return session.Scene().camera.WorldToScreen(o.gameObject()->Position(),
                                              session.World().input.ScreenSize());
+}
+
+// Why the objects left on the field cannot be taken, in one line.
+std::string DescribeStall(GameSession& session, const LevelResult& r, float seconds) {
+  const MainGameManager& gm = *session.Scene().Get<MainGameManager>();
+  std::string s = fmt::format("level {} stalled after {} taps: nothing left the field for {:.0f} s, "
+                              "{} object(s) left:",
+                              r.level, r.taps, seconds, gm.allObjects.size());
+  constexpr std::size_t kShown = 4;
+  for (std::size_t i = 0; i < gm.allObjects.size() && i < kShown; ++i) {
+    const SelectableObject& o = *gm.allObjects[i];
+    const eng::Vec3 p = o.gameObject()->Position();
+    const bool inTray = std::abs(p.x) < layout::kTrayHalfWidth && p.y > layout::kTrayBottomY &&
+                        p.y < layout::kTrayTopY && p.z < layout::kFloorZ;
+    const char* why = !inTray                             ? "out of the tray"
+                      : o.gameObject()->layer != layers::kField ? "not on the field's layer"
+                      : o.isInCell                        ? "marked as in the bar"
+                      : !TapPointOf(session, o)           ? "hidden from every tap"
+                                                          : "tappable but not taken";
+    s += fmt::format("{} {} #{} at ({:.1f}, {:.1f}, {:.1f}) {}", i == 0 ? "" : ";", o.objectType,
+                     o.id, p.x, p.y, p.z, why);
+  }
+  if (gm.allObjects.size() > kShown) s += fmt::format("; and {} more", gm.allObjects.size() - kShown);
+  return s;
 }
 
 }  // namespace
@@ -128,8 +156,10 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
       (bar.firstRemovalList.empty() ? 0 : 1) + (bar.secondRemovalList.empty() ? 0 : 1);
   const int free = BottomCells::kCellCount - occupied;
 
+  // In field order: the map of points is ordered by address, which differs from run to run.
   std::map<std::string, std::vector<SelectableObject*>> visible;
-  for (const auto& [o, p] : points) visible[o->objectType].push_back(const_cast<SelectableObject*>(o));
+  for (SelectableObject* o : gm.allObjects)
+    if (points.count(o)) visible[o->objectType].push_back(o);
   // A type that needs one more and shows nothing at its centres gets a closer look.
   for (const auto& [type, count] : inBar) {
     if (count == 0 || visible.count(type)) continue;
@@ -181,7 +211,21 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   // Let the pile settle before the first tap, as a person would look first.
   session_.Advance(0.8f);
   float sinceTap = tapInterval;
+  std::size_t fieldBefore = scene.Get<MainGameManager>()->allObjects.size();
+  double lastProgress = session_.World().clock.Time();
   while (session_.World().clock.Time() - start < maxSeconds) {
+    const std::size_t field = scene.Get<MainGameManager>()->allObjects.size();
+    if (field != fieldBefore) {
+      fieldBefore = field;
+      lastProgress = session_.World().clock.Time();
+    } else if (session_.World().clock.Time() - lastProgress >= stallSeconds &&
+               !scene.Get<UIManager>()->RescueShown()) {
+      r.result = "stalled";
+      r.stall = DescribeStall(session_, r, stallSeconds);
+      eng::log::Warning("Autoplayer: {}", r.stall);
+      r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
+      return r;
+    }
     if (scene.Get<MainGameManager>()->allObjects.empty()) {
       r.result = "won";
       r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);

@@ -23,11 +23,12 @@ std::optional<eng::Vec2> TapPointOf(GameSession& session, const SelectableObject
 struct LevelResult {
   int level = 0;
   std::string source;
-  std::string result;  // "won", "lost" or "timeout"
+  std::string result;  // "won", "lost", "stalled" or "timeout"
   int taps = 0;
   int boosters = 0;  // boosters pressed, the introductions' included
   float timeUsed = 0.0f;
   int timeLimit = 0;
+  std::string stall;  // when stalled: what is left on the field and why no tap takes it
   std::string ToJson() const;
 };
 
@@ -69,6 +70,8 @@ class Autoplayer {
   // Seconds of game time between taps: a quick but human pace.
   float tapInterval = 0.22f;
   bool useBoosters = false;
+  // A level where nothing leaves the field for this long is given up as stalled.
+  float stallSeconds = 20.0f;
 
  private:
   GameSession& session_;

@@ -83,10 +83,9 @@ void BoxesManager::ComputeSnapPosition(Box& box) {
   const float x = box.gameObject()->Position().x;
   if (x >= -0.1f - visibleEdge && x <= visibleEdge + 0.1f) return;
   const float shift = x > visibleEdge ? visibleEdge - x : -visibleEdge - x;
-  for (Box* b : boxesList) b->FreezeContents(true);
   if (!row) return;
-  levelScope->Track(services_.world.tweens.MoveX(*row, row->Position().x + shift, 0.5f)
-                        .OnComplete([this] { UnfreezeAllBoxes(); }));
+  // What lies in the boxes rides along with the row as it lies: asleep it stays asleep.
+  levelScope->Track(services_.world.tweens.MoveX(*row, row->Position().x + shift, 0.5f));
 }
 
 void BoxesManager::UnfreezeAllBoxes() {

@@ -83,29 +83,40 @@ void GameScene::BuildTray() {
   const float cy = (layout::kTrayTopY + layout::kTrayBottomY) * 0.5f;
   const int floorMesh = r.UploadMesh(eng::BuildRoundedPanel({2 * w + 0.6f, 2 * h + 0.6f, 0.4f},
                                                             0.9f, palette::kTrayFloor));
-  trayFloor = &Fixture(services, "TrayFloor", {0.0f, cy, layout::kFloorZ + 0.2f}, floorMesh);
+  Fixture(services, "TrayFloorPanel", {0.0f, cy, layout::kFloorZ + 0.2f}, floorMesh);
+  // The colliders are far thicker than what is drawn, reaching away from the tray: a thin one
+  // lets a pile pressing on a thin part (a stick, a stem) push it through and out of reach.
+  constexpr float kSolidHalf = 1.5f;
+  trayFloor = &services.world.scene.Create("TrayFloor");
+  trayFloor->SetPosition({0.0f, cy, layout::kFloorZ + kSolidHalf});
   trayFloor->layer = layers::kTrayFloor;
-  physics.AddStaticBox(*trayFloor, {w + 2.0f, h + 2.0f, 0.2f});
+  physics.AddStaticBox(*trayFloor, {w + 2.0f * kSolidHalf, h + 2.0f * kSolidHalf, kSolidHalf});
 
   // Walls: tall colliders so nothing leaves the tray, low rims drawn.
   const float wallDepth = layout::kFloorZ - layout::kWallTopZ;
   const float wallZ = (layout::kFloorZ + layout::kWallTopZ) * 0.5f;
   struct Wall {
     const char* name;
-    eng::Vec3 centre;
-    eng::Vec3 half;
+    eng::Vec3 centre;   // of the drawn rim
+    eng::Vec3 half;     // of the drawn rim
+    eng::Vec3 outward;  // away from the tray
   };
   const Wall walls[] = {
-      {"TrayWallLeft", {-w - 0.25f, cy, wallZ}, {0.25f, h + 0.5f, wallDepth * 0.5f}},
-      {"TrayWallRight", {w + 0.25f, cy, wallZ}, {0.25f, h + 0.5f, wallDepth * 0.5f}},
-      {"TrayWallBottom", {0.0f, layout::kTrayBottomY - 0.25f, wallZ}, {w + 0.5f, 0.25f, wallDepth * 0.5f}},
-      {"TrayWallTop", {0.0f, layout::kTrayTopY + 0.25f, wallZ}, {w + 0.5f, 0.25f, wallDepth * 0.5f}},
+      {"TrayWallLeft", {-w - 0.25f, cy, wallZ}, {0.25f, h + 0.5f, wallDepth * 0.5f}, {-1, 0, 0}},
+      {"TrayWallRight", {w + 0.25f, cy, wallZ}, {0.25f, h + 0.5f, wallDepth * 0.5f}, {1, 0, 0}},
+      {"TrayWallBottom", {0.0f, layout::kTrayBottomY - 0.25f, wallZ}, {w + 0.5f, 0.25f, wallDepth * 0.5f}, {0, -1, 0}},
+      {"TrayWallTop", {0.0f, layout::kTrayTopY + 0.25f, wallZ}, {w + 0.5f, 0.25f, wallDepth * 0.5f}, {0, 1, 0}},
   };
   for (const Wall& wall : walls) {
     eng::SceneObject& o = services.world.scene.Create(wall.name);
-    o.SetPosition(wall.centre);
+    // The inner face stays where the rim's is; the solid grows outward, and along the wall far
+    // enough to close the corners.
+    const eng::Vec3 across = glm::abs(wall.outward);
+    const eng::Vec3 along = eng::Vec3{1.0f, 1.0f, 0.0f} - across;
+    o.SetPosition(wall.centre + wall.outward * (kSolidHalf - 0.25f));
     o.layer = layers::kField;
-    physics.AddStaticBox(o, wall.half);
+    physics.AddStaticBox(o, across * kSolidHalf + along * (wall.half + 2.0f * kSolidHalf) +
+                                eng::Vec3{0.0f, 0.0f, wall.half.z});
     // The drawn rim stands on the floor.
     const eng::Vec3 size{wall.half.x * 2.0f, wall.half.y * 2.0f, layout::kRimHeight};
     const int mesh = r.UploadMesh(eng::BuildRoundedPanel(size, 0.22f, palette::kTrayRim));

@@ -286,6 +286,140 @@ TEST_F(PhysicsWorldTest, WhatRestsOnABodyFallsWhenTheBodyGoes) {
   EXPECT_NEAR(top.Position().z, kFloorTop - 0.5f, 0.05f);
 }
 
+// Bodies sleep one by one: a row of cubes touching each other is one heap to the physics
+// library, yet moving one of them wakes only those it touches.
+TEST_F(PhysicsWorldTest, MovingOneBodyOfARowWakesOnlyItsNeighbours) {
+  Floor();
+  std::vector<SceneObject*> row;
+  for (int i = 0; i < 6; ++i)
+    row.push_back(&Add("cube", Cube(1.0f), {-3.0f + 1.0f * static_cast<float>(i), 0, 2.4f}));
+  Run(2.0f);
+  for (SceneObject* o : row) ASSERT_TRUE(o->body->IsSleeping()) << "still awake at rest";
+  const Vec3 far = row[5]->Position();
+  row[1]->SetPosition(row[1]->Position() + Vec3{0, 0, -0.2f});  // game code lifts it a little
+  world.Step(kDt);
+  EXPECT_FALSE(row[0]->body->IsSleeping());
+  EXPECT_FALSE(row[2]->body->IsSleeping());
+  EXPECT_TRUE(row[4]->body->IsSleeping());
+  EXPECT_TRUE(row[5]->body->IsSleeping());
+  Run(2.0f);
+  EXPECT_EQ(world.AwakeDynamicCount(), 0);
+  EXPECT_EQ(row[5]->Position(), far);
+}
+
+// Each case takes the support from under a sleeping body in another way, acting before each of
+// the first 90 steps; the body must fall to the floor, not stay where it slept.
+struct SupportCase {
+  const char* name;
+  void (*take)(SceneObject& support, int step);
+};
+
+void PrintTo(const SupportCase& c, std::ostream* os) { *os << c.name; }
+
+class PhysicsSupportTest : public PhysicsWorldTest,
+                           public ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(PhysicsSupportTest, SleepingBodyFallsWhenItsSupportGoes) {
+  Floor();
+  SceneObject& support = Add("support", Cube(1.0f), {0, 0, kFloorTop - 0.5f});
+  SceneObject& top = Add("top", Cube(0.6f), {0, 0, kFloorTop - 1.3f});
+  Run(2.0f);
+  ASSERT_TRUE(top.body->IsSleeping());
+  ASSERT_TRUE(support.body->IsSleeping());
+  ASSERT_NEAR(top.Position().z, kFloorTop - 1.3f, 0.05f);
+  for (int i = 0; i < 90; ++i) {
+    GetParam().take(support, i);
+    world.Step(kDt);
+  }
+  Run(1.0f);
+  EXPECT_NEAR(top.Position().z, kFloorTop - 0.3f, 0.05f) << "left floating";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PhysicsSupportTest,
+    ::testing::Values(
+        SupportCase{"hidden", [](SceneObject& s, int i) { if (i == 0) s.SetActive(false); }},
+        SupportCase{"moved_by_game_code",
+                    [](SceneObject& s, int i) { if (i == 0) s.SetPosition({6, 0, 2.5f}); }},
+        SupportCase{"collider_off",
+                    [](SceneObject& s, int i) { if (i == 0) s.body->SetColliderEnabled(false); }},
+        SupportCase{"made_kinematic_and_slid_out_slowly",
+                    [](SceneObject& s, int i) {
+                      if (i == 0) s.body->SetKinematic(true);
+                      s.SetPosition(s.Position() + Vec3{0.03f, 0, 0});
+                    }},
+        SupportCase{"pushed_away_fast",
+                    [](SceneObject& s, int i) { if (i == 0) s.body->SetVelocity({12, 0, 0}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A ball rolled into a resting one: where the struck ball ends up, whether it slept or not.
+float StruckBallEnd(bool asleep) {
+  Scene scene;
+  PhysicsWorld world(scene);
+  SceneObject& floor = scene.Create("floor");
+  floor.SetPosition({0, 0, kFloorTop + 0.5f});
+  world.AddStaticBox(floor, {20, 20, 0.5f});
+  SceneObject& resting = scene.Create("resting");
+  resting.SetPosition({0, 0, 2});
+  world.AddBody(resting, Ball(0.5f), {.mass = 100.0f});
+  for (int i = 0; i < 120; ++i) world.Step(kDt);
+  EXPECT_TRUE(resting.body->IsSleeping());
+  if (!asleep) resting.body->SetVelocity({0, 0, 0});
+  SceneObject& thrown = scene.Create("thrown");
+  thrown.SetPosition({-3, 0, kFloorTop - 0.5f});
+  world.AddBody(thrown, Ball(0.5f), {.mass = 100.0f}).SetVelocity({8, 0, 0});
+  for (int i = 0; i < 30; ++i) world.Step(kDt);
+  return resting.Position().x;
+}
+
+TEST(PhysicsSleep, MovingBodyThatHitsASleepingOneWakesAndPushesItAsIfAwake) {
+  const float awake = StruckBallEnd(false);
+  ASSERT_GT(awake, 0.3f);
+  EXPECT_NEAR(StruckBallEnd(true), awake, 0.02f);
+}
+
+TEST_F(PhysicsWorldTest, StepOfASleepingWorldChangesNothing) {
+  Floor();
+  SceneObject& a = Add("a", Cube(1.0f), {0, 0, 2});
+  SceneObject& b = Add("b", Ball(0.5f), {0, 0, 0});
+  Run(2.0f);
+  ASSERT_EQ(world.AwakeDynamicCount(), 0);
+  const Vec3 pa = a.Position();
+  const Quat ra = a.Rotation();
+  const Vec3 pb = b.Position();
+  Run(1.0f);
+  EXPECT_EQ(a.Position(), pa);
+  EXPECT_EQ(a.Rotation(), ra);
+  EXPECT_EQ(b.Position(), pb);
+  EXPECT_EQ(world.AwakeDynamicCount(), 0);
+}
+
+// A cup carried by its parent takes what lies in it along without waking it; what lies on the
+// cup without riding with it is woken and falls when the cup moves away.
+TEST_F(PhysicsWorldTest, BodiesCarriedByAMovingParentStayAsleep) {
+  Floor();
+  SceneObject& carrier = scene.Create("carrier");
+  SceneObject& base = scene.Create("cup", &carrier);
+  base.SetPosition({0, 0, kFloorTop - 0.25f});
+  world.AddStaticBox(base, {1.5f, 1.5f, 0.25f});
+  SceneObject& inside = Add("inside", Cube(0.6f), {0, 0, kFloorTop - 0.8f});
+  inside.SetParent(&carrier);
+  SceneObject& loose = Add("loose", Cube(0.6f), {-1.0f, 0, kFloorTop - 0.8f});
+  Run(2.0f);
+  ASSERT_TRUE(inside.body->IsSleeping());
+  ASSERT_TRUE(loose.body->IsSleeping());
+  const Vec3 at = inside.Position();
+  for (int i = 1; i <= 30; ++i) {
+    carrier.SetPosition({0.1f * static_cast<float>(i), 0, 0});
+    world.Step(kDt);
+    ASSERT_TRUE(inside.body->IsSleeping()) << "woken by the carry, step " << i;
+  }
+  EXPECT_NEAR(inside.Position().x, at.x + 3.0f, 1e-4f);
+  EXPECT_EQ(inside.Position().z, at.z);
+  Run(1.0f);
+  EXPECT_NEAR(loose.Position().z, kFloorTop - 0.3f, 0.05f) << "the cup left it in the air";
+}
+
 TEST_F(PhysicsWorldTest, BodyAtRestOnASteepSlopeSlidesDown) {
   SceneObject& ramp = scene.Create("ramp");
   ramp.SetRotation(EulerDegrees(0, 45, 0));  // its top face tilts 45 degrees, downhill is -x
@@ -534,6 +668,21 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+// Two balls apart, as pieces of their own and as one hull: the hull fills the gap between them.
+TEST_F(PhysicsWorldTest, PartsOfOneHullGroupCollideAsOneHullAroundThem) {
+  for (const int group : {0, 1}) {
+    ShapeDesc pair;
+    for (const float x : {-1.0f, 1.0f})
+      pair.parts.push_back(
+          {.primitive = Primitive::Sphere, .size = Vec3{0.5f}, .offset = {x, 0, 0}, .hull = group});
+    SceneObject& o = Add("pair", pair, {0, 0, 0}, Floating());
+    const std::optional<float> gap = HitDistance(o, {0, 0.4f, -10}, {0, 0, 1});
+    EXPECT_EQ(gap.has_value(), group == 1) << "group " << group;
+    EXPECT_NEAR(HitDistance(o, {-10, 0, 0}, {1, 0, 0}).value_or(0), 8.5f, 0.03f);
+    world.RemoveBody(o);
+  }
+}
 
 // A level's worth of mixed objects poured into a walled tray.
 class PhysicsPileTest : public PhysicsWorldTest {

@@ -233,6 +233,29 @@ TEST(MeshBuilder, SmoothedNormalsCloseTheCreasesOfASharpBox) {
 // ---------------------------------------------------------------------------------------------
 // Shadow volume
 
+// Where an object is small on screen it is drawn with a coarser mesh of the same shape.
+TEST(MeshBuilder, ShapesComeWithCoarserLevelsOfTheSameSize) {
+  for (const ShapePart& part :
+       {Part(Primitive::Sphere, {0.6f, 0, 0}), Part(Primitive::Box, {1.2f, 1.2f, 1.2f}, 5, 0.18f),
+        Part(Primitive::Torus, {0.5f, 0.25f, 0}), Part(Primitive::Star, {0.9f, 0.4f, 0.35f}),
+        Part(Primitive::Heart, {1.5f, 0, 0.45f}), Part(Primitive::Cone, {0.6f, 1.1f, 0})}) {
+    SCOPED_TRACE(PrimitiveName(part.primitive));
+    const MeshData full = One(part);
+    ASSERT_NE(full.coarse, nullptr);
+    const MeshData& coarse = *full.coarse;
+    EXPECT_LT(coarse.TriangleCount() * 2, full.TriangleCount());
+    const Vec3 size = MeshBounds(full).Size();
+    EXPECT_LT(glm::length(MeshBounds(coarse).Size() - size), 0.08f * glm::length(size));
+    if (coarse.coarse) {
+      EXPECT_LT(coarse.coarse->TriangleCount(), coarse.TriangleCount());
+    }
+  }
+  // A mesh put together by hand has no coarser level, and appending does not carry one along.
+  MeshData sum;
+  sum.Append(One(Part(Primitive::Sphere, {0.6f, 0, 0})));
+  EXPECT_EQ(sum.coarse, nullptr);
+}
+
 TEST(ShadowFrustum, HoldsEveryCasterAndIsEmptyWithoutOne) {
   const Vec3 toLight = LightRig{}.toKey;
   const std::vector<Sphere> casters = {
@@ -558,6 +581,44 @@ TEST_P(OffscreenRender, KeyLightCastsAShadowOnTheTray) {
   const Vec2 lit = c - (s - c);  // as far from the ball, toward the light
   const Vec4 dark = image.At(int(s.x), int(s.y)), bright = image.At(int(lit.x), int(lit.y));
   EXPECT_LT(dark.g, 0.85f * bright.g) << "shadow at " << s.x << "," << s.y;
+}
+
+// Low quality, for a software renderer: no multisampling, one shadow tap, coarse meshes for all;
+// high quality: what the settings say, coarse meshes only for what is small on screen.
+TEST_P(OffscreenRender, QualityLevelSetsSamplesAndWhichMeshesAreDrawn) {
+  const ShapePart ball = Part(Primitive::Sphere, {1.0f, 0, 0});
+  const MeshData full = One(ball);
+  ASSERT_NE(full.coarse, nullptr);
+  struct Case {
+    RenderQuality quality;
+    float scale;  // of the ball: 1 is about 40 pixels across here, 6 fills half the width
+    std::size_t triangles;
+  };
+  for (const Case& c : {Case{RenderQuality::Low, 6.0f, full.coarse->TriangleCount()},
+                        Case{RenderQuality::High, 6.0f, full.TriangleCount()},
+                        Case{RenderQuality::High, 1.0f, full.coarse->TriangleCount()}}) {
+    SCOPED_TRACE(c.quality == RenderQuality::Low ? "low" : "high");
+    GlRendererSettings settings;
+    settings.quality = c.quality;
+    Open(settings);
+    if (!renderer) return;
+    EXPECT_EQ(renderer->Quality(), c.quality);
+    if (c.quality == RenderQuality::Low) {
+      EXPECT_EQ(renderer->Samples(), 0);
+    }
+    FrameDesc f = Frame();
+    const int mesh = renderer->UploadMesh(full);
+    f.items.push_back({mesh, ComposeTRS(Middle(f), Quat{1, 0, 0, 0}, Vec3{c.scale}), Color{1}, false});
+    Draw(f);
+    EXPECT_EQ(renderer->LastStats().triangles, int(c.triangles)) << "scale " << c.scale;
+    EXPECT_LT(renderer->LastStats().shadowTriangles, int(full.coarse->TriangleCount()) + 1);
+    renderer.reset();
+    window.reset();
+  }
+  Open();
+  if (renderer) {
+    EXPECT_NE(renderer->Quality(), RenderQuality::Auto);
+  }
 }
 
 TEST_P(OffscreenRender, ShowcaseSceneDrawsEveryPass) {

@@ -161,38 +161,42 @@ TEST(Boxes, ABoxOutsideTheWindowScrollsTheRowUntilItStandsAtTheEdge) {
     Box& other = *boxes.boxesList.at(1);
     OfferTriple(f, target);
     OfferTriple(f, other);
-    f.Seconds(1.0f);
+    f.Seconds(2.0f);  // landed and asleep
     ShiftRow(f, c.rowX);
     f.Frames(1);
     std::vector<SelectableObject*> contents = target.list;
     contents.insert(contents.end(), other.list.begin(), other.list.end());
-    auto allKinematic = [&](bool k) {
-      return std::all_of(contents.begin(), contents.end(),
-                         [k](auto* o) { return o->body->IsKinematic() == k; });
+    // The contents have landed and sleep; the scroll carries them as they lie.
+    auto allAsleep = [&] {
+      return std::all_of(contents.begin(), contents.end(), [](auto* o) {
+        return o->body->IsSleeping() && !o->body->IsKinematic();
+      });
     };
+    std::vector<eng::Vec3> inBox;
+    for (SelectableObject* o : contents) inBox.push_back(o->gameObject()->LocalPosition());
+    ASSERT_TRUE(allAsleep());
     const float r = Row(f).Position().x;
     const float x = target.gameObject()->Position().x;
 
     boxes.ComputeSnapPosition(target);
     if (c.shift == 0.0f) {
-      EXPECT_TRUE(allKinematic(false));
       f.Seconds(0.6f);
       EXPECT_EQ(Row(f).Position().x, r);
+      EXPECT_TRUE(allAsleep());
       continue;
     }
-    EXPECT_TRUE(allKinematic(true));
     f.Seconds(0.25f);
     const float mid = Row(f).Position().x;
     EXPECT_GT((mid - r) / c.shift, 0.1f);
     EXPECT_LT((mid - r) / c.shift, 0.99f);
-    EXPECT_TRUE(allKinematic(true));
-    f.Seconds(0.2f);
-    EXPECT_TRUE(allKinematic(true));
-    f.Seconds(0.1f);
+    EXPECT_TRUE(allAsleep());
+    f.Seconds(0.3f);
     EXPECT_NEAR(Row(f).Position().x, r + c.shift, 1e-4f);
     EXPECT_NEAR(target.gameObject()->Position().x, x + c.shift, 1e-4f);
     EXPECT_NEAR(std::abs(target.gameObject()->Position().x), boxes.visibleEdge, 1e-4f);
-    EXPECT_TRUE(allKinematic(false));
+    EXPECT_TRUE(allAsleep());
+    for (std::size_t i = 0; i < contents.size(); ++i)
+      EXPECT_EQ(contents[i]->gameObject()->LocalPosition(), inBox[i]) << "moved in its box";
   }
 }
 

@@ -22,7 +22,8 @@ Painter MakePainter(int width, int height) {
   ws.width = width;
   ws.height = height;
   p.window = eng::Window::Create(ws);
-  if (p.window) p.renderer = eng::GlRenderer::Create();
+  // The pictures show the full look, as the screenshots taken with --screenshot do.
+  if (p.window) p.renderer = eng::GlRenderer::Create({.quality = eng::RenderQuality::High});
   return p;
 }
 
