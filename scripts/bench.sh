@@ -60,6 +60,7 @@ gbench() {  # name, repetitions, extra arguments
 cut -d' ' -f1-3 /proc/loadavg >"$out/load_before.txt"
 echo "== benchmarks"
 gbench bench_scene "$reps"
+gbench bench_flow "$reps"
 gbench bench_sheet "$reps"
 gbench bench_sound "$reps"
 gbench bench_pile "$reps"
@@ -216,6 +217,10 @@ add("   drawn frame, level 49 mid-play, 1080x1920", ms("bench_render", "GameFram
 for args, what in (("0/1024", "no multisampling, shadows"), ("4/0", "4x, no shadows"),
                    ("0/0", "neither")):
     add(f"   (540x960, high quality, {what})", ms("bench_render", f"GameFrame/540/960/{args}"), "ms")
+switch = ms("bench_flow", "ScreenSwitchIntoLargestLevel")
+add("10. screen switch into level 49 (clear, build, HUD)", switch, "ms", "<= 2 ms", switch <= 2)
+menu = ms("bench_flow", "MenuFrame")
+add("    one menu frame of logic", menu, "ms", "<= 0.3 ms", menu <= 0.3)
 settle = counter("bench_pile", "PileSettleTime", "settle_s")
 add("9. level 49 pile at rest after spawn", settle, "s game", "(2 s)", 0 <= settle <= 2)
 
