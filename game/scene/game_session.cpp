@@ -17,6 +17,7 @@
 #include "game/shell/screens/loading_screen.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/lives_manager.h"
+#include "game/shell/texts.h"
 #include "game/scene/shared_state.h"
 
 namespace tripile {
@@ -75,7 +76,15 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
   if (!ads_) {
     eng::LocalAdSettings adSettings;
     adSettings.fill = config_.adFill;
-    ads_ = (ownedAds_ = std::make_unique<eng::LocalAdService>(canvas_, adRandom_, adSettings)).get();
+    eng::AdCardTexts texts;
+    texts.title = Tr("ad.title");
+    texts.interstitialMessage = Tr("ad.break");
+    texts.rewardedMessage = Tr("ad.watch");
+    texts.rewardEarned = Tr("ad.earned");
+    texts.close = Tr("ad.close");
+    ads_ = (ownedAds_ = std::make_unique<eng::LocalAdService>(canvas_, adRandom_, adSettings,
+                                                              std::move(texts)))
+               .get();
   }
 
   SetScreenSize(config_.screen);
