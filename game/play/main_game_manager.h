@@ -76,7 +76,13 @@ class MainGameManager : public eng::Behaviour {
   void FailLevel(int offer);
   void BlockTouch() { gameStopped = true; }
   void UnblockTouch() { gameStopped = false; }
-  void ClearFailState() { gameStopped = false; }
+  // A removal's compaction frees cells, so taps come back in, but not into a block that is
+  // not the bar's: a magnet run holds the field until its last object is in the box (a pulled
+  // object tapped meanwhile would stand in the bar and in the box at once), and a failed level
+  // waits for its rescue.
+  void ClearFailState() {
+    if (!magnetRunning && !levelFailed) gameStopped = false;
+  }
   void AddExtraTime();
   // Starts ClearBarRoutine as a routine of the level.
   void StartClearBar();

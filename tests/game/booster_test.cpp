@@ -199,6 +199,48 @@ TEST(Boosters, TheMagnetPullsATypeOutOfTheBarAndTheObjectsBehindMoveLeft) {
   EXPECT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == -1; }, 2.0f));
 }
 
+// A triple whose last object lands during a magnet run is removed, and its compaction frees
+// cells; the field must stay closed until the run ends, or a tap sends an object the magnet has
+// already taken into the bar, where it would stand while the box takes it.
+TEST(Boosters, ATripleRemovedDuringAMagnetRunKeepsTheFieldClosed) {
+  GameFixture f({.level = 2});
+  f.Settle();
+  const auto types = f.FieldTypes();
+  ASSERT_GE(types.size(), 2u);
+  ASSERT_TRUE(TapInto(f, types[0]));
+  ASSERT_TRUE(TapInto(f, types[0]));
+  Thin(f, types[1], 2);
+  const Objects level = f.game().allObjects;
+  Objects fullLevel = level;
+  fullLevel.insert(fullLevel.end(), f.game().moveHistory.begin(), f.game().moveHistory.end());
+  // The third of the triple is on its way when the magnet is pressed.
+  SelectableObject* third = RestingObjects(f, types[0]).front();
+  f.Tap(*third, 1);
+  ASSERT_FALSE(third->isInCell);
+  ASSERT_EQ(f.bar().firstRemovalList.size(), 3u);
+  ASSERT_EQ(f.game().MagnetCandidates(), std::vector<std::string>{types[1]});
+  ASSERT_TRUE(f.PressControl("BoosterMagnet"));
+  // The triple lands and its removal empties the bar while the run still lifts its objects.
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == -1; }, 0.4f));
+  ASSERT_TRUE(f.game().magnetRunning);
+  EXPECT_TRUE(f.game().gameStopped);
+  // A tap on a pulled object is ignored.
+  Objects pulled;
+  for (SelectableObject* o : f.game().allObjects)
+    if (o->objectType == types[1]) pulled.push_back(o);
+  ASSERT_EQ(pulled.size(), 2u);
+  const auto p = TapPointOf(f.session(), *pulled.back());
+  ASSERT_TRUE(p.has_value());
+  f.Tap(*p);
+  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_EQ(BarViolation(f, fullLevel), "");
+  ASSERT_TRUE(f.RunUntil([&] { return !f.game().magnetRunning; }, 2.0f));
+  EXPECT_FALSE(f.game().gameStopped);
+  EXPECT_EQ(Count(f.game().matchedObjects, types[1]), 2);
+  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_EQ(BarViolation(f, fullLevel), "");
+}
+
 TEST(Boosters, AMagnetTakingTheLastObjectsWinsTheLevel) {
   GameFixture f({.level = 2});
   f.Settle();
