@@ -129,8 +129,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "Start the device clock at this local time (ISO 8601, e.g. 2026-03-07T09:30); "
                  "in tool runs it moves with game time")
       ->type_name("TIME");
-  cli.add_option("--lang", lang, "Language of the texts: en, fr, it, de, es, pt, ru or uk "
-                                 "(default: the system's)")
+  cli.add_option("--lang", lang,
+                 "Language of the texts: en, fr, it, de, es, pt, ru or uk "
+                 "(default: the system's)")
       ->type_name("CODE");
   cli.add_option("--ad-fill", adFill,
                  "How often an ad is ready: always, never, or a rate from 0 to 1 (default 0.8)")
@@ -291,8 +292,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (cli.count("--script")) {
     std::error_code ec;
     if (o.script.empty() || !std::filesystem::is_regular_file(o.script, ec))
-      check.Fail(fmt::format("--script: expects a file of player steps; {} is not one",
-                             Quoted(o.script)));
+      check.Fail(
+          fmt::format("--script: expects a file of player steps; {} is not one", Quoted(o.script)));
   }
   if (cli.count("--photo") && o.photo.empty())
     check.Fail("--photo: expects the PNG file to write; an empty name is not one");

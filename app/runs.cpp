@@ -174,8 +174,7 @@ int RunScreenshot(const Options& o) {
   presenter.Draw(window->DrawableSize());
   eng::Image image;
   if (!renderer->ReadPixels(image)) {
-    eng::log::Error("The picture could not be read back from GL; {} is not written",
-                    o.screenshot);
+    eng::log::Error("The picture could not be read back from GL; {} is not written", o.screenshot);
     return 1;
   }
   if (!eng::WritePng(o.screenshot, image)) return 1;

@@ -28,10 +28,14 @@ std::vector<eng::ShapeDesc> Shapes() {
   dumbbell.parts.push_back({.primitive = Primitive::Cylinder,
                             .size = {0.2f, 0.6f, 0.0f},
                             .rotationDeg = {0.0f, 0.0f, 90.0f}});
-  return {one(Primitive::Sphere, {0.6f, 0.0f, 0.0f}),  one(Primitive::Box, eng::Vec3{1.1f}),
-          one(Primitive::Cylinder, {0.5f, 1.2f, 0.0f}), one(Primitive::Cone, {0.6f, 1.2f, 0.0f}),
-          one(Primitive::Capsule, {0.4f, 0.8f, 0.0f}),  one(Primitive::Prism, {0.6f, 1.0f, 0.0f}),
-          one(Primitive::Torus, {0.8f, 0.35f, 0.0f}),   one(Primitive::Star, {1.4f, 0.55f, 0.45f}),
+  return {one(Primitive::Sphere, {0.6f, 0.0f, 0.0f}),
+          one(Primitive::Box, eng::Vec3{1.1f}),
+          one(Primitive::Cylinder, {0.5f, 1.2f, 0.0f}),
+          one(Primitive::Cone, {0.6f, 1.2f, 0.0f}),
+          one(Primitive::Capsule, {0.4f, 0.8f, 0.0f}),
+          one(Primitive::Prism, {0.6f, 1.0f, 0.0f}),
+          one(Primitive::Torus, {0.8f, 0.35f, 0.0f}),
+          one(Primitive::Star, {1.4f, 0.55f, 0.45f}),
           dumbbell};
 }
 

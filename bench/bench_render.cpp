@@ -70,8 +70,8 @@ void ShowcaseFrame(benchmark::State& state) {
   eng::Image image;
   if (renderer->ReadPixels(image))
     eng::WritePng("/tmp/tripile_showcase_" + std::to_string(state.range(0)) + "x" +
-                      std::to_string(state.range(1)) + "_" + std::to_string(settings.msaaSamples) + "_" +
-                      std::to_string(settings.shadowMapSize) + ".png",
+                      std::to_string(state.range(1)) + "_" + std::to_string(settings.msaaSamples) +
+                      "_" + std::to_string(settings.shadowMapSize) + ".png",
                   image);
   renderer.reset();
 }

@@ -32,8 +32,8 @@ const std::vector<eng::Vec3>& TutorPoints() {
   // Each triple is a loose triangle in its own corner of the pile: the first up on the left,
   // the second to the right, the third low down; each step points somewhere near the last.
   static const std::vector<eng::Vec3> points{
-      {-2.8f, 4.6f, kTutorDrop}, {-0.3f, 4.4f, kTutorDrop}, {-1.6f, 2.3f, kTutorDrop},
-      {2.6f, 4.0f, kTutorDrop},  {1.2f, 1.8f, kTutorDrop},  {3.3f, 0.9f, kTutorDrop},
+      {-2.8f, 4.6f, kTutorDrop},  {-0.3f, 4.4f, kTutorDrop},  {-1.6f, 2.3f, kTutorDrop},
+      {2.6f, 4.0f, kTutorDrop},   {1.2f, 1.8f, kTutorDrop},   {3.3f, 0.9f, kTutorDrop},
       {-2.6f, -0.4f, kTutorDrop}, {-1.2f, -2.3f, kTutorDrop}, {0.9f, -0.9f, kTutorDrop},
   };
   return points;

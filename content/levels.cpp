@@ -10,6 +10,8 @@ using Layout = std::vector<LevelObjectData>;
 
 // The first level to introduce a type names it first, so its box opens the row.
 std::vector<Layout> Layouts() {
+  // One level a line, as a designer reads the table.
+  // clang-format off
   return {
     /* 0 */ {{"Apple", 3}, {"Dice", 3}, {"Star", 3}},
     /* 1 */ {{"Donut", 6}, {"Apple", 6}, {"Star", 6}},
@@ -146,6 +148,7 @@ std::vector<Layout> Layouts() {
      {"Pencil", 15}, {"House", 15}, {"Potion", 12}, {"Apple", 18}, {"Donut", 15}, {"Bell", 15},
      {"Gift", 15}},
   };
+  // clang-format on
 }
 
 // From level 20 on the countdown comes from level (L - 20) mod 6 + 20, and beyond level 49 any

@@ -35,7 +35,7 @@ struct SongPart {
   eng::synth::Instrument instrument = eng::synth::Instrument::Pluck;
   float gain = 0.5f;
   float pan = 0.0f;
-  float send = 0.0f;    // to the reverb
+  float send = 0.0f;     // to the reverb
   float centre = 60.0f;  // Chords, Arpeggio, Bass: the pitch the voicing sits around (midi)
   std::span<const std::string_view> line;  // Line: one bar each
   std::string_view pattern;                // the other kinds: one bar of steps

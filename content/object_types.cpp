@@ -14,18 +14,18 @@ struct Recipe {
 };
 
 const Recipe kRecipes[] = {
-    {"Apple", AppleShape, {-35, 0, 0}},       {"Dice", DiceShape, {-50, 35, 0}},
-    {"Star", StarShape, {-21, 15, 0}},        {"Donut", DonutShape, {-80, 0, 0}},
-    {"Mushroom", MushroomShape, {-40, 0, 0}}, {"Pear", PearShape, {-30, 0, 10}},
-    {"Heart", HeartShape, {-21, -15, 0}},     {"Gift", GiftShape, {-45, 30, 0}},
-    {"IceCream", IceCreamShape, {-32, 0, 0}}, {"Carrot", CarrotShape, {-30, 0, -30}},
-    {"Bell", BellShape, {-32, 0, 0}},        {"Snowman", SnowmanShape, {-30, 0, 0}},
+    {"Apple", AppleShape, {-35, 0, 0}},         {"Dice", DiceShape, {-50, 35, 0}},
+    {"Star", StarShape, {-21, 15, 0}},          {"Donut", DonutShape, {-80, 0, 0}},
+    {"Mushroom", MushroomShape, {-40, 0, 0}},   {"Pear", PearShape, {-30, 0, 10}},
+    {"Heart", HeartShape, {-21, -15, 0}},       {"Gift", GiftShape, {-45, 30, 0}},
+    {"IceCream", IceCreamShape, {-32, 0, 0}},   {"Carrot", CarrotShape, {-30, 0, -30}},
+    {"Bell", BellShape, {-32, 0, 0}},           {"Snowman", SnowmanShape, {-30, 0, 0}},
     {"Lollipop", LollipopShape, {-21, 0, -20}}, {"Grapes", GrapesShape, {-30, 0, 0}},
-    {"Cupcake", CupcakeShape, {-38, 0, 0}},   {"Tree", TreeShape, {-28, 0, 0}},
-    {"Candy", CandyShape, {-30, 0, 20}},      {"Rocket", RocketShape, {-28, 0, -30}},
-    {"Flower", FlowerShape, {-21, 0, 12}},    {"Potion", PotionShape, {-30, 0, 0}},
-    {"House", HouseShape, {-35, 25, 0}},      {"Pencil", PencilShape, {-28, 0, -40}},
-    {"Pawn", PawnShape, {-32, 0, 0}},         {"Umbrella", UmbrellaShape, {-30, 0, -15}},
+    {"Cupcake", CupcakeShape, {-38, 0, 0}},     {"Tree", TreeShape, {-28, 0, 0}},
+    {"Candy", CandyShape, {-30, 0, 20}},        {"Rocket", RocketShape, {-28, 0, -30}},
+    {"Flower", FlowerShape, {-21, 0, 12}},      {"Potion", PotionShape, {-30, 0, 0}},
+    {"House", HouseShape, {-35, 25, 0}},        {"Pencil", PencilShape, {-28, 0, -40}},
+    {"Pawn", PawnShape, {-32, 0, 0}},           {"Umbrella", UmbrellaShape, {-30, 0, -15}},
 };
 
 ObjectTypeDef Make(const Recipe& recipe, int id) {

@@ -32,8 +32,8 @@ Vec3 RoundHalf(const glm::mat3& m, float radial, float axial) {
   const Vec3 axis = m[1];
   Vec3 half{0.0f};
   for (int i = 0; i < 3; ++i) {
-    half[i] = radial * std::sqrt(std::max(0.0f, 1.0f - axis[i] * axis[i])) +
-              axial * std::abs(axis[i]);
+    half[i] =
+        radial * std::sqrt(std::max(0.0f, 1.0f - axis[i] * axis[i])) + axial * std::abs(axis[i]);
   }
   return half;
 }

@@ -7,7 +7,6 @@
 namespace tripile::content {
 namespace {
 
-
 eng::ShapePart Part(eng::Primitive primitive, eng::Vec3 size, eng::Vec3 at, Rgb rgb,
                     eng::Vec3 turn) {
   eng::ShapePart part;
@@ -54,8 +53,7 @@ eng::ShapePart Capsule(float radius, float straight, eng::Vec3 at, Rgb rgb, eng:
   return Part(eng::Primitive::Capsule, {radius, straight, radius}, at, rgb, turn);
 }
 
-eng::ShapePart Prism(int sides, float radius, float height, eng::Vec3 at, Rgb rgb,
-                     eng::Vec3 turn) {
+eng::ShapePart Prism(int sides, float radius, float height, eng::Vec3 at, Rgb rgb, eng::Vec3 turn) {
   eng::ShapePart part = Part(eng::Primitive::Prism, {radius, height, radius}, at, rgb, turn);
   part.sides = sides;
   return part;

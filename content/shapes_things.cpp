@@ -88,9 +88,9 @@ eng::ShapeDesc UmbrellaShape() {
     const eng::Vec3 rib = kTip - edge;
     const eng::Vec3 outward = glm::normalize(eng::Vec3{0.6f * c, 0.8f, 0.6f * s});
     const float slope = glm::degrees(std::acos(rib.y / glm::length(rib)));
-    shape.parts.push_back(Decor(Capsule(0.022f, glm::length(rib),
-                                        (kTip + edge) * 0.5f + outward * 0.012f, kWhite,
-                                        {0.0f, -(degrees + 180.0f), -slope})));
+    shape.parts.push_back(
+        Decor(Capsule(0.022f, glm::length(rib), (kTip + edge) * 0.5f + outward * 0.012f, kWhite,
+                      {0.0f, -(degrees + 180.0f), -slope})));
   }
   return shape;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (the game, tests, benchmarks), and runs every check:
-# the include rule, the suite, the install, clang-tidy, the suite again under AddressSanitizer
+# the include rule, the format, the suite, the install, clang-tidy, the suite again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,6 +14,8 @@ if [ "${CI:-}" = "true" ]; then werror=(-DTRIPILE_WERROR=ON); fi
 
 echo "== game/ and content/ include no platform header"
 "$root/scripts/check-includes.sh"
+echo "== the sources follow .clang-format"
+"$root/scripts/check-format.sh"
 
 echo "== build"
 # The tests and benchmarks are asked for by name: play.sh may have made build/ without them.

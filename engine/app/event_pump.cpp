@@ -57,8 +57,8 @@ bool EventPump::Poll(const AppHandlers& h) {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            call(h.resized, Vec2{static_cast<float>(e.window.data1),
-                                 static_cast<float>(e.window.data2)});
+            call(h.resized,
+                 Vec2{static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)});
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED:
@@ -74,7 +74,8 @@ bool EventPump::Poll(const AppHandlers& h) {
               call(h.resume);
             }
             break;
-          default: break;
+          default:
+            break;
         }
         break;
       case SDL_APP_WILLENTERBACKGROUND:
@@ -93,7 +94,8 @@ bool EventPump::Poll(const AppHandlers& h) {
         call(h.quit);
         running = false;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return running;

@@ -15,11 +15,11 @@ struct AppHandlers {
   std::function<void(Vec2)> pointerDown;  // window units
   std::function<void(Vec2)> pointerUp;
   std::function<void(Vec2)> pointerMove;
-  std::function<void(int)> key;           // SDL key code
+  std::function<void(int)> key;  // SDL key code
   std::function<void(std::string_view)> text;
-  std::function<void(Vec2)> resized;      // window units
-  std::function<void()> pause;            // focus lost or minimised
-  std::function<void()> resume;           // focus back
+  std::function<void(Vec2)> resized;  // window units
+  std::function<void()> pause;        // focus lost or minimised
+  std::function<void()> resume;       // focus back
   std::function<void()> quit;
 };
 

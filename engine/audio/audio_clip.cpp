@@ -74,9 +74,7 @@ AudioClip AudioClip::FromInt16(std::string name, int channels,
 
 const std::string& AudioClip::Name() const { return data_ ? data_->name : EmptyName(); }
 int AudioClip::Channels() const { return data_ ? data_->channels : 0; }
-SampleFormat AudioClip::Format() const {
-  return data_ ? data_->format : SampleFormat::Float32;
-}
+SampleFormat AudioClip::Format() const { return data_ ? data_->format : SampleFormat::Float32; }
 std::size_t AudioClip::FrameCount() const { return data_ ? data_->frames : 0; }
 std::uint64_t AudioClip::Id() const { return data_ ? data_->id : 0; }
 
@@ -86,8 +84,8 @@ float AudioClip::Duration() const {
 
 float AudioClip::Sample(std::size_t frame, int channel) const {
   if (!data_ || frame >= data_->frames || channel < 0 || channel >= data_->channels) return 0.0f;
-  const std::size_t i = frame * static_cast<std::size_t>(data_->channels) +
-                        static_cast<std::size_t>(channel);
+  const std::size_t i =
+      frame * static_cast<std::size_t>(data_->channels) + static_cast<std::size_t>(channel);
   if (data_->format == SampleFormat::Int16) return static_cast<float>(data_->ints[i]) / 32768.0f;
   return data_->floats[i];
 }

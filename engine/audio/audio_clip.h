@@ -22,8 +22,7 @@ class AudioClip {
   // Interleaved samples; floats are expected in [-1, 1]. A channel count other than 1 or 2 makes
   // an empty clip (with a warning); a trailing partial frame is dropped.
   static AudioClip FromFloat(std::string name, int channels, std::vector<float> interleaved);
-  static AudioClip FromInt16(std::string name, int channels,
-                             std::vector<std::int16_t> interleaved);
+  static AudioClip FromInt16(std::string name, int channels, std::vector<std::int16_t> interleaved);
 
   bool Empty() const { return FrameCount() == 0; }
   const std::string& Name() const;

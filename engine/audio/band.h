@@ -27,8 +27,8 @@ struct Played {
   float midi = 60.0f;  // ignored by the drums
   float hold = 0.1f;   // seconds before the release; ignored by the drums
   float gain = 1.0f;
-  float pan = 0.0f;    // -1 left to 1 right
-  float send = 0.0f;   // how much goes to the reverb, 0 to 1
+  float pan = 0.0f;   // -1 left to 1 right
+  float send = 0.0f;  // how much goes to the reverb, 0 to 1
 };
 
 class Band {

@@ -168,8 +168,8 @@ void Clap(Mix& m) {
     const bool tail = i == 3;
     burst.hold = tail ? 0.01f : 0.002f;
     burst.gain = tail ? 2.2f : 1.8f;
-    burst.env = tail ? Envelope{0.001f, 0.07f, 0.0f, 0.08f}
-                     : Envelope{0.0005f, 0.006f, 0.0f, 0.006f};
+    burst.env =
+        tail ? Envelope{0.001f, 0.07f, 0.0f, 0.08f} : Envelope{0.0005f, 0.006f, 0.0f, 0.006f};
     burst.fromHz = 1400.0f;
     burst.toHz = 1100.0f;
     burst.resonance = 0.35f;
@@ -229,30 +229,48 @@ bool IsDrum(Instrument instrument) { return instrument >= Instrument::Kick; }
 float EffectiveHold(Instrument instrument, float hold) {
   hold = std::max(hold, 0.0f);
   switch (instrument) {
-    case Instrument::Mallet: return std::min(hold, 0.08f);
-    case Instrument::Bell: return std::min(hold, 0.05f);
-    case Instrument::Stab: return std::min(hold, 0.06f);
-    default: return IsDrum(instrument) ? 0.0f : hold;
+    case Instrument::Mallet:
+      return std::min(hold, 0.08f);
+    case Instrument::Bell:
+      return std::min(hold, 0.05f);
+    case Instrument::Stab:
+      return std::min(hold, 0.06f);
+    default:
+      return IsDrum(instrument) ? 0.0f : hold;
   }
 }
 
 void Render(Mix& into, Instrument instrument, float midi, float hold) {
   hold = EffectiveHold(instrument, hold);
   switch (instrument) {
-    case Instrument::Pluck: return Pluck(into, midi, hold);
-    case Instrument::Whistle: return Whistle(into, midi, hold);
-    case Instrument::Mallet: return Mallet(into, midi, hold);
-    case Instrument::Bell: return Bell(into, midi, hold);
-    case Instrument::Pad: return Pad(into, midi, hold);
-    case Instrument::Stab: return Stab(into, midi, hold);
-    case Instrument::Bass: return Bass(into, midi, hold);
-    case Instrument::Kick: return Kick(into);
-    case Instrument::Snare: return Snare(into);
-    case Instrument::Clap: return Clap(into);
-    case Instrument::Rim: return Rim(into);
-    case Instrument::HiHat: return Hat(into, 0.03f, 0.9f, 37);
-    case Instrument::OpenHat: return Hat(into, 0.16f, 0.7f, 43);
-    case Instrument::Shaker: return Shaker(into);
+    case Instrument::Pluck:
+      return Pluck(into, midi, hold);
+    case Instrument::Whistle:
+      return Whistle(into, midi, hold);
+    case Instrument::Mallet:
+      return Mallet(into, midi, hold);
+    case Instrument::Bell:
+      return Bell(into, midi, hold);
+    case Instrument::Pad:
+      return Pad(into, midi, hold);
+    case Instrument::Stab:
+      return Stab(into, midi, hold);
+    case Instrument::Bass:
+      return Bass(into, midi, hold);
+    case Instrument::Kick:
+      return Kick(into);
+    case Instrument::Snare:
+      return Snare(into);
+    case Instrument::Clap:
+      return Clap(into);
+    case Instrument::Rim:
+      return Rim(into);
+    case Instrument::HiHat:
+      return Hat(into, 0.03f, 0.9f, 37);
+    case Instrument::OpenHat:
+      return Hat(into, 0.16f, 0.7f, 43);
+    case Instrument::Shaker:
+      return Shaker(into);
   }
 }
 

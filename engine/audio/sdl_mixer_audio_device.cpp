@@ -71,9 +71,8 @@ struct SdlMixerAudioDevice::Mixer {
     if (auto it = chunks.find(clip.Id()); it != chunks.end()) return it->second.chunk;
     const Uint16 source = clip.Format() == SampleFormat::Int16 ? AUDIO_S16SYS : AUDIO_F32SYS;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, source, static_cast<Uint8>(clip.Channels()),
-                          AudioClip::kSampleRate, format, static_cast<Uint8>(channels),
-                          frequency) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, source, static_cast<Uint8>(clip.Channels()), AudioClip::kSampleRate,
+                          format, static_cast<Uint8>(channels), frequency) < 0) {
       log::Warning("Audio clip '{}' cannot be converted for the sound card: {}", clip.Name(),
                    SDL_GetError());
       return nullptr;
@@ -188,8 +187,7 @@ std::unique_ptr<AudioDevice> SdlMixerAudioDevice::OpenOrNull() {
   return std::make_unique<NullAudioDevice>();
 }
 
-SdlMixerAudioDevice::SdlMixerAudioDevice(std::shared_ptr<Mixer> mixer)
-    : mixer_(std::move(mixer)) {}
+SdlMixerAudioDevice::SdlMixerAudioDevice(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
 SdlMixerAudioDevice::~SdlMixerAudioDevice() = default;
 
 std::unique_ptr<AudioVoice> SdlMixerAudioDevice::CreateVoice() {

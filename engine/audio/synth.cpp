@@ -393,8 +393,7 @@ void Mix::Accumulate(std::size_t at, std::span<const float> block, float left, f
   }
 }
 
-void Mix::AccumulateStereo(std::size_t at, std::span<const float> block, float left,
-                           float right) {
+void Mix::AccumulateStereo(std::size_t at, std::span<const float> block, float left, float right) {
   const std::size_t size = FrameCount();
   if (size == 0) return;
   at %= size;

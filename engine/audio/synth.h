@@ -26,7 +26,7 @@ struct Envelope {
 struct Note {
   float start = 0.0f;  // seconds from the start of the mix
   float hz = 440.0f;
-  float hold = 0.2f;   // seconds before the release begins
+  float hold = 0.2f;  // seconds before the release begins
   float gain = 0.5f;
   Envelope env;
   float modRatio = 1.0f;  // modulator frequency over carrier frequency

@@ -7,10 +7,10 @@
 namespace eng::synth {
 
 struct ReverbSettings {
-  float room = 0.6f;      // 0 small and dry to 1 large and long
-  float damping = 0.45f;  // 0 bright to 1 dark: how fast the high end of the tail fades
+  float room = 0.6f;        // 0 small and dry to 1 large and long
+  float damping = 0.45f;    // 0 bright to 1 dark: how fast the high end of the tail fades
   float preDelay = 0.015f;  // seconds before the room answers
-  float tail = 1.5f;       // seconds rendered past the end of the send
+  float tail = 1.5f;        // seconds rendered past the end of the send
   float gain = 1.0f;
 };
 

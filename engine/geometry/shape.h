@@ -25,14 +25,14 @@ enum class Primitive {
 struct ShapePart {
   Primitive primitive = Primitive::Sphere;
   Vec3 size{1.0f};
-  Vec3 offset{0.0f};         // position of the part in the shape's space
-  Vec3 rotationDeg{0.0f};    // Euler degrees, as EulerDegrees
+  Vec3 offset{0.0f};       // position of the part in the shape's space
+  Vec3 rotationDeg{0.0f};  // Euler degrees, as EulerDegrees
   Color color{1, 1, 1, 1};
-  int sides = 5;             // prism sides, star points
-  float radius = 0.0f;       // box corner rounding
-  bool collides = true;      // false: drawn only (a stalk, a leaf too thin to matter)
-  int hull = 0;              // parts with the same number above 0 collide as one convex hull
-                             // around them all: cheaper than a piece for each
+  int sides = 5;         // prism sides, star points
+  float radius = 0.0f;   // box corner rounding
+  bool collides = true;  // false: drawn only (a stalk, a leaf too thin to matter)
+  int hull = 0;          // parts with the same number above 0 collide as one convex hull
+                         // around them all: cheaper than a piece for each
 };
 
 struct ShapeDesc {

@@ -112,9 +112,9 @@ bool BodyCore::SyncFromScene() {
   if (entering || awakeBeforeStep_) return true;
   // A kinematic body that stands still, with no speed left from its last move, leaves the
   // step nothing to do.
-  return kinematic_ && (!(pose_.target == body_->getWorldTransform()) ||
-                        !body_->getLinearVelocity().fuzzyZero() ||
-                        !body_->getAngularVelocity().fuzzyZero());
+  return kinematic_ &&
+         (!(pose_.target == body_->getWorldTransform()) ||
+          !body_->getLinearVelocity().fuzzyZero() || !body_->getAngularVelocity().fuzzyZero());
 }
 
 void BodyCore::WriteBack() {
@@ -197,13 +197,12 @@ BroadphaseFilter BodyCore::WantedFilter() {
   int layer = owner_.layer;
   if (!LayerMatrix::Valid(layer)) {
     if (warnedLayer_ != layer)
-      log::Warning("physics: '{}' is on layer {}, outside 0..31; colliding as layer 0",
-                   owner_.name, layer);
+      log::Warning("physics: '{}' is on layer {}, outside 0..31; colliding as layer 0", owner_.name,
+                   layer);
     warnedLayer_ = layer;
     layer = 0;
   }
-  return {static_cast<int>(LayerMatrix::Bit(layer)),
-          static_cast<int>(world_.layers.Mask(layer))};
+  return {static_cast<int>(LayerMatrix::Bit(layer)), static_cast<int>(world_.layers.Mask(layer))};
 }
 
 void BodyCore::Enter(BroadphaseFilter filter) {
@@ -274,8 +273,8 @@ void BodyCore::FollowScene(bool force) {
   if (!force && p == lastPosition_ && r == lastRotation_) return;
   // Only a parent moved: the body rides along as it lies, asleep or not, and what touches it is
   // woken afterwards only when it does not ride along too (see PhysicsWorld::Step).
-  carried_ = !force && owner_.Parent() && localP == lastLocalPosition_ &&
-             localR == lastLocalRotation_;
+  carried_ =
+      !force && owner_.Parent() && localP == lastLocalPosition_ && localR == lastLocalRotation_;
   // Moved by game code (or back in the world): go there, keeping the velocity game code set,
   // and wake what rested on it where it was.
   if (!carried_) WakeTouching(world_.world, *body_, {.up = world_.Up()});
@@ -381,8 +380,6 @@ bool BodyCore::RayVisible() const {
   return inWorld_ && colliderEnabled_ && owner_.ActiveInHierarchy();
 }
 
-bool BodyCore::AwakeDynamic() const {
-  return inWorld_ && !isStatic_ && !kinematic_ && !asleep_;
-}
+bool BodyCore::AwakeDynamic() const { return inWorld_ && !isStatic_ && !kinematic_ && !asleep_; }
 
 }  // namespace eng::physics

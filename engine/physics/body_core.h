@@ -91,7 +91,7 @@ class BodyCore {
   // Whether a ray may hit this body now.
   bool RayVisible() const;
 
-  std::size_t slot = 0;  // index in the world's body list
+  std::size_t slot = 0;    // index in the world's body list
   const std::uint64_t id;  // in the order bodies were made
 
  private:

@@ -60,9 +60,7 @@ std::unique_ptr<btCollisionShape> MakeNative(const ConvexPiece& piece, float s) 
   return std::make_unique<btSphereShape>(d.x);
 }
 
-bool Even(Vec3 s) {
-  return std::max({s.x, s.y, s.z}) <= 1.0001f * std::min({s.x, s.y, s.z});
-}
+bool Even(Vec3 s) { return std::max({s.x, s.y, s.z}) <= 1.0001f * std::min({s.x, s.y, s.z}); }
 
 void Gather(Collider& c, std::unique_ptr<btCollisionShape> shape, const btTransform& place) {
   c.compound->addChildShape(place, shape.get());
@@ -88,7 +86,8 @@ void KeepHullCorners(std::vector<ConvexPiece>& pieces) {
       for (const Vec3 p : piece.points) hull.addPoint(ToBt(p), false);
       hull.optimizeConvexHull();
       Known k{piece.points, {}};
-      for (int i = 0; i < hull.getNumPoints(); ++i) k.corners.push_back(ToVec3(hull.getPoints()[i]));
+      for (int i = 0; i < hull.getNumPoints(); ++i)
+        k.corners.push_back(ToVec3(hull.getPoints()[i]));
       known.push_back(std::move(k));
       it = known.end() - 1;
     }

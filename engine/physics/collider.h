@@ -16,7 +16,7 @@ struct Collider {
   std::unique_ptr<btCompoundShape> compound;  // null when the collider is a single piece
   btCollisionShape* root = nullptr;           // what the body collides with
   btTransform centreOfMass = btTransform::getIdentity();  // body frame in the object's frame
-  btVector3 unitInertia{1, 1, 1};             // principal moments per unit of mass
+  btVector3 unitInertia{1, 1, 1};                         // principal moments per unit of mass
 };
 
 // Builds the pieces at `scale` (each component positive). An even scale keeps the native

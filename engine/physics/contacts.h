@@ -8,8 +8,8 @@ namespace eng::physics {
 bool Touching(const btPersistentManifold& m);
 
 struct WakeRule {
-  btVector3 up{0, 0, 0};       // against gravity; zero: every touching body may rest on it
-  bool spareCarried = false;   // leave bodies that ride along with a parent this step
+  btVector3 up{0, 0, 0};              // against gravity; zero: every touching body may rest on it
+  bool spareCarried = false;          // leave bodies that ride along with a parent this step
   const btVector3* wasMin = nullptr;  // where the object was, when it has moved already
   const btVector3* wasMax = nullptr;
 };

@@ -13,8 +13,8 @@ namespace {
 constexpr float kPi = glm::pi<float>();
 // Few points: the collision search walks every point of a hull, and the margin round a hull
 // makes up for most of what the corners cut off.
-constexpr int kRoundSegments = 8;   // around an ellipsoid, and hull cylinders and cones
-constexpr int kSphereRings = 3;     // odd, so that the equator is sampled
+constexpr int kRoundSegments = 8;  // around an ellipsoid, and hull cylinders and cones
+constexpr int kSphereRings = 3;    // odd, so that the equator is sampled
 
 // Points of an ellipsoid with the given radii, in rings from pole to pole.
 std::vector<Vec3> EllipsoidPoints(Vec3 radii) {
@@ -23,8 +23,9 @@ std::vector<Vec3> EllipsoidPoints(Vec3 radii) {
     const float theta = kPi * static_cast<float>(i) / (kSphereRings + 1);
     for (int j = 0; j < kRoundSegments; ++j) {
       const float phi = 2.0f * kPi * static_cast<float>(j) / kRoundSegments;
-      pts.push_back(Vec3{std::sin(theta) * std::cos(phi), std::cos(theta),
-                         std::sin(theta) * std::sin(phi)} * radii);
+      pts.push_back(
+          Vec3{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)} *
+          radii);
     }
   }
   return pts;
@@ -247,7 +248,8 @@ std::vector<ConvexPiece> ConvexPieces(const ShapeDesc& shape) {
     float volume = 0.0f;
     for (std::size_t j = k; j < out.size(); ++j) {
       if (hullOf[j] != group) continue;
-      for (const Vec3 p : SurfacePoints(out[j])) points.push_back(out[j].offset + out[j].rotation * p);
+      for (const Vec3 p : SurfacePoints(out[j]))
+        points.push_back(out[j].offset + out[j].rotation * p);
       volume += out[j].volume;
     }
     // Centred on its bounds, so that the body turns about the middle of what it collides as.

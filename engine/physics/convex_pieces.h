@@ -19,7 +19,7 @@ struct ConvexPiece {
   std::vector<Vec3> points;  // Hull only: the piece is the hull of these
   Vec3 offset{0.0f};         // the piece's frame in the shape's space
   Quat rotation{1, 0, 0, 0};
-  float volume = 0.0f;       // spreads the body's mass over its pieces
+  float volume = 0.0f;  // spreads the body's mass over its pieces
 };
 
 // The pieces of every part that collides. A part whose size makes no solid is logged and left

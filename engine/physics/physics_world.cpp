@@ -61,8 +61,7 @@ std::vector<physics::ConvexPiece> PiecesOf(const ShapeDesc& shape, const SceneOb
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : core_(std::make_unique<physics::WorldCore>()),
-      self_(std::make_shared<PhysicsWorld*>(this)) {
+    : core_(std::make_unique<physics::WorldCore>()), self_(std::make_shared<PhysicsWorld*>(this)) {
   // The scene may outlive this world; the hook then finds nothing to do.
   scene.OnObjectDestroyed([world = std::weak_ptr<PhysicsWorld*>(self_)](SceneObject& o) {
     if (const auto alive = world.lock()) (*alive)->RemoveBody(o);
@@ -90,8 +89,7 @@ RigidBody& PhysicsWorld::AddStaticBox(SceneObject& o, Vec3 halfExtents) {
   const Vec3 usable = glm::max(glm::abs(halfExtents), Vec3{1e-3f});
   if (usable != halfExtents || !std::isfinite(halfExtents.x + halfExtents.y + halfExtents.z))
     log::Warning("physics: static box of '{}' has half extents ({}, {}, {}), using ({}, {}, {})",
-                 o.name, halfExtents.x, halfExtents.y, halfExtents.z, usable.x, usable.y,
-                 usable.z);
+                 o.name, halfExtents.x, halfExtents.y, halfExtents.z, usable.x, usable.y, usable.z);
   ShapeDesc box;
   box.parts.push_back(ShapePart{.primitive = Primitive::Box, .size = 2.0f * usable});
   return Adopt(o, std::make_unique<BodyCore>(*core_, o, PiecesOf(box, o), BodySettings{}, true));
@@ -153,8 +151,7 @@ void PhysicsWorld::Step(float dt) {
   for (auto& b : bodies_) b->core_->WriteBack();
 }
 
-std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction,
-                                             float maxDistance) const {
+std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance) const {
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(length)) return {};
   const Vec3 dir = direction / length;

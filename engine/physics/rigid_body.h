@@ -42,20 +42,20 @@ class RigidBody {
   void SetUseGravity(bool use);
 
   Vec3 Velocity() const;
-  void SetVelocity(Vec3 v);                 // wakes the body
-  Vec3 AngularVelocity() const;             // radians per second
-  void SetAngularVelocity(Vec3 w);          // wakes the body
+  void SetVelocity(Vec3 v);         // wakes the body
+  Vec3 AngularVelocity() const;     // radians per second
+  void SetAngularVelocity(Vec3 w);  // wakes the body
 
   float Mass() const;
-  void SetMass(float mass);                 // not positive: logged and ignored
+  void SetMass(float mass);  // not positive: logged and ignored
 
   // Off: the body makes no contacts and rays pass through it, but it still moves (and falls,
   // when dynamic).
   bool ColliderEnabled() const;
   void SetColliderEnabled(bool enabled);
 
-  bool IsSleeping() const;                  // static bodies always count as asleep
-  bool IsStatic() const;                    // walls and floors from AddStaticBox
+  bool IsSleeping() const;  // static bodies always count as asleep
+  bool IsStatic() const;    // walls and floors from AddStaticBox
 
  private:
   friend class PhysicsWorld;

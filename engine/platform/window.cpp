@@ -120,7 +120,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, WindowFai
   auto impl = std::make_unique<Impl>();
   impl->offscreen = settings.offscreen;
   std::string error;
-  if (const WindowFailure why = StartVideo(settings.offscreen, error); why != WindowFailure::kNone) {
+  if (const WindowFailure why = StartVideo(settings.offscreen, error);
+      why != WindowFailure::kNone) {
     if (why != WindowFailure::kNoDisplay) log::Error("window: video could not start: {}", error);
     return fail(why);
   }

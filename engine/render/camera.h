@@ -12,7 +12,7 @@ struct Ray {
 
 struct Camera {
   Vec3 position{0.0f};
-  Quat rotation{1, 0, 0, 0};     // identity looks along +z with +y up
+  Quat rotation{1, 0, 0, 0};    // identity looks along +z with +y up
   float orthographicSize = 13;  // half of the visible height in world units
   float nearPlane = 0.1f;
   float farPlane = 200.0f;

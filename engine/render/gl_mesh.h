@@ -11,7 +11,7 @@ namespace eng {
 struct GlMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
-  Sphere bounds;  // in the mesh's own space
+  Sphere bounds;    // in the mesh's own space
   int coarse = -1;  // the renderer's entry of its coarse version, if it has one
 
   void Draw() const { glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr); }

@@ -198,8 +198,8 @@ void GlRenderer::Impl::Prepare(const FrameDesc& frame, const Mat4& view) {
     const glm::mat3 linear(item.model);
     const float det = glm::determinant(linear);
     if (std::abs(det) < 1e-12f) continue;  // squashed flat: nothing to see, no normals to have
-    const Prepared p{&mesh, &shadowMesh, item.model, glm::transpose(glm::inverse(linear)),
-                     item.tint, v.z,   det < 0.0f};
+    const Prepared p{&mesh,     &shadowMesh, item.model, glm::transpose(glm::inverse(linear)),
+                     item.tint, v.z,         det < 0.0f};
     if (item.tint.a >= 0.5f && !outside(kShadowMargin)) {
       casters.push_back(world);
       shadowItems.push_back(p);

@@ -16,9 +16,9 @@ enum class RenderQuality { Auto, Low, High };
 
 struct GlRendererSettings {
   RenderQuality quality = RenderQuality::Auto;
-  int msaaSamples = 4;        // when the window's framebuffer has none of its own
-  int shadowMapSize = 1024;   // 0: no shadows
-  int shadowTaps = 9;         // 1 or 9 filtered taps for each shadow lookup
+  int msaaSamples = 4;       // when the window's framebuffer has none of its own
+  int shadowMapSize = 1024;  // 0: no shadows
+  int shadowTaps = 9;        // 1 or 9 filtered taps for each shadow lookup
   // Objects narrower than this on screen are drawn with their coarse mesh, if they have one.
   float coarseBelowPixels = 90.0f;
   float outlineWidth = 3.0f;  // pixels on a 960-pixel-high viewport, in proportion elsewhere
@@ -53,7 +53,7 @@ class GlRenderer final : public Renderer {
   // Waits until the GPU has finished the frame (for measurements only).
   void Finish();
   RenderStats LastStats() const;
-  int Samples() const;  // multisampling the frames get, from the window or our own target
+  int Samples() const;            // multisampling the frames get, from the window or our own target
   RenderQuality Quality() const;  // Low or High, as chosen at start
 
  private:

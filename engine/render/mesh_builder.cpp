@@ -25,14 +25,22 @@ MeshData BuildPrimitive(const ShapePart& part) {
   switch (part.primitive) {
     case Primitive::Sphere:
       return meshgen::Ellipsoid({s.x, s.y > 0 ? s.y : s.x, s.z > 0 ? s.z : s.x}, c);
-    case Primitive::Box: return meshgen::RoundedBox(s, part.radius, c, meshgen::Steps(4, 1));
-    case Primitive::Cylinder: return meshgen::Cylinder(s.x, s.y, c);
-    case Primitive::Cone: return meshgen::Cone(s.x, s.y, c);
-    case Primitive::Torus: return meshgen::Torus(s.x, s.y, c);
-    case Primitive::Capsule: return meshgen::Capsule(s.x, s.y, c);
-    case Primitive::Prism: return meshgen::Prism(part.sides, s.x, s.y, c);
-    case Primitive::Star: return meshgen::Star(part.sides, s.x, s.y, s.z, c);
-    case Primitive::Heart: return meshgen::Heart(s.x, s.z, c);
+    case Primitive::Box:
+      return meshgen::RoundedBox(s, part.radius, c, meshgen::Steps(4, 1));
+    case Primitive::Cylinder:
+      return meshgen::Cylinder(s.x, s.y, c);
+    case Primitive::Cone:
+      return meshgen::Cone(s.x, s.y, c);
+    case Primitive::Torus:
+      return meshgen::Torus(s.x, s.y, c);
+    case Primitive::Capsule:
+      return meshgen::Capsule(s.x, s.y, c);
+    case Primitive::Prism:
+      return meshgen::Prism(part.sides, s.x, s.y, c);
+    case Primitive::Star:
+      return meshgen::Star(part.sides, s.x, s.y, s.z, c);
+    case Primitive::Heart:
+      return meshgen::Heart(s.x, s.z, c);
   }
   return {};
 }

@@ -72,20 +72,19 @@ MeshData Cone(float radius, float height, Color color) {
 
 MeshData Capsule(float radius, float straightHeight, Color color) {
   const float h = std::max(straightHeight, 0.0f) * 0.5f + radius;
-  return Revolve(
-      FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, radius, radius, 0},
-                 std::clamp(AroundFor(radius) / 4, Steps(3, 2), Steps(8, 2)), false),
-      AroundFor(radius), false, color);
+  return Revolve(FilletPath({{0, -h}, {radius, -h}, {radius, h}, {0, h}}, {0, radius, radius, 0},
+                            std::clamp(AroundFor(radius) / 4, Steps(3, 2), Steps(8, 2)), false),
+                 AroundFor(radius), false, color);
 }
 
 MeshData Torus(float ringRadius, float tubeRadius, Color color) {
   // A multiple of four again: the tube keeps its outermost, innermost, top and bottom points.
   const int tube =
       std::max(Fewest(), std::clamp(AroundFor(tubeRadius * 2.0f) / 2, Fewest(), Steps(16, 8)) & ~3);
-  return Revolve(Arc({ringRadius, 0}, tubeRadius, -kPi, kPi, tube),
-                 std::clamp(AroundFor(ringRadius + tubeRadius) + Steps(4, 2), Steps(16, 8),
-                            Steps(36, 8)),
-                 false, color);
+  return Revolve(
+      Arc({ringRadius, 0}, tubeRadius, -kPi, kPi, tube),
+      std::clamp(AroundFor(ringRadius + tubeRadius) + Steps(4, 2), Steps(16, 8), Steps(36, 8)),
+      false, color);
 }
 
 MeshData Prism(int sides, float radius, float height, Color color) {

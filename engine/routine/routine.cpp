@@ -161,10 +161,17 @@ void RoutineScheduler::Tick(double now, long long frame) {
     if (s->done || s->running || s->suspendFrame >= frame) continue;
     bool ready = false;
     switch (s->wait) {
-      case RoutineState::WaitKind::Time: ready = now + kTimeEpsilon >= s->resumeAt; break;
-      case RoutineState::WaitKind::NextFrame: ready = true; break;
-      case RoutineState::WaitKind::Routine: ready = !s->waitingOn || s->waitingOn->done; break;
-      default: break;
+      case RoutineState::WaitKind::Time:
+        ready = now + kTimeEpsilon >= s->resumeAt;
+        break;
+      case RoutineState::WaitKind::NextFrame:
+        ready = true;
+        break;
+      case RoutineState::WaitKind::Routine:
+        ready = !s->waitingOn || s->waitingOn->done;
+        break;
+      default:
+        break;
     }
     if (ready) due.push_back({s, s->serial});
   }

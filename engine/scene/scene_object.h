@@ -18,9 +18,9 @@ class ParticleEmitter;
 
 // What the renderer needs to draw an object's mesh.
 struct MeshRenderer {
-  int mesh = -1;            // handle from the renderer's mesh library; -1 draws nothing
-  Color tint{1, 1, 1, 1};   // multiplies the mesh's vertex colours
-  bool outline = false;     // the held-object outline highlight
+  int mesh = -1;           // handle from the renderer's mesh library; -1 draws nothing
+  Color tint{1, 1, 1, 1};  // multiplies the mesh's vertex colours
+  bool outline = false;    // the held-object outline highlight
   bool visible = true;
 };
 
@@ -36,8 +36,8 @@ class SceneObject {
   int layer = 0;
   bool persistent = false;  // survives a scene reload
   MeshRenderer render;
-  RigidBody* body = nullptr;              // owned by the PhysicsWorld
-  ParticleEmitter* particles = nullptr;   // owned by the ParticleSystem
+  RigidBody* body = nullptr;             // owned by the PhysicsWorld
+  ParticleEmitter* particles = nullptr;  // owned by the ParticleSystem
 
   Scene& GetScene() const { return *scene_; }
 

@@ -7,9 +7,12 @@ float Evaluate(Ease ease, float t) {
   constexpr float c2 = c1 * 1.525f;
   constexpr float c3 = c1 + 1.0f;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::InQuad: return t * t;
+    case Ease::Linear:
+      return t;
+    case Ease::OutQuad:
+      return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InQuad:
+      return t * t;
     case Ease::OutBack: {
       const float u = t - 1.0f;
       return 1.0f + c3 * u * u * u + c1 * u * u;

@@ -21,11 +21,11 @@ struct TweenState {
   Ease ease = Ease::OutQuad;
   bool playing = true;
   bool started = false;
-  const void* target = nullptr;         // the scene object moved, for KillTarget
-  bool driven = false;                  // advanced by its sequence, not by the manager
-  std::function<bool()> alive;          // false once the target is gone
-  std::function<void()> begin;          // captures start values (sequences start children late)
-  std::function<void(float)> apply;     // eased progress 0..1
+  const void* target = nullptr;      // the scene object moved, for KillTarget
+  bool driven = false;               // advanced by its sequence, not by the manager
+  std::function<bool()> alive;       // false once the target is gone
+  std::function<void()> begin;       // captures start values (sequences start children late)
+  std::function<void(float)> apply;  // eased progress 0..1
   std::function<void()> onComplete;
 };
 

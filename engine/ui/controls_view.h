@@ -14,8 +14,8 @@
 namespace eng {
 
 struct ControlView {
-  std::string id;    // the widget's name
-  std::string text;  // every text shown on it, joined by spaces; may be empty
+  std::string id;       // the widget's name
+  std::string text;     // every text shown on it, joined by spaces; may be empty
   bool enabled = true;  // interactable
   bool isOn = false;    // a toggle's state
   bool toggle = false;

@@ -37,9 +37,9 @@ namespace {
 
 // Symbols the game's texts use beyond the Latin-1 and Cyrillic blocks.
 constexpr std::array<char32_t, 17> kSymbols = {
-    U'\u221E', U'\u00D7', U'\u2022', U'\u2713', U'\u2605', U'\u2606', U'\u2665', U'\u2026',
-    U'\u2013', U'\u2014', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u20BD', U'\uFFFD',
-    U'\u2699'};
+    U'\u221E', U'\u00D7', U'\u2022', U'\u2713', U'\u2605', U'\u2606',
+    U'\u2665', U'\u2026', U'\u2013', U'\u2014', U'\u2018', U'\u2019',
+    U'\u201C', U'\u201D', U'\u20BD', U'\uFFFD', U'\u2699'};
 
 std::vector<char32_t> WantedCodepoints() {
   std::vector<char32_t> cps;

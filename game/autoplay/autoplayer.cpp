@@ -71,30 +71,32 @@ const eng::SceneObject* TopObjectAt(GameSession& session, eng::Vec2 p) {
 
 eng::Vec2 CentreOnScreen(GameSession& session, const SelectableObject& o) {
   return session.Scene().camera.WorldToScreen(o.gameObject()->Position(),
-                                             session.World().input.ScreenSize());
+                                              session.World().input.ScreenSize());
 }
 
 // Why the objects left on the field cannot be taken, in one line.
 std::string DescribeStall(GameSession& session, const LevelResult& r, float seconds) {
   const MainGameManager& gm = *session.Scene().Get<MainGameManager>();
-  std::string s = fmt::format("level {} stalled after {} taps: nothing left the field for {:.0f} s, "
-                              "{} object(s) left:",
-                              r.level, r.taps, seconds, gm.allObjects.size());
+  std::string s = fmt::format(
+      "level {} stalled after {} taps: nothing left the field for {:.0f} s, "
+      "{} object(s) left:",
+      r.level, r.taps, seconds, gm.allObjects.size());
   constexpr std::size_t kShown = 4;
   for (std::size_t i = 0; i < gm.allObjects.size() && i < kShown; ++i) {
     const SelectableObject& o = *gm.allObjects[i];
     const eng::Vec3 p = o.gameObject()->Position();
     const bool inTray = std::abs(p.x) < layout::kTrayHalfWidth && p.y > layout::kTrayBottomY &&
                         p.y < layout::kTrayTopY && p.z < layout::kFloorZ;
-    const char* why = !inTray                             ? "out of the tray"
+    const char* why = !inTray                                   ? "out of the tray"
                       : o.gameObject()->layer != layers::kField ? "not on the field's layer"
-                      : o.isInCell                        ? "marked as in the bar"
-                      : !TapPointOf(session, o)           ? "hidden from every tap"
-                                                          : "tappable but not taken";
+                      : o.isInCell                              ? "marked as in the bar"
+                      : !TapPointOf(session, o)                 ? "hidden from every tap"
+                                                                : "tappable but not taken";
     s += fmt::format("{} {} #{} at ({:.1f}, {:.1f}, {:.1f}) {}", i == 0 ? "" : ";", o.objectType,
                      o.id, p.x, p.y, p.z, why);
   }
-  if (gm.allObjects.size() > kShown) s += fmt::format("; and {} more", gm.allObjects.size() - kShown);
+  if (gm.allObjects.size() > kShown)
+    s += fmt::format("; and {} more", gm.allObjects.size() - kShown);
   return s;
 }
 
@@ -103,7 +105,7 @@ std::string DescribeStall(GameSession& session, const LevelResult& r, float seco
 std::optional<eng::Vec2> TapPointOf(GameSession& session, const SelectableObject& o) {
   const eng::Vec3 centre = o.gameObject()->Position();
   const float r = 0.35f * o.gameObject()->LossyScale().x;
-  const eng::Vec3 offsets[] = {{0, 0, 0}, {r, 0, 0}, {-r, 0, 0}, {0, r, 0}, {0, -r, 0},
+  const eng::Vec3 offsets[] = {{0, 0, 0}, {r, 0, 0},   {-r, 0, 0}, {0, r, 0}, {0, -r, 0},
                                {r, r, 0}, {-r, -r, 0}, {r, -r, 0}, {-r, r, 0}};
   const eng::Vec2 screen = session.World().input.ScreenSize();
   for (const eng::Vec3& d : offsets) {

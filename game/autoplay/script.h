@@ -21,11 +21,11 @@ namespace tripile {
 struct ScriptStep {
   enum class Kind { Tap, Press, Wait, Background, Screenshot, Report, Ui, Quit };
   Kind kind = Kind::Wait;
-  float x = 0.0f;          // tap
-  float y = 0.0f;          // tap
-  double seconds = 0.0;    // wait, background
-  std::string argument;    // press: control id; screenshot: file
-  int line = 0;            // 1-based, for messages
+  float x = 0.0f;        // tap
+  float y = 0.0f;        // tap
+  double seconds = 0.0;  // wait, background
+  std::string argument;  // press: control id; screenshot: file
+  int line = 0;          // 1-based, for messages
 };
 
 struct ParsedScript {

@@ -24,8 +24,9 @@ int RunScript(GameSession& session, const std::vector<ScriptStep>& steps, const 
       case Kind::Press: {
         const auto control = eng::FindControlOnScreen(session.Canvas(), step.argument);
         if (!control || !control->enabled) {
-          err << where << (control ? "the control \"" + step.argument + "\" is disabled"
-                                   : "no control \"" + step.argument + "\" on screen")
+          err << where
+              << (control ? "the control \"" + step.argument + "\" is disabled"
+                          : "no control \"" + step.argument + "\" on screen")
               << " (use the ui step to list them)\n";
           return 1;
         }

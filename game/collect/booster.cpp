@@ -48,10 +48,10 @@ void Booster::Build(eng::Widget& parent, const eng::RectTransform& rect,
                         palette::kButtonPink, eng::ui_style::kPill);
   _amountText = ui::MakeText(*badge, ControlId() + "Stock", RectTransform::Stretch(4.0f), "0",
                              40.0f, palette::kButtonText);
-  _unlockAtLvl = ui::MakeText(*button, ControlId() + "Lock",
-                              RectTransform::At({0.5f, 1.0f}, {0.0f, -8.0f}, {size - 12.0f, 50.0f},
-                                                {0.5f, 1.0f}),
-                              "", 40.0f, palette::kButtonText);
+  _unlockAtLvl = ui::MakeText(
+      *button, ControlId() + "Lock",
+      RectTransform::At({0.5f, 1.0f}, {0.0f, -8.0f}, {size - 12.0f, 50.0f}, {0.5f, 1.0f}), "",
+      40.0f, palette::kButtonText);
   RefreshView();
 }
 

@@ -40,10 +40,18 @@ constexpr UseRow kUses[] = {
 BoosterUsed RecordFor(int index, int count) {
   BoosterUsed r;
   switch (index) {
-    case 0: r.magnetCount = count; break;
-    case 1: r.undoCount = count; break;
-    case 2: r.mixCount = count; break;
-    default: r.freezeCount = count; break;
+    case 0:
+      r.magnetCount = count;
+      break;
+    case 1:
+      r.undoCount = count;
+      break;
+    case 2:
+      r.mixCount = count;
+      break;
+    default:
+      r.freezeCount = count;
+      break;
   }
   return r;
 }

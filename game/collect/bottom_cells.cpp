@@ -79,8 +79,8 @@ eng::Vec3 BottomCells::PlaceInBar(SelectableObject& object, int id) {
   stack.push_back(&object);
   int m = 0;
   if (stack.size() == 3) {
-    std::vector<SelectableObject*>& list = firstRemovalList.empty() ? firstRemovalList
-                                                                    : secondRemovalList;
+    std::vector<SelectableObject*>& list =
+        firstRemovalList.empty() ? firstRemovalList : secondRemovalList;
     m = firstRemovalList.empty() ? 1 : 2;
     while (!stack.empty()) {
       SelectableObject* o = stack.back();

@@ -43,8 +43,8 @@ void BoxesManager::AddBox(const std::string& type) {
     else
       eng::log::Warning("The row has no place for box {}", boxCount + 1);
   }
-  eng::SceneObject& o = services_.world.scene.Instantiate(boxPrefab, at,
-                                                          eng::EulerDegrees(180.0f, 90.0f, -90.0f));
+  eng::SceneObject& o =
+      services_.world.scene.Instantiate(boxPrefab, at, eng::EulerDegrees(180.0f, 90.0f, -90.0f));
   Box* box = o.GetBehaviour<Box>();
   if (!box) box = &o.AddBehaviour<Box>(services_);
   box->type = type;

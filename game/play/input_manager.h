@@ -22,7 +22,6 @@ class LevelScope;
 class SelectableObject;
 struct Services;
 
-
 class InputManager : public eng::Behaviour {
  public:
   static constexpr float kNearMissReach = 1.5f;

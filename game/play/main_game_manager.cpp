@@ -123,8 +123,7 @@ void MainGameManager::RetireFromHistory(SelectableObject& o) {
 }
 
 void MainGameManager::NotifyTutorialPick() {
-  if (keys::Get(services_.store, keys::kCurrentLevel) == 0 && tutorial)
-    tutorial->AdvanceTutorial();
+  if (keys::Get(services_.store, keys::kCurrentLevel) == 0 && tutorial) tutorial->AdvanceTutorial();
 }
 
 void MainGameManager::FailLevel(int offer) {

@@ -29,7 +29,8 @@ void ObjectPooler::BuildPools() {
     std::deque<eng::SceneObject*> queue;
     pool.size = kPoolSize;
     for (int i = 0; i < pool.size; ++i) {
-      eng::SceneObject& copy = scene_.Instantiate(pool.templ, eng::Vec3{0.0f}, eng::Quat{1, 0, 0, 0});
+      eng::SceneObject& copy =
+          scene_.Instantiate(pool.templ, eng::Vec3{0.0f}, eng::Quat{1, 0, 0, 0});
       std::string key = copy.name;
       if (key.size() >= kCloneSuffix.size() &&
           key.compare(key.size() - kCloneSuffix.size(), kCloneSuffix.size(), kCloneSuffix) == 0)

@@ -81,8 +81,8 @@ void GameScene::BuildTray() {
   const float w = layout::kTrayHalfWidth;
   const float h = (layout::kTrayTopY - layout::kTrayBottomY) * 0.5f;
   const float cy = (layout::kTrayTopY + layout::kTrayBottomY) * 0.5f;
-  const int floorMesh = r.UploadMesh(eng::BuildRoundedPanel({2 * w + 0.6f, 2 * h + 0.6f, 0.4f},
-                                                            0.9f, palette::kTrayFloor));
+  const int floorMesh = r.UploadMesh(
+      eng::BuildRoundedPanel({2 * w + 0.6f, 2 * h + 0.6f, 0.4f}, 0.9f, palette::kTrayFloor));
   Fixture(services, "TrayFloorPanel", {0.0f, cy, layout::kFloorZ + 0.2f}, floorMesh);
   // The colliders are far thicker than what is drawn, reaching away from the tray: a thin one
   // lets a pile pressing on a thin part (a stick, a stem) push it through and out of reach.
@@ -104,8 +104,14 @@ void GameScene::BuildTray() {
   const Wall walls[] = {
       {"TrayWallLeft", {-w - 0.25f, cy, wallZ}, {0.25f, h + 0.5f, wallDepth * 0.5f}, {-1, 0, 0}},
       {"TrayWallRight", {w + 0.25f, cy, wallZ}, {0.25f, h + 0.5f, wallDepth * 0.5f}, {1, 0, 0}},
-      {"TrayWallBottom", {0.0f, layout::kTrayBottomY - 0.25f, wallZ}, {w + 0.5f, 0.25f, wallDepth * 0.5f}, {0, -1, 0}},
-      {"TrayWallTop", {0.0f, layout::kTrayTopY + 0.25f, wallZ}, {w + 0.5f, 0.25f, wallDepth * 0.5f}, {0, 1, 0}},
+      {"TrayWallBottom",
+       {0.0f, layout::kTrayBottomY - 0.25f, wallZ},
+       {w + 0.5f, 0.25f, wallDepth * 0.5f},
+       {0, -1, 0}},
+      {"TrayWallTop",
+       {0.0f, layout::kTrayTopY + 0.25f, wallZ},
+       {w + 0.5f, 0.25f, wallDepth * 0.5f},
+       {0, 1, 0}},
   };
   for (const Wall& wall : walls) {
     eng::SceneObject& o = services.world.scene.Create(wall.name);
@@ -133,9 +139,9 @@ void GameScene::BuildBar() {
       {2.0f * half + layout::kCellSpacing + 0.3f, layout::kBarPanelHeight, 0.5f}, 0.6f,
       palette::kBarPanel));
   Fixture(services, "BarPanel", {0.0f, layout::kBarY, layout::kBarPanelZ}, panel);
-  const int slot = r.UploadMesh(eng::BuildRoundedPanel(
-      {layout::kCellSpacing - 0.22f, layout::kBarPanelHeight - 0.5f, 0.2f}, 0.35f,
-      palette::kBarSlot));
+  const int slot = r.UploadMesh(
+      eng::BuildRoundedPanel({layout::kCellSpacing - 0.22f, layout::kBarPanelHeight - 0.5f, 0.2f},
+                             0.35f, palette::kBarSlot));
   for (int i = 0; i < BottomCells::kCellCount; ++i) {
     const float x = (static_cast<float>(i) - 3.0f) * layout::kCellSpacing;
     Fixture(services, "CellSlot" + std::to_string(i), {x, layout::kBarY, layout::kBarPanelZ - 0.3f},
@@ -150,8 +156,9 @@ void GameScene::BuildBar() {
   warning.SetPosition({0.0f, BottomCells::kWarningHiddenY, 0.0f});
   const int strip = r.UploadMesh(eng::BuildRoundedPanel(
       {2.0f * half + layout::kCellSpacing - 0.4f, 1.3f, 0.2f}, 0.5f, palette::kWarning));
-  Fixture(services, "WarningStrip", {0.0f, BottomCells::kWarningHiddenY + layout::kWarningStripOffsetY, 0.15f},
-          strip, &warning);
+  Fixture(services, "WarningStrip",
+          {0.0f, BottomCells::kWarningHiddenY + layout::kWarningStripOffsetY, 0.15f}, strip,
+          &warning);
   bottomCells->warning = &warning;
 }
 
@@ -197,11 +204,11 @@ void GameScene::BuildBoxRow() {
     // thick per physics step, so the colliders reach well outward behind what is drawn.
     const float t = 0.45f;
     const Side sides[] = {
-        {{0, 0, hz - wall + t}, {hx + t, hy + t, t}},              // floor, at the back
-        {{-hx + wall - t, 0, 0}, {t, hy + t, hz}},                 // left
-        {{hx - wall + t, 0, 0}, {t, hy + t, hz}},                  // right
-        {{0, -hy + wall - t, 0}, {hx + t, t, hz}},                 // bottom
-        {{0, hy - wall + t, 0}, {hx + t, t, hz}},                  // top
+        {{0, 0, hz - wall + t}, {hx + t, hy + t, t}},  // floor, at the back
+        {{-hx + wall - t, 0, 0}, {t, hy + t, hz}},     // left
+        {{hx - wall + t, 0, 0}, {t, hy + t, hz}},      // right
+        {{0, -hy + wall - t, 0}, {hx + t, t, hz}},     // bottom
+        {{0, hy - wall + t, 0}, {hx + t, t, hz}},      // top
     };
     int i = 0;
     for (const Side& side : sides) {
@@ -273,7 +280,8 @@ void GameScene::FillPools() {
   };
   pooler->pools.push_back(std::move(fx));
   // Each box shows a small picture of the type it takes, lying on its floor.
-  Get<BoxesManager>()->onBoxCreated = [s, typeMeshes](eng::SceneObject& box, const std::string& type) {
+  Get<BoxesManager>()->onBoxCreated = [s, typeMeshes](eng::SceneObject& box,
+                                                      const std::string& type) {
     auto it = typeMeshes->find(type);
     if (it == typeMeshes->end()) return;
     eng::SceneObject* body = box.Child(0);

@@ -19,7 +19,7 @@
 namespace eng {
 class Behaviour;
 class SceneObject;
-}
+}  // namespace eng
 
 namespace tripile {
 

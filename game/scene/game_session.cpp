@@ -56,7 +56,8 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
       if (!params) params = (ownedParams_ = std::make_unique<eng::MemoryParamAnalytics>()).get();
     } else {
       analyticsFile_ = std::make_unique<eng::AnalyticsFile>(config_.dataDir);
-      if (!json) json = (ownedJson_ = std::make_unique<eng::LocalJsonAnalytics>(*analyticsFile_)).get();
+      if (!json)
+        json = (ownedJson_ = std::make_unique<eng::LocalJsonAnalytics>(*analyticsFile_)).get();
       if (!params)
         params = (ownedParams_ = std::make_unique<eng::LocalParamAnalytics>(*analyticsFile_)).get();
     }
@@ -88,9 +89,9 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
   }
 
   SetScreenSize(config_.screen);
-  services_ = std::make_unique<Services>(Services{world_, *store_, *json, *params,
-                                                  eng::Random::Shared(), canvas_, *http, *audio,
-                                                  *renderer, deviceClock_, *ads_});
+  services_ =
+      std::make_unique<Services>(Services{world_, *store_, *json, *params, eng::Random::Shared(),
+                                          canvas_, *http, *audio, *renderer, deviceClock_, *ads_});
   scene_ = std::make_unique<GameScene>(*services_, config_.game);
 }
 
@@ -127,7 +128,8 @@ bool GameSession::StartStep() {
   // The loading screen goes; the screens of the game are under it already.
   if (loading_) {
     loading_->Hide();
-    if (loading_->root && loading_->root->parent()) loading_->root->parent()->RemoveChild(*loading_->root);
+    if (loading_->root && loading_->root->parent())
+      loading_->root->parent()->RemoveChild(*loading_->root);
     loading_.reset();
   }
   steps_.clear();

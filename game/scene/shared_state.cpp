@@ -14,7 +14,7 @@ namespace tripile {
 void ResetSharedState() {
   UIManager::ResetShared();           // moneyAmount
   Settings::ResetShared();            // isMusicEnabled, isSoundsEnabled
-  AdsManager::ResetShared();        // timer, rewShowed
+  AdsManager::ResetShared();          // timer, rewShowed
   Spawner::ResetShared();             // LevelRestart
   BottomCells::ResetShared();         // currentCoroutine
   Booster::ResetShared();             // UseBooseter

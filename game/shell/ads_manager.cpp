@@ -58,19 +58,23 @@ void AdsManager::FlashNotice(const std::shared_ptr<eng::Text>& text) {
   const std::weak_ptr<const void> life = text;
   // Canvas y points down: rising by h is a y of -h.
   noticeRise = tweens_
-                   .Float(life, [t] { return -t->anchoredPosition().y; },
-                          [t](float h) { t->SetAnchoredPosition({t->anchoredPosition().x, -h}); },
-                          kNoticeRise, kNoticeSeconds)
+                   .Float(
+                       life, [t] { return -t->anchoredPosition().y; },
+                       [t](float h) {
+                         t->SetAnchoredPosition({t->anchoredPosition().x, -h});
+                       },
+                       kNoticeRise, kNoticeSeconds)
                    .SetEase(eng::Ease::OutQuad)
                    .OnComplete([t] { t->SetActive(false); });
   noticeFade = tweens_
-                   .Float(life, [t] { return t->color().a; },
-                          [t](float a) {
-                            eng::Color c = t->color();
-                            c.a = a;
-                            t->SetColor(c);
-                          },
-                          0.0f, kNoticeSeconds)
+                   .Float(
+                       life, [t] { return t->color().a; },
+                       [t](float a) {
+                         eng::Color c = t->color();
+                         c.a = a;
+                         t->SetColor(c);
+                       },
+                       0.0f, kNoticeSeconds)
                    .SetEase(eng::Ease::InQuad);
 }
 

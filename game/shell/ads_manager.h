@@ -40,10 +40,9 @@ class AdsManager : public eng::Behaviour {
   static void ResetShared();
 
   // `interstitial` may be null: there is then no ad to show, and the pacing runs as usual.
-  AdsManager(const eng::KeyValueStore& store, eng::TweenManager& tweens,
-             eng::AdUnit* interstitial);
+  AdsManager(const eng::KeyValueStore& store, eng::TweenManager& tweens, eng::AdUnit* interstitial);
 
-  eng::AdUnit* interAdObject;  // the interstitial unit
+  eng::AdUnit* interAdObject;                 // the interstitial unit
   std::shared_ptr<eng::Text> noAds;           // the notice that no ad is available
   std::shared_ptr<eng::Text> notEnoughCoins;  // the notice that coins are lacking
   eng::Tween noticeRise;

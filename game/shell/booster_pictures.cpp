@@ -64,7 +64,8 @@ void Freeze(eng::Widget& p) {
   face->outline.width = 8.0f;
   face->outline.color = palette::kPanel;
   face->shadow.enabled = true;
-  auto frost = Shape(p, 0.18f, 0.18f, 0.64f, 0.64f, palette::Rgb(120, 200, 255), eng::ui_style::kPill);
+  auto frost =
+      Shape(p, 0.18f, 0.18f, 0.64f, 0.64f, palette::Rgb(120, 200, 255), eng::ui_style::kPill);
   frost->fillMethod = eng::FillMethod::Radial;
   frost->SetFillAmount(0.25f);
   Shape(p, 0.46f, 0.20f, 0.08f, 0.32f, hand, 4.0f);
@@ -79,10 +80,18 @@ std::shared_ptr<eng::Widget> MakeBoosterPicture(eng::Widget& parent, const std::
   root->name = name;
   root->rect = rect;
   switch (index) {
-    case 0: Magnet(*root); break;
-    case 1: Undo(*root); break;
-    case 2: Mix(*root); break;
-    default: Freeze(*root); break;
+    case 0:
+      Magnet(*root);
+      break;
+    case 1:
+      Undo(*root);
+      break;
+    case 2:
+      Mix(*root);
+      break;
+    default:
+      Freeze(*root);
+      break;
   }
   return root;
 }

@@ -113,9 +113,8 @@ bool LivesManager::CheckInfinitePeriod(forms::Ticks length) {
     start = forms::ReadUtcStamp(forms::WriteUtcStamp(now));
   }
   // In ticks on both sides first: a stamp centuries old overflows a difference in nanoseconds.
-  const forms::Ticks since =
-      std::chrono::duration_cast<forms::Ticks>(now.time_since_epoch()) -
-      std::chrono::duration_cast<forms::Ticks>(start->time_since_epoch());
+  const forms::Ticks since = std::chrono::duration_cast<forms::Ticks>(now.time_since_epoch()) -
+                             std::chrono::duration_cast<forms::Ticks>(start->time_since_epoch());
   if (since >= length) {
     keys::Delete(store_, keys::kInfiniteLivesStartTime);
     store_.Flush();

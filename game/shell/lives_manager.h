@@ -34,9 +34,9 @@ class LivesManager : public eng::Behaviour {
   int maxLives = keys::kDefaultMaxLives;
   float lifeRecoveryTimeInSeconds = kDefaultRecoverySeconds;
 
-  int lives = 0;                                   // the count in memory
-  eng::DeviceClock::TimePoint lastLifeTime{};      // the catch-up's reference instant
-  ShownText livesText;                             // the count, or "∞"
+  int lives = 0;                               // the count in memory
+  eng::DeviceClock::TimePoint lastLifeTime{};  // the catch-up's reference instant
+  ShownText livesText;                         // the count, or "∞"
   TimerDisplay& timerDisplay;
 
   void Awake() override;

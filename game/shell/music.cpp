@@ -92,13 +92,12 @@ class Performer {
 
   void PlayLine(const SongPart& p) {
     if (p.line.size() != chords_.size())
-      eng::log::Warning("music '{}': a line of {} bars in a song of {}", song_.name,
-                        p.line.size(), chords_.size());
+      eng::log::Warning("music '{}': a line of {} bars in a song of {}", song_.name, p.line.size(),
+                        chords_.size());
     for (std::size_t b = 0; b < p.line.size() && b < chords_.size(); ++b) {
       const auto bar = ParseBar(p.line[b]);
       if (!bar) {
-        eng::log::Warning("music '{}': bar {} cannot be read: '{}'", song_.name, b + 1,
-                          p.line[b]);
+        eng::log::Warning("music '{}': bar {} cannot be read: '{}'", song_.name, b + 1, p.line[b]);
         continue;
       }
       if (!p.line[b].empty() && bar->beats != kBeatsPerBar)

@@ -32,10 +32,9 @@ struct Kind {
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},
-      {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}},    {"6", {0, 4, 7, 9}},
-      {"m6", {0, 3, 7, 9}},    {"sus2", {0, 2, 7}},      {"sus4", {0, 5, 7}},
-      {"add9", {0, 4, 7, 14}}, {"dim", {0, 3, 6}},
+      {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}},
+      {"m7", {0, 3, 7, 10}}, {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}}, {"sus2", {0, 2, 7}},
+      {"sus4", {0, 5, 7}},   {"add9", {0, 4, 7, 14}}, {"dim", {0, 3, 6}},
   };
   return kinds;
 }
@@ -71,10 +70,14 @@ std::optional<int> Chord::Degree(int degree) const {
     return std::nullopt;
   };
   switch (degree) {
-    case 3: return within(3, 4);
-    case 5: return within(6, 8);
-    case 7: return within(9, 11);
-    default: return std::nullopt;
+    case 3:
+      return within(3, 4);
+    case 5:
+      return within(6, 8);
+    case 7:
+      return within(9, 11);
+    default:
+      return std::nullopt;
   }
 }
 

@@ -38,9 +38,9 @@ struct ParsedBar {
 std::optional<ParsedBar> ParseBar(std::string_view bar);
 
 struct StepHit {
-  int step = 0;        // where it starts
-  int steps = 1;       // how long it lasts, its '=' holds included
-  char symbol = 'x';   // the character that made it
+  int step = 0;       // where it starts
+  int steps = 1;      // how long it lasts, its '=' holds included
+  char symbol = 'x';  // the character that made it
   float velocity = 1.0f;
 };
 

@@ -100,8 +100,8 @@ eng::AudioClip Tap() {
 
 eng::AudioClip EnterLevel() {
   Mix m = Mix::OneShot(1);
-  m.Add(Bell(0.0f, 79.0f, 0.3f, 0.45f));   // G5
-  m.Add(Bell(0.08f, 84.0f, 0.3f, 0.5f));   // C6
+  m.Add(Bell(0.0f, 79.0f, 0.3f, 0.45f));  // G5
+  m.Add(Bell(0.08f, 84.0f, 0.3f, 0.5f));  // C6
   return Finish(std::move(m), "enter_level");
 }
 
@@ -232,15 +232,24 @@ eng::AudioClip Freeze() {
 
 eng::AudioClip SynthesiseSound(int number) {
   switch (number) {
-    case sound::kVictory: return Victory();
-    case sound::kTap: return Tap();
-    case sound::kEnterLevel: return EnterLevel();
-    case sound::kPurchase: return Purchase();
-    case sound::kIntoBox: return IntoBox();
-    case sound::kClick: return Click(1800.0f, 0.6f, "click");
-    case sound::kUndo: return Undo();
-    case sound::kSoftClick: return Click(1200.0f, 0.5f, "soft_click");
-    case sound::kFreeze: return Freeze();
+    case sound::kVictory:
+      return Victory();
+    case sound::kTap:
+      return Tap();
+    case sound::kEnterLevel:
+      return EnterLevel();
+    case sound::kPurchase:
+      return Purchase();
+    case sound::kIntoBox:
+      return IntoBox();
+    case sound::kClick:
+      return Click(1800.0f, 0.6f, "click");
+    case sound::kUndo:
+      return Undo();
+    case sound::kSoftClick:
+      return Click(1200.0f, 0.5f, "soft_click");
+    case sound::kFreeze:
+      return Freeze();
     default:
       eng::log::Warning("There is no sound number {}", number);
       return {};

@@ -84,21 +84,20 @@ void Tutorial::Start() {
     helpers[k] = group;
 
     // The card above the bar: the booster's picture and what it does.
-    auto card = ui::MakePanel(*helperM,
-                              "BoosterHelperCard" + std::to_string(i),
-                              eng::RectTransform::At({0.5f, 1.0f}, {0.0f, -420.0f},
-                                                     {860.0f, 300.0f}, {0.5f, 1.0f}),
-                              palette::kPanel, 48.0f);
-    auto badge = ui::MakePanel(*card, "BoosterHelperBadge" + std::to_string(i),
-                               eng::RectTransform::At({0.0f, 0.5f}, {40.0f, 0.0f}, {220.0f, 220.0f},
-                                                      {0.0f, 0.5f}),
-                               palette::kButtonBlue, 40.0f);
+    auto card = ui::MakePanel(
+        *helperM, "BoosterHelperCard" + std::to_string(i),
+        eng::RectTransform::At({0.5f, 1.0f}, {0.0f, -420.0f}, {860.0f, 300.0f}, {0.5f, 1.0f}),
+        palette::kPanel, 48.0f);
+    auto badge = ui::MakePanel(
+        *card, "BoosterHelperBadge" + std::to_string(i),
+        eng::RectTransform::At({0.0f, 0.5f}, {40.0f, 0.0f}, {220.0f, 220.0f}, {0.0f, 0.5f}),
+        palette::kButtonBlue, 40.0f);
     ui::MakeBoosterPicture(*badge, "BoosterHelperPicture" + std::to_string(i),
                            eng::RectTransform::Stretch(30.0f), i);
-    ui::MakeText(*card, "BoosterHelperText" + std::to_string(i),
-                 eng::RectTransform::At({1.0f, 0.5f}, {-36.0f, 0.0f}, {540.0f, 240.0f},
-                                        {1.0f, 0.5f}),
-                 Tr(kTexts[i]), 50.0f, palette::kText);
+    ui::MakeText(
+        *card, "BoosterHelperText" + std::to_string(i),
+        eng::RectTransform::At({1.0f, 0.5f}, {-36.0f, 0.0f}, {540.0f, 240.0f}, {1.0f, 0.5f}),
+        Tr(kTexts[i]), 50.0f, palette::kText);
     card->SetActive(false);
     images[k] = card;
   }
@@ -138,8 +137,7 @@ void Tutorial::PlaceMarkers() {
     // The objects settle on the floor below their drop points.
     eng::Vec3 p = tutorPoints[i];
     p.z = layout::kFloorZ - 0.7f;
-    const eng::Vec2 canvas =
-        services_.canvas.ScreenToCanvas(camera->WorldToScreen(p, screen));
+    const eng::Vec2 canvas = services_.canvas.ScreenToCanvas(camera->WorldToScreen(p, screen));
     stepMarkers[i]->SetAnchoredPosition(canvas);
   }
 }

@@ -71,12 +71,14 @@ Popup MakePopup(eng::Widget& parent, const std::string& name, eng::Vec2 cardSize
   p.card = MakePanel(*p.root, name + "Card",
                      eng::RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, cardSize), palette::kPanel,
                      56.0f, true);
-  p.title = MakeText(*p.card, name + "Title",
-                     eng::RectTransform::At({0.5f, 0.0f}, {0.0f, 110.0f}, {cardSize.x - 80.0f, 120.0f}),
-                     title, 92.0f, palette::kTitle, true);
-  p.message = MakeText(*p.card, name + "Message",
-                       eng::RectTransform::At({0.5f, 0.0f}, {0.0f, 250.0f}, {cardSize.x - 120.0f, 140.0f}),
-                       message, 50.0f, palette::kText, false);
+  p.title =
+      MakeText(*p.card, name + "Title",
+               eng::RectTransform::At({0.5f, 0.0f}, {0.0f, 110.0f}, {cardSize.x - 80.0f, 120.0f}),
+               title, 92.0f, palette::kTitle, true);
+  p.message =
+      MakeText(*p.card, name + "Message",
+               eng::RectTransform::At({0.5f, 0.0f}, {0.0f, 250.0f}, {cardSize.x - 120.0f, 140.0f}),
+               message, 50.0f, palette::kText, false);
   p.root->SetActive(false);
   return p;
 }
@@ -86,7 +88,9 @@ void PopIn(eng::TweenManager& tweens, const std::shared_ptr<eng::Widget>& card) 
   card->SetScale(0.6f);
   std::weak_ptr<eng::Widget> life = card;
   eng::Widget* c = card.get();
-  tweens.Float(life, [c] { return c->scale().x; }, [c](float s) { c->SetScale(s); }, 1.0f, 0.3f)
+  tweens
+      .Float(
+          life, [c] { return c->scale().x; }, [c](float s) { c->SetScale(s); }, 1.0f, 0.3f)
       .SetEase(eng::Ease::OutBack);
 }
 
@@ -146,8 +150,7 @@ std::shared_ptr<eng::UiImage> MakeCoinIcon(eng::Widget& parent, const std::strin
 
 std::shared_ptr<eng::Text> MakeHeartIcon(eng::Widget& parent, const std::string& name,
                                          const eng::RectTransform& rect) {
-  auto heart = MakeText(parent, name, rect, "♥", rect.sizeDelta.y * 1.25f, palette::kHeart,
-                        true);
+  auto heart = MakeText(parent, name, rect, "♥", rect.sizeDelta.y * 1.25f, palette::kHeart, true);
   heart->autoShrink = false;
   heart->wrap = false;
   heart->shadow.enabled = true;
@@ -190,10 +193,10 @@ std::shared_ptr<eng::Button> MakeCloseButton(Popup& popup, const std::string& na
                                              std::function<void()> onClick) {
   const float width = popup.card->rect.sizeDelta.x;
   popup.title->rect.sizeDelta.x = std::min(popup.title->rect.sizeDelta.x, width - 240.0f);
-  auto b = MakeButton(*popup.card, name,
-                      eng::RectTransform::At({1.0f, 0.0f}, {24.0f, -24.0f}, {118.0f, 118.0f},
-                                             {1.0f, 0.0f}),
-                      "\u00D7", palette::kWarning, std::move(onClick));
+  auto b = MakeButton(
+      *popup.card, name,
+      eng::RectTransform::At({1.0f, 0.0f}, {24.0f, -24.0f}, {118.0f, 118.0f}, {1.0f, 0.0f}),
+      "\u00D7", palette::kWarning, std::move(onClick));
   b->outline.width = 8.0f;
   b->outline.color = palette::kPanel;
   if (b->label()) b->label()->fontSize = 84.0f;
@@ -286,9 +289,9 @@ std::shared_ptr<eng::Button> MakePriceButton(eng::Widget& parent, const std::str
   pair.text->hAlign = eng::HAlign::Left;
   pair.text->wrap = false;
   const float coin = pair.text->fontSize * 1.05f;
-  pair.coin = MakeCoin(*b, name + "Coin",
-                       eng::RectTransform::At({0.0f, 0.5f}, {0.0f, 0.0f}, {coin, coin},
-                                              {0.0f, 0.5f}));
+  pair.coin =
+      MakeCoin(*b, name + "Coin",
+               eng::RectTransform::At({0.0f, 0.5f}, {0.0f, 0.0f}, {coin, coin}, {0.0f, 0.5f}));
   pair.SetText(pair.text->text());
   return b;
 }

@@ -86,8 +86,8 @@ void UIManager::BuildViews() {
   eng::Widget& canvas = *services_.canvas.root();
   // Bottom to top: the level's heads-up display, the menu (opaque, over the field), then the
   // popups in the order they can stack, the notices, and the fade over everything.
-  levelScreen_ = std::make_unique<LevelScreen>(
-      canvas, LevelScreen::Handlers{.onPause = [this] { Pause(); }});
+  levelScreen_ =
+      std::make_unique<LevelScreen>(canvas, LevelScreen::Handlers{.onPause = [this] { Pause(); }});
   settingsPanel_ = settings ? std::make_unique<SettingsPanel>(services_, *settings) : nullptr;
   menu_ = std::make_unique<MenuScreen>(services_, settingsPanel_.get());
   menu_->Build(canvas);
@@ -486,7 +486,9 @@ void UIManager::Resume() {
 // ---- What is on screen ------------------------------------------------------------------
 
 bool UIManager::MenuShown() const { return menuShown_; }
-bool UIManager::IsFading() const { return fader_ && (fader_->IsFading() || fader_->Alpha() > 0.0f); }
+bool UIManager::IsFading() const {
+  return fader_ && (fader_->IsFading() || fader_->Alpha() > 0.0f);
+}
 bool UIManager::VictoryShown() const { return victory_ && victory_->IsShown(); }
 bool UIManager::LostShown() const { return lost_ && lost_->IsShown(); }
 bool UIManager::RescueShown() const { return rescue_ && rescue_->IsShown(); }

@@ -32,7 +32,9 @@ void PopupView::Show() {
   eng::Panel* c = parts_.card.get();
   c->SetScale(0.6f);
   std::weak_ptr<const void> life = parts_.card;
-  tweens_.Float(life, [c] { return c->scale().x; }, [c](float s) { c->SetScale(s); }, 1.0f, 0.3f)
+  tweens_
+      .Float(
+          life, [c] { return c->scale().x; }, [c](float s) { c->SetScale(s); }, 1.0f, 0.3f)
       .SetEase(eng::Ease::OutBack);
 }
 

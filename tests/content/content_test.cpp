@@ -57,26 +57,53 @@ TEST(ContentShapeBounds, BoxesEachPrimitiveTightly) {
   constexpr Rgb kAny = 0xFFFFFF;
   const std::vector<BoundsCase> cases{
       {"ball", Ball(0.5f, {1, 2, 3}, kAny), {}, {0.5f, 1.5f, 2.5f}, {1.5f, 2.5f, 3.5f}},
-      {"ellipsoid on its side", Ellipsoid({0.2f, 0.6f, 0.3f}, {}, kAny, {0, 0, 90}), {},
-       {-0.6f, -0.2f, -0.3f}, {0.6f, 0.2f, 0.3f}},
-      {"block turned 45", Block({1, 1, 2}, {}, kAny, 0.1f, {0, 0, 45}), {},
-       {-0.70711f, -0.70711f, -1}, {0.70711f, 0.70711f, 1}},
-      {"cylinder lying along z", Cylinder(0.25f, 2, {}, kAny, {90, 0, 0}), {},
-       {-0.25f, -0.25f, -1}, {0.25f, 0.25f, 1}},
-      {"cone upright", Cone(0.4f, 1, {0, 1, 0}, kAny), {}, {-0.4f, 0.5f, -0.4f},
+      {"ellipsoid on its side",
+       Ellipsoid({0.2f, 0.6f, 0.3f}, {}, kAny, {0, 0, 90}),
+       {},
+       {-0.6f, -0.2f, -0.3f},
+       {0.6f, 0.2f, 0.3f}},
+      {"block turned 45",
+       Block({1, 1, 2}, {}, kAny, 0.1f, {0, 0, 45}),
+       {},
+       {-0.70711f, -0.70711f, -1},
+       {0.70711f, 0.70711f, 1}},
+      {"cylinder lying along z",
+       Cylinder(0.25f, 2, {}, kAny, {90, 0, 0}),
+       {},
+       {-0.25f, -0.25f, -1},
+       {0.25f, 0.25f, 1}},
+      {"cone upright",
+       Cone(0.4f, 1, {0, 1, 0}, kAny),
+       {},
+       {-0.4f, 0.5f, -0.4f},
        {0.4f, 1.5f, 0.4f}},
       {"torus flat", Torus(0.5f, 0.1f, {}, kAny), {}, {-0.6f, -0.1f, -0.6f}, {0.6f, 0.1f, 0.6f}},
-      {"torus facing z", Torus(0.5f, 0.1f, {}, kAny, {90, 0, 0}), {}, {-0.6f, -0.6f, -0.1f},
+      {"torus facing z",
+       Torus(0.5f, 0.1f, {}, kAny, {90, 0, 0}),
+       {},
+       {-0.6f, -0.6f, -0.1f},
        {0.6f, 0.6f, 0.1f}},
-      {"capsule counts its caps", Capsule(0.2f, 1, {}, kAny), {}, {-0.2f, -0.7f, -0.2f},
+      {"capsule counts its caps",
+       Capsule(0.2f, 1, {}, kAny),
+       {},
+       {-0.2f, -0.7f, -0.2f},
        {0.2f, 0.7f, 0.2f}},
-      {"star slab", Star(5, 0.8f, 0.3f, 0.2f, {}, kAny), {}, {-0.8f, -0.8f, -0.1f},
+      {"star slab",
+       Star(5, 0.8f, 0.3f, 0.2f, {}, kAny),
+       {},
+       {-0.8f, -0.8f, -0.1f},
        {0.8f, 0.8f, 0.1f}},
       {"heart slab", Heart(1.2f, 0.4f, {}, kAny), {}, {-0.6f, -0.6f, -0.2f}, {0.6f, 0.6f, 0.2f}},
-      {"offset moves with the turn", Ball(0.1f, {1, 0, 0}, kAny), {0, 90, 0},
-       {-0.1f, -0.1f, -1.1f}, {0.1f, 0.1f, -0.9f}},
-      {"part turn then shape turn", Cylinder(0.1f, 1, {}, kAny, {0, 0, 90}), {0, 90, 0},
-       {-0.1f, -0.1f, -0.5f}, {0.1f, 0.1f, 0.5f}},
+      {"offset moves with the turn",
+       Ball(0.1f, {1, 0, 0}, kAny),
+       {0, 90, 0},
+       {-0.1f, -0.1f, -1.1f},
+       {0.1f, 0.1f, -0.9f}},
+      {"part turn then shape turn",
+       Cylinder(0.1f, 1, {}, kAny, {0, 0, 90}),
+       {0, 90, 0},
+       {-0.1f, -0.1f, -0.5f},
+       {0.1f, 0.1f, 0.5f}},
   };
   for (const BoundsCase& c : cases) {
     const Bounds b = PartBounds(c.part, eng::EulerDegrees(c.turn));
@@ -109,9 +136,9 @@ TEST(ContentObjectTypes, NamesAndIdsAreUniquePlainNouns) {
   for (const ObjectTypeDef& type : types) {
     ASSERT_FALSE(type.name.empty());
     EXPECT_TRUE(std::isupper(static_cast<unsigned char>(type.name.front()))) << type.name;
-    EXPECT_TRUE(std::all_of(type.name.begin(), type.name.end(),
-                            [](unsigned char c) { return std::isalpha(c) != 0; }))
-        << type.name;
+    EXPECT_TRUE(std::all_of(type.name.begin(), type.name.end(), [](unsigned char c) {
+      return std::isalpha(c) != 0;
+    })) << type.name;
     EXPECT_TRUE(names.insert(type.name).second) << "duplicate name " << type.name;
     EXPECT_TRUE(ids.insert(type.id).second) << "duplicate id " << type.id;
     EXPECT_GT(type.id, 0) << type.name;
@@ -139,8 +166,7 @@ TEST(ContentObjectTypes, FieldSizeIsAHandfulWithAFewCollidersThatFollowIt) {
     EXPECT_GE(colliding, 1);
     EXPECT_LE(colliding, 4);
     // The collider covers most of what the player sees along every axis.
-    const Vec3 cover = ShapeBounds(type.shape, eng::Quat{1, 0, 0, 0}, true).Size() /
-                       visible.Size();
+    const Vec3 cover = ShapeBounds(type.shape, eng::Quat{1, 0, 0, 0}, true).Size() / visible.Size();
     for (int axis = 0; axis < 3; ++axis) EXPECT_GE(cover[axis], 0.65f) << "axis " << axis;
   }
 }

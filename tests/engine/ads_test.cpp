@@ -75,9 +75,7 @@ class LocalAds : public ::testing::Test {
     canvas.PointerUp(p);
     return taken;
   }
-  std::string CountdownText() const {
-    return canvas.Find<eng::Text>("AdCountdown")->text();
-  }
+  std::string CountdownText() const { return canvas.Find<eng::Text>("AdCountdown")->text(); }
   std::string Message() const { return canvas.Find<eng::Text>("AdMessage")->text(); }
 
   eng::Canvas canvas;

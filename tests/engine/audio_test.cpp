@@ -272,7 +272,8 @@ TEST(Synth, AOneShotGrowsToHoldTheReleaseAndStartsAndEndsSilent) {
   const auto s = mix.Samples();
   EXPECT_EQ(LoudestIn(s, 0, static_cast<std::size_t>(0.1f * kRate)), 0.0f);
   EXPECT_GT(LoudestIn(s, static_cast<std::size_t>(0.15f * kRate),
-                      static_cast<std::size_t>(0.25f * kRate)), 0.1f);
+                      static_cast<std::size_t>(0.25f * kRate)),
+            0.1f);
   EXPECT_LT(std::fabs(s.back()), 1e-3f);
 }
 
@@ -281,10 +282,12 @@ TEST(Synth, ALoopWrapsWhatRingsPastItsEndRoundToTheStart) {
   loop.Add(Tone(0.9f, 0.3f, 0.1f));  // rings until 1.3 s
   EXPECT_EQ(loop.FrameCount(), static_cast<std::size_t>(kRate));
   const auto s = loop.Samples();
-  EXPECT_GT(LoudestIn(s, static_cast<std::size_t>(0.1f * kRate),
-                      static_cast<std::size_t>(0.2f * kRate)), 0.1f);
+  EXPECT_GT(
+      LoudestIn(s, static_cast<std::size_t>(0.1f * kRate), static_cast<std::size_t>(0.2f * kRate)),
+      0.1f);
   EXPECT_EQ(LoudestIn(s, static_cast<std::size_t>(0.45f * kRate),
-                      static_cast<std::size_t>(0.85f * kRate)), 0.0f);
+                      static_cast<std::size_t>(0.85f * kRate)),
+            0.0f);
 }
 
 TEST(Synth, NormaliseSetsThePeakAndTilingRepeatsALayer) {
@@ -294,8 +297,8 @@ TEST(Synth, NormaliseSetsThePeakAndTilingRepeatsALayer) {
   whole.AddTiled(layer);
   const auto w = whole.Samples();
   const auto l = layer.Samples();
-  for (const std::size_t frame : {std::size_t{100}, std::size_t{kRate / 4 + 100},
-                                  std::size_t{3 * kRate / 4 + 100}}) {
+  for (const std::size_t frame :
+       {std::size_t{100}, std::size_t{kRate / 4 + 100}, std::size_t{3 * kRate / 4 + 100}}) {
     EXPECT_FLOAT_EQ(w[2 * frame], l[100]);
     EXPECT_FLOAT_EQ(w[2 * frame + 1], l[100]);
   }
@@ -357,8 +360,8 @@ TEST(Synth, TheBandRendersEachDistinctNoteOnceAndPlaysItWhereverItSounds) {
   for (int i = 0; i < 4; ++i) {
     const float at = 0.5f * static_cast<float>(i);
     band.Play({.instrument = Instrument::Kick, .start = at, .gain = 0.5f});
-    band.Play({.instrument = Instrument::Bass, .start = at, .midi = 40,
-               .hold = 0.3f, .gain = 0.5f});
+    band.Play(
+        {.instrument = Instrument::Bass, .start = at, .midi = 40, .hold = 0.3f, .gain = 0.5f});
   }
   band.Play({.instrument = Instrument::Bass, .start = 1.0f, .midi = 43, .hold = 0.3f});
   // A struck bar rings the same however long it is written: one render for both.
@@ -383,16 +386,19 @@ TEST(Synth, TheBandRendersEachDistinctNoteOnceAndPlaysItWhereverItSounds) {
 // sent near its end, so the seam of a loop with reverb is as smooth as the rest.
 TEST(Synth, TheReverbOfALoopRingsOnIntoItsStartAndAOneShotGrowsToHoldIt) {
   auto send = eng::synth::Mix::Loop(1, 1.0f);
-  send.AddLayer([] {
-    auto n = eng::synth::Mix::OneShot(1);
-    n.Add(Tone(0.0f, 0.05f, 0.02f));
-    return n;
-  }(), 0.9f);
+  send.AddLayer(
+      [] {
+        auto n = eng::synth::Mix::OneShot(1);
+        n.Add(Tone(0.0f, 0.05f, 0.02f));
+        return n;
+      }(),
+      0.9f);
   auto loop = eng::synth::Mix::Loop(2, 1.0f);
   eng::synth::AddReverb(loop, send, {});
   const auto s = loop.Samples();
   EXPECT_GT(LoudestIn(s, 2 * static_cast<std::size_t>(0.05f * kRate),
-                      2 * static_cast<std::size_t>(0.3f * kRate)), 1e-3f);
+                      2 * static_cast<std::size_t>(0.3f * kRate)),
+            1e-3f);
   EXPECT_LT(LoudestIn(s, 2 * static_cast<std::size_t>(0.5f * kRate),
                       2 * static_cast<std::size_t>(0.85f * kRate)),
             LoudestIn(s, 0, 2 * static_cast<std::size_t>(0.3f * kRate)))

@@ -135,8 +135,7 @@ TEST_P(PhysicsLayerTest, FallingBodyMeetsTheFloorOnlyWhenLayersCollide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, PhysicsLayerTest,
-                         ::testing::Values(LayerCase{"collide", true},
-                                           LayerCase{"pass", false}),
+                         ::testing::Values(LayerCase{"collide", true}, LayerCase{"pass", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsWorldTest, LayerChangesReachBodiesAlreadyAtRest) {
@@ -148,8 +147,8 @@ TEST_F(PhysicsWorldTest, LayerChangesReachBodiesAlreadyAtRest) {
   ASSERT_TRUE(moved.body->IsSleeping());
   ASSERT_TRUE(unmatched.body->IsSleeping());
   world.SetLayerCollision(5, 0, false);
-  moved.layer = 5;                         // the object moves to a layer that misses the floor
-  world.SetLayerCollision(4, 0, false);    // the matrix drops the pair of an unmoved object
+  moved.layer = 5;                       // the object moves to a layer that misses the floor
+  world.SetLayerCollision(4, 0, false);  // the matrix drops the pair of an unmoved object
   Run(1.0f);
   EXPECT_GT(moved.Position().z, kFloorTop + 2.0f);
   EXPECT_GT(unmatched.Position().z, kFloorTop + 2.0f);
@@ -229,8 +228,8 @@ TEST_F(PhysicsWorldTest, HidingAnObjectHidesItFromRaysAtOnce) {
 TEST_F(PhysicsWorldTest, KinematicBodyFollowsItsObjectAndPushesDynamicOnes) {
   Floor();
   SceneObject& ball = Add("ball", Ball(0.5f), {2, 0, kFloorTop - 0.5f});
-  SceneObject& paddle = Add("paddle", Cube(1.0f), {-2, 0, kFloorTop - 0.5f},
-                            {.mass = 100.0f, .kinematic = true});
+  SceneObject& paddle =
+      Add("paddle", Cube(1.0f), {-2, 0, kFloorTop - 0.5f}, {.mass = 100.0f, .kinematic = true});
   ASSERT_TRUE(paddle.body->IsKinematic());
   for (int i = 1; i <= 120; ++i) {
     const Vec3 target{-2.0f + 3.0f * kDt * static_cast<float>(i), 0, kFloorTop - 0.5f};
@@ -335,22 +334,32 @@ TEST_P(PhysicsSupportTest, SleepingBodyFallsWhenItsSupportGoes) {
   EXPECT_NEAR(top.Position().z, kFloorTop - 0.3f, 0.05f) << "left floating";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, PhysicsSupportTest,
-    ::testing::Values(
-        SupportCase{"hidden", [](SceneObject& s, int i) { if (i == 0) s.SetActive(false); }},
-        SupportCase{"moved_by_game_code",
-                    [](SceneObject& s, int i) { if (i == 0) s.SetPosition({6, 0, 2.5f}); }},
-        SupportCase{"collider_off",
-                    [](SceneObject& s, int i) { if (i == 0) s.body->SetColliderEnabled(false); }},
-        SupportCase{"made_kinematic_and_slid_out_slowly",
-                    [](SceneObject& s, int i) {
-                      if (i == 0) s.body->SetKinematic(true);
-                      s.SetPosition(s.Position() + Vec3{0.03f, 0, 0});
-                    }},
-        SupportCase{"pushed_away_fast",
-                    [](SceneObject& s, int i) { if (i == 0) s.body->SetVelocity({12, 0, 0}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsSupportTest,
+                         ::testing::Values(SupportCase{"hidden",
+                                                       [](SceneObject& s, int i) {
+                                                         if (i == 0) s.SetActive(false);
+                                                       }},
+                                           SupportCase{"moved_by_game_code",
+                                                       [](SceneObject& s, int i) {
+                                                         if (i == 0) s.SetPosition({6, 0, 2.5f});
+                                                       }},
+                                           SupportCase{"collider_off",
+                                                       [](SceneObject& s, int i) {
+                                                         if (i == 0)
+                                                           s.body->SetColliderEnabled(false);
+                                                       }},
+                                           SupportCase{
+                                               "made_kinematic_and_slid_out_slowly",
+                                               [](SceneObject& s, int i) {
+                                                 if (i == 0) s.body->SetKinematic(true);
+                                                 s.SetPosition(s.Position() + Vec3{0.03f, 0, 0});
+                                               }},
+                                           SupportCase{"pushed_away_fast",
+                                                       [](SceneObject& s, int i) {
+                                                         if (i == 0)
+                                                           s.body->SetVelocity({12, 0, 0});
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A ball rolled into a resting one: where the struck ball ends up, whether it slept or not.
 float StruckBallEnd(bool asleep) {
@@ -614,54 +623,140 @@ constexpr Vec3 kIn{0, 0, 1};
 INSTANTIATE_TEST_SUITE_P(
     Parts, PhysicsShapeTest,
     ::testing::Values(
-        ShapeCase{"sphere", {.primitive = Primitive::Sphere, .size = {0.6f, 0, 0}}, kOne,
-                  kFromLeft, kRight, 9.4f},
-        ShapeCase{"ellipsoid", {.primitive = Primitive::Sphere, .size = {0.5f, 2.0f, 1.0f}},
-                  kOne, kFromBelow, kUp, 8.0f},
-        ShapeCase{"ellipsoid depth", {.primitive = Primitive::Sphere, .size = {0.5f, 2.0f, 1.0f}},
-                  kOne, kFromFront, kIn, 9.0f},
-        ShapeCase{"box", {.primitive = Primitive::Box, .size = {2.0f, 1.0f, 0.5f}}, kOne,
-                  kFromLeft, kRight, 9.0f},
-        ShapeCase{"box turned", {.primitive = Primitive::Box, .size = {2.0f, 1.0f, 0.5f},
-                                 .rotationDeg = {0, 0, 90}},
-                  kOne, kFromBelow, kUp, 9.0f},
-        ShapeCase{"box turned, stretched", {.primitive = Primitive::Box,
-                                            .size = {1.0f, 0.5f, 0.5f},
-                                            .rotationDeg = {0, 0, 90}},
-                  {1, 3, 1}, kFromBelow, kUp, 8.5f},
-        ShapeCase{"box offset", {.primitive = Primitive::Box, .size = kOne, .offset = {0, 0, 2}},
-                  kOne, kFromFront, kIn, 11.5f},
-        ShapeCase{"cylinder end", {.primitive = Primitive::Cylinder, .size = {0.5f, 2.0f, 0}},
-                  kOne, kFromBelow, kUp, 9.0f},
-        ShapeCase{"cylinder side", {.primitive = Primitive::Cylinder, .size = {0.5f, 2.0f, 0}},
-                  kOne, kFromLeft, kRight, 9.5f},
-        ShapeCase{"cone base", {.primitive = Primitive::Cone, .size = {0.5f, 2.0f, 0}}, kOne,
-                  kFromBelow, kUp, 9.0f},
-        ShapeCase{"cone waist", {.primitive = Primitive::Cone, .size = {0.5f, 2.0f, 0}}, kOne,
-                  kFromLeft, kRight, 9.75f},
-        ShapeCase{"capsule", {.primitive = Primitive::Capsule, .size = {0.5f, 1.0f, 0}}, kOne,
-                  kFromBelow, kUp, 9.0f},
-        ShapeCase{"prism corner", {.primitive = Primitive::Prism, .size = {1.0f, 1.0f, 0},
-                                   .sides = 6},
-                  kOne, {10, 0, 0}, {-1, 0, 0}, 9.0f},
-        ShapeCase{"star tip", {.primitive = Primitive::Star, .size = {1.0f, 0.4f, 0.3f}}, kOne,
-                  {0, 10, 0}, {0, -1, 0}, 9.0f},
-        ShapeCase{"star face", {.primitive = Primitive::Star, .size = {1.0f, 0.4f, 0.3f}}, kOne,
-                  {0, 0.8f, -10}, kIn, 9.85f},
-        ShapeCase{"star notch", {.primitive = Primitive::Star, .size = {1.0f, 0.4f, 0.3f}},
-                  kOne, {0, -0.6f, -10}, kIn, std::nullopt},
-        ShapeCase{"heart side", {.primitive = Primitive::Heart, .size = {2.0f, 0, 0.4f}}, kOne,
-                  {-10, 0.41f, 0}, kRight, 9.0f},
-        ShapeCase{"heart face", {.primitive = Primitive::Heart, .size = {2.0f, 0, 0.4f}}, kOne,
-                  kFromFront, kIn, 9.8f},
-        ShapeCase{"heart notch", {.primitive = Primitive::Heart, .size = {2.0f, 0, 0.4f}},
-                  kOne, {0, 0.8f, -10}, kIn, std::nullopt},
-        ShapeCase{"torus rim", {.primitive = Primitive::Torus, .size = {1.0f, 0.25f, 0}}, kOne,
-                  kFromLeft, kRight, 8.75f},
-        ShapeCase{"torus hole", {.primitive = Primitive::Torus, .size = {1.0f, 0.25f, 0}}, kOne,
-                  kFromBelow, kUp, std::nullopt},
-        ShapeCase{"drawn only", {.primitive = Primitive::Box, .size = kOne, .collides = false},
-                  kOne, {-10, 3, 0}, kRight, std::nullopt}),
+        ShapeCase{"sphere",
+                  {.primitive = Primitive::Sphere, .size = {0.6f, 0, 0}},
+                  kOne,
+                  kFromLeft,
+                  kRight,
+                  9.4f},
+        ShapeCase{"ellipsoid",
+                  {.primitive = Primitive::Sphere, .size = {0.5f, 2.0f, 1.0f}},
+                  kOne,
+                  kFromBelow,
+                  kUp,
+                  8.0f},
+        ShapeCase{"ellipsoid depth",
+                  {.primitive = Primitive::Sphere, .size = {0.5f, 2.0f, 1.0f}},
+                  kOne,
+                  kFromFront,
+                  kIn,
+                  9.0f},
+        ShapeCase{"box",
+                  {.primitive = Primitive::Box, .size = {2.0f, 1.0f, 0.5f}},
+                  kOne,
+                  kFromLeft,
+                  kRight,
+                  9.0f},
+        ShapeCase{
+            "box turned",
+            {.primitive = Primitive::Box, .size = {2.0f, 1.0f, 0.5f}, .rotationDeg = {0, 0, 90}},
+            kOne,
+            kFromBelow,
+            kUp,
+            9.0f},
+        ShapeCase{
+            "box turned, stretched",
+            {.primitive = Primitive::Box, .size = {1.0f, 0.5f, 0.5f}, .rotationDeg = {0, 0, 90}},
+            {1, 3, 1},
+            kFromBelow,
+            kUp,
+            8.5f},
+        ShapeCase{"box offset",
+                  {.primitive = Primitive::Box, .size = kOne, .offset = {0, 0, 2}},
+                  kOne,
+                  kFromFront,
+                  kIn,
+                  11.5f},
+        ShapeCase{"cylinder end",
+                  {.primitive = Primitive::Cylinder, .size = {0.5f, 2.0f, 0}},
+                  kOne,
+                  kFromBelow,
+                  kUp,
+                  9.0f},
+        ShapeCase{"cylinder side",
+                  {.primitive = Primitive::Cylinder, .size = {0.5f, 2.0f, 0}},
+                  kOne,
+                  kFromLeft,
+                  kRight,
+                  9.5f},
+        ShapeCase{"cone base",
+                  {.primitive = Primitive::Cone, .size = {0.5f, 2.0f, 0}},
+                  kOne,
+                  kFromBelow,
+                  kUp,
+                  9.0f},
+        ShapeCase{"cone waist",
+                  {.primitive = Primitive::Cone, .size = {0.5f, 2.0f, 0}},
+                  kOne,
+                  kFromLeft,
+                  kRight,
+                  9.75f},
+        ShapeCase{"capsule",
+                  {.primitive = Primitive::Capsule, .size = {0.5f, 1.0f, 0}},
+                  kOne,
+                  kFromBelow,
+                  kUp,
+                  9.0f},
+        ShapeCase{"prism corner",
+                  {.primitive = Primitive::Prism, .size = {1.0f, 1.0f, 0}, .sides = 6},
+                  kOne,
+                  {10, 0, 0},
+                  {-1, 0, 0},
+                  9.0f},
+        ShapeCase{"star tip",
+                  {.primitive = Primitive::Star, .size = {1.0f, 0.4f, 0.3f}},
+                  kOne,
+                  {0, 10, 0},
+                  {0, -1, 0},
+                  9.0f},
+        ShapeCase{"star face",
+                  {.primitive = Primitive::Star, .size = {1.0f, 0.4f, 0.3f}},
+                  kOne,
+                  {0, 0.8f, -10},
+                  kIn,
+                  9.85f},
+        ShapeCase{"star notch",
+                  {.primitive = Primitive::Star, .size = {1.0f, 0.4f, 0.3f}},
+                  kOne,
+                  {0, -0.6f, -10},
+                  kIn,
+                  std::nullopt},
+        ShapeCase{"heart side",
+                  {.primitive = Primitive::Heart, .size = {2.0f, 0, 0.4f}},
+                  kOne,
+                  {-10, 0.41f, 0},
+                  kRight,
+                  9.0f},
+        ShapeCase{"heart face",
+                  {.primitive = Primitive::Heart, .size = {2.0f, 0, 0.4f}},
+                  kOne,
+                  kFromFront,
+                  kIn,
+                  9.8f},
+        ShapeCase{"heart notch",
+                  {.primitive = Primitive::Heart, .size = {2.0f, 0, 0.4f}},
+                  kOne,
+                  {0, 0.8f, -10},
+                  kIn,
+                  std::nullopt},
+        ShapeCase{"torus rim",
+                  {.primitive = Primitive::Torus, .size = {1.0f, 0.25f, 0}},
+                  kOne,
+                  kFromLeft,
+                  kRight,
+                  8.75f},
+        ShapeCase{"torus hole",
+                  {.primitive = Primitive::Torus, .size = {1.0f, 0.25f, 0}},
+                  kOne,
+                  kFromBelow,
+                  kUp,
+                  std::nullopt},
+        ShapeCase{"drawn only",
+                  {.primitive = Primitive::Box, .size = kOne, .collides = false},
+                  kOne,
+                  {-10, 3, 0},
+                  kRight,
+                  std::nullopt}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
@@ -701,18 +796,20 @@ class PhysicsPileTest : public PhysicsWorldTest {
         One({.primitive = P::Torus, .size = {0.55f, 0.22f, 0}}),
         One({.primitive = P::Sphere, .size = {0.5f, 0.65f, 0.5f}}),
     };
-    ShapeDesc dumbbell = One({.primitive = P::Cylinder, .size = {0.15f, 1.0f, 0},
-                              .rotationDeg = {0, 0, 90}});
+    ShapeDesc dumbbell =
+        One({.primitive = P::Cylinder, .size = {0.15f, 1.0f, 0}, .rotationDeg = {0, 0, 90}});
     for (const float x : {-0.5f, 0.5f})
       dumbbell.parts.push_back(
           {.primitive = P::Sphere, .size = {0.35f, 0, 0}, .offset = {x, 0, 0}});
-    ShapeDesc mushroom = One({.primitive = P::Cylinder, .size = {0.2f, 0.6f, 0},
-                              .offset = {0, -0.2f, 0}});
-    mushroom.parts.push_back({.primitive = P::Sphere, .size = {0.6f, 0.3f, 0.6f},
-                              .offset = {0, 0.25f, 0}});
+    ShapeDesc mushroom =
+        One({.primitive = P::Cylinder, .size = {0.2f, 0.6f, 0}, .offset = {0, -0.2f, 0}});
+    mushroom.parts.push_back(
+        {.primitive = P::Sphere, .size = {0.6f, 0.3f, 0.6f}, .offset = {0, 0.25f, 0}});
     ShapeDesc cherry = Ball(0.5f);
-    cherry.parts.push_back({.primitive = P::Cylinder, .size = {0.05f, 0.6f, 0},
-                            .offset = {0, 0.7f, 0}, .collides = false});
+    cherry.parts.push_back({.primitive = P::Cylinder,
+                            .size = {0.05f, 0.6f, 0},
+                            .offset = {0, 0.7f, 0},
+                            .collides = false});
     c.push_back(dumbbell);
     c.push_back(mushroom);
     c.push_back(cherry);
@@ -763,8 +860,8 @@ TEST_F(PhysicsPileTest, PouredPileSettlesInTheTrayWithinTwoSecondsThenSleeps) {
     EXPECT_LT(p.z, kFloorTop) << "fell through the floor";
     EXPECT_LT(std::abs(p.x), 5.0f) << "left the tray";
     EXPECT_LT(std::abs(p.y), 6.0f) << "left the tray";
-    const bool slow = glm::length(o->body->Velocity()) < 0.5f &&
-                      glm::length(o->body->AngularVelocity()) < 1.0f;
+    const bool slow =
+        glm::length(o->body->Velocity()) < 0.5f && glm::length(o->body->AngularVelocity()) < 1.0f;
     if (!o->body->IsSleeping() && !slow) ++moving;
   }
   EXPECT_EQ(moving, 0);

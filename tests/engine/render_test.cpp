@@ -608,7 +608,8 @@ TEST_P(OffscreenRender, QualityLevelSetsSamplesAndWhichMeshesAreDrawn) {
     }
     FrameDesc f = Frame();
     const int mesh = renderer->UploadMesh(full);
-    f.items.push_back({mesh, ComposeTRS(Middle(f), Quat{1, 0, 0, 0}, Vec3{c.scale}), Color{1}, false});
+    f.items.push_back(
+        {mesh, ComposeTRS(Middle(f), Quat{1, 0, 0, 0}, Vec3{c.scale}), Color{1}, false});
     Draw(f);
     EXPECT_EQ(renderer->LastStats().triangles, int(c.triangles)) << "scale " << c.scale;
     EXPECT_LT(renderer->LastStats().shadowTriangles, int(full.coarse->TriangleCount()) + 1);

@@ -84,7 +84,6 @@ void ExpectConsistent(const eng::SqliteStore& store, int c) {
   }
 }
 
-
 TEST(SqliteStoreKill, FlushedValuesSurviveSigkillAtRandomMoments) {
   const tripile::testing::TempDir dir("tripile-kill");
   const std::string path = dir.File("prefs.sqlite3");

@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 using eng::log::Level;
 using tripile::testing::TempDir;
 
-
 int CountLines(const eng::log::Capture& capture, Level level) {
   int n = 0;
   for (const auto& line : capture.Lines()) n += line.level == level ? 1 : 0;

@@ -14,11 +14,11 @@ TEST(SystemLanguage, ALocaleNameGivesItsLanguage) {
     const char* locale;
     const char* language;
   };
-  for (const Case c : {Case{"pt_BR.UTF-8", "pt"}, Case{"uk_UA", "uk"}, Case{"de-AT", "de"},
-                       Case{"fr", "fr"}, Case{"RU_ru.KOI8-R", "ru"}, Case{"de_DE@euro", "de"},
-                       Case{"ca_ES.UTF-8@valencia", "ca"}, Case{"C", "en"}, Case{"POSIX", "en"},
-                       Case{"C.UTF-8", "en"}, Case{"", ""}, Case{"/usr/lib/locale/x", ""},
-                       Case{"1234", ""}}) {
+  for (const Case c :
+       {Case{"pt_BR.UTF-8", "pt"}, Case{"uk_UA", "uk"}, Case{"de-AT", "de"}, Case{"fr", "fr"},
+        Case{"RU_ru.KOI8-R", "ru"}, Case{"de_DE@euro", "de"}, Case{"ca_ES.UTF-8@valencia", "ca"},
+        Case{"C", "en"}, Case{"POSIX", "en"}, Case{"C.UTF-8", "en"}, Case{"", ""},
+        Case{"/usr/lib/locale/x", ""}, Case{"1234", ""}}) {
     EXPECT_EQ(eng::LanguageOfLocale(c.locale), c.language) << c.locale;
   }
 }

@@ -93,8 +93,10 @@ TEST_F(TweenTest, ASequenceRunsItsStepsInOrderAndJoinsRunTogether) {
   std::vector<std::string> order;
   auto life = std::make_shared<int>(0);
   Sequence s = world.tweens.NewSequence();
-  s.Append(world.tweens.Float(life, [&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.2f))
-      .Join(world.tweens.Float(life, [&] { return b; }, [&](float v) { b = v; }, 1.0f, 0.2f))
+  s.Append(world.tweens.Float(
+               life, [&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.2f))
+      .Join(world.tweens.Float(
+          life, [&] { return b; }, [&](float v) { b = v; }, 1.0f, 0.2f))
       .AppendInterval(0.1f)
       .AppendCallback([&] { order.push_back("callback"); });
   Frames(6);  // 0.1 s: both under way together

@@ -51,23 +51,36 @@ struct LayoutCase {
 TEST(UiLayout, AnchoredRectsInAParent) {
   const Rect parent{Vec2{100, 200}, Vec2{500, 1000}};  // 400 x 800
   const std::vector<LayoutCase> cases = {
-      {"centred fixed size", Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}),
-       {250, 575}, {350, 625}},
+      {"centred fixed size",
+       Make({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}),
+       {250, 575},
+       {350, 625}},
       {"fills the parent", RectTransform::Stretch(), {100, 200}, {500, 1000}},
       {"stretch with inset", RectTransform::Stretch(10), {110, 210}, {490, 990}},
-      {"top-left corner, y down", Make({0, 0}, {0, 0}, {0, 0}, {20, 30}, {100, 50}),
-       {120, 230}, {220, 280}},
-      {"bottom-right corner", Make({1, 1}, {1, 1}, {1, 1}, {-20, -30}, {100, 50}),
-       {380, 920}, {480, 970}},
-      {"stretched across the top", Make({0, 0}, {1, 0}, {.5f, 0}, {0, 40}, {-40, 120}),
-       {120, 240}, {480, 360}},
-      {"pivot at top-right", Make({.5f, .5f}, {.5f, .5f}, {1, 0}, {0, 0}, {100, 50}),
-       {200, 600}, {300, 650}},
-      {"stretch shrunk toward its pivot", Make({0, 0}, {1, 1}, {0, 0}, {0, 0}, {-100, -200}),
-       {100, 200}, {400, 800}},
-      {"anchors spanning the middle half", Make({.25f, .25f}, {.75f, .75f}, {.5f, .5f}, {0, 0},
-                                                {0, 0}),
-       {200, 400}, {400, 800}},
+      {"top-left corner, y down",
+       Make({0, 0}, {0, 0}, {0, 0}, {20, 30}, {100, 50}),
+       {120, 230},
+       {220, 280}},
+      {"bottom-right corner",
+       Make({1, 1}, {1, 1}, {1, 1}, {-20, -30}, {100, 50}),
+       {380, 920},
+       {480, 970}},
+      {"stretched across the top",
+       Make({0, 0}, {1, 0}, {.5f, 0}, {0, 40}, {-40, 120}),
+       {120, 240},
+       {480, 360}},
+      {"pivot at top-right",
+       Make({.5f, .5f}, {.5f, .5f}, {1, 0}, {0, 0}, {100, 50}),
+       {200, 600},
+       {300, 650}},
+      {"stretch shrunk toward its pivot",
+       Make({0, 0}, {1, 1}, {0, 0}, {0, 0}, {-100, -200}),
+       {100, 200},
+       {400, 800}},
+      {"anchors spanning the middle half",
+       Make({.25f, .25f}, {.75f, .75f}, {.5f, .5f}, {0, 0}, {0, 0}),
+       {200, 400},
+       {400, 800}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,7 +358,10 @@ TEST_F(UiHitTest, PressShrinksAndDarkensTheButtonUntilRelease) {
 }
 
 TEST_F(UiHitTest, HandlerMayRemoveItsOwnButton) {
-  a->onClick.push_back([this] { canvas.root()->RemoveChild(*a); a.reset(); });
+  a->onClick.push_back([this] {
+    canvas.root()->RemoveChild(*a);
+    a.reset();
+  });
   Tap(onlyA);
   EXPECT_EQ(clicksA, 1);
   EXPECT_EQ(canvas.root()->children().size(), 1u);
@@ -377,10 +393,19 @@ TEST(UiUtf8, DecodesTextAndReplacesEachBadByte) {
       {"cyrillic", "Привет, мир", U"Привет, мир"},
       {"infinity", "\xE2\x88\x9E", U"\u221E"},
       {"four bytes", "\xF0\x9F\x98\x80!", U"\U0001F600!"},
-      {"stray byte", "a\xFF" "b", {U'a', R, U'b'}},
-      {"lone continuation", "\x80" "a", {R, U'a'}},
+      {"stray byte",
+       "a\xFF"
+       "b",
+       {U'a', R, U'b'}},
+      {"lone continuation",
+       "\x80"
+       "a",
+       {R, U'a'}},
       {"truncated at the end", "ok\xD0", {U'o', U'k', R}},
-      {"broken sequence", "\xE2\x88" "a", {R, R, U'a'}},
+      {"broken sequence",
+       "\xE2\x88"
+       "a",
+       {R, R, U'a'}},
       {"overlong slash", "\xC0\xAF", {R, R}},
       {"surrogate", "\xED\xA0\x80", {R, R, R}},
       {"beyond Unicode", "\xF4\x90\x80\x80", {R, R, R, R}},
@@ -406,8 +431,10 @@ TEST(UiUtf8, EncodesWhatItDecodes) {
 
 TEST(UiUtf8, BackspaceRemovesOneWholeCharacter) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"ab", "a"}, {"aж", "a"}, {"a∞", "a"}, {"a\xF0\x9F\x98\x80", "a"},
-      {"a\x80", "a"}, {"a\x80\x80\x80\x80", "a\x80\x80\x80"}, {"ж\xD0", "ж"}, {"", ""},
+      {"ab", "a"},    {"aж", "a"},
+      {"a∞", "a"},    {"a\xF0\x9F\x98\x80", "a"},
+      {"a\x80", "a"}, {"a\x80\x80\x80\x80", "a\x80\x80\x80"},
+      {"ж\xD0", "ж"}, {"", ""},
   };
   for (const auto& [before, after] : cases) {
     SCOPED_TRACE(before);
@@ -511,8 +538,8 @@ TEST(UiFont, NoTwoGlyphsShareTexels) {
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
       const Box& a = boxes[i];
       const Box& b = boxes[j];
-      overlaps += a.x0 < b.x1 - 0.5f && b.x0 < a.x1 - 0.5f && a.y0 < b.y1 - 0.5f &&
-                  b.y0 < a.y1 - 0.5f;
+      overlaps +=
+          a.x0 < b.x1 - 0.5f && b.x0 < a.x1 - 0.5f && a.y0 < b.y1 - 0.5f && b.y0 < a.y1 - 0.5f;
     }
   EXPECT_EQ(overlaps, 0);
 }
@@ -586,8 +613,8 @@ struct AlignCase {
 TEST(UiText, AlignsTheBlockInTheBox) {
   const Rect box{Vec2{100, 50}, Vec2{1100, 550}};
   const std::vector<AlignCase> cases = {
-      {HAlign::Left, VAlign::Top, 100, 50},        {HAlign::Center, VAlign::Middle, 600, 300},
-      {HAlign::Right, VAlign::Bottom, 1100, 550},  {HAlign::Center, VAlign::Top, 600, 50},
+      {HAlign::Left, VAlign::Top, 100, 50},       {HAlign::Center, VAlign::Middle, 600, 300},
+      {HAlign::Right, VAlign::Bottom, 1100, 550}, {HAlign::Center, VAlign::Top, 600, 50},
       {HAlign::Right, VAlign::Middle, 1100, 300},
   };
   for (const AlignCase& c : cases) {
@@ -612,7 +639,10 @@ TEST(UiText, AlignsTheBlockInTheBox) {
 }
 
 TEST(UiText, InvalidBytesShowAsReplacementGlyphs) {
-  const TextLayout layout = LayoutText(Font::Shared(), "a\xFF" "b", {}, Rect{});
+  const TextLayout layout = LayoutText(Font::Shared(),
+                                       "a\xFF"
+                                       "b",
+                                       {}, Rect{});
   ASSERT_EQ(layout.glyphs.size(), 3u);
   EXPECT_EQ(layout.glyphs[1].glyph->codepoint, kReplacementChar);
 }
@@ -907,7 +937,6 @@ TEST_F(UiBuild, FindsWidgetsByNameAndType) {
   EXPECT_EQ(canvas.Find<Button>("Title"), nullptr);
   EXPECT_EQ(canvas.FindByName("Nothing"), nullptr);
 }
-
 
 // ---- Controls on screen -----------------------------------------------------------------
 

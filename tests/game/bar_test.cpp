@@ -134,13 +134,11 @@ TEST_P(BarPlacement, KeepsEachTypeTogetherBehindItsLastObject) {
       }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, BarPlacement,
-                         ::testing::Values(PlacementCase{"ABA", "AAB"},
-                                           PlacementCase{"AABCA", "AAABC"},
-                                           PlacementCase{"ABCD", "ABCD"},
-                                           PlacementCase{"ABCB", "ABBC"},
-                                           PlacementCase{"ABCBA", "AABBC"},
-                                           PlacementCase{"ABCDC", "ABCCD"}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, BarPlacement,
+    ::testing::Values(PlacementCase{"ABA", "AAB"}, PlacementCase{"AABCA", "AAABC"},
+                      PlacementCase{"ABCD", "ABCD"}, PlacementCase{"ABCB", "ABBC"},
+                      PlacementCase{"ABCBA", "AABBC"}, PlacementCase{"ABCDC", "ABCCD"}));
 
 TEST_F(Bar, TapsOfABAThroughThePointerGiveAAB) {
   f.Settle();

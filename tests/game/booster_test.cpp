@@ -29,12 +29,16 @@ namespace tripile::testing {
 namespace {
 
 BoosterManager& Boosters(GameFixture& f) { return *f.session().Scene().Get<BoosterManager>(); }
-Booster& Button(GameFixture& f, int i) { return *Boosters(f).boosters[static_cast<std::size_t>(i)]; }
-int Stock(GameFixture& f, int i) { return keys::Get(f.store(), keys::kBoosterStock[static_cast<std::size_t>(i)]); }
+Booster& Button(GameFixture& f, int i) {
+  return *Boosters(f).boosters[static_cast<std::size_t>(i)];
+}
+int Stock(GameFixture& f, int i) {
+  return keys::Get(f.store(), keys::kBoosterStock[static_cast<std::size_t>(i)]);
+}
 
 int Count(const Objects& v, const std::string& type) {
-  return static_cast<int>(
-      std::count_if(v.begin(), v.end(), [&](const SelectableObject* o) { return o->objectType == type; }));
+  return static_cast<int>(std::count_if(
+      v.begin(), v.end(), [&](const SelectableObject* o) { return o->objectType == type; }));
 }
 
 // Takes objects off the field (hidden, as if they had never been placed) until `type` has
@@ -452,8 +456,8 @@ TEST(BoosterIntroductions, ComeOnlyInOrderAndOnlyOnTheirLevels) {
     int helper;
     int shown;
   };
-  const Case cases[] = {{1, 0, 0}, {4, 0, -1}, {9, 0, -1}, {14, 0, -1}, {1, 1, -1}, {4, 1, 1},
-                        {9, 2, 2}, {14, 3, 3}, {15, 3, -1}, {14, 4, -1}};
+  const Case cases[] = {{1, 0, 0}, {4, 0, -1}, {9, 0, -1}, {14, 0, -1}, {1, 1, -1},
+                        {4, 1, 1}, {9, 2, 2},  {14, 3, 3}, {15, 3, -1}, {14, 4, -1}};
   GameFixture f({.level = 2, .introductionsDone = false});
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.helper));

@@ -168,9 +168,8 @@ TEST(Boxes, ABoxOutsideTheWindowScrollsTheRowUntilItStandsAtTheEdge) {
     contents.insert(contents.end(), other.list.begin(), other.list.end());
     // The contents have landed and sleep; the scroll carries them as they lie.
     auto allAsleep = [&] {
-      return std::all_of(contents.begin(), contents.end(), [](auto* o) {
-        return o->body->IsSleeping() && !o->body->IsKinematic();
-      });
+      return std::all_of(contents.begin(), contents.end(),
+                         [](auto* o) { return o->body->IsSleeping() && !o->body->IsKinematic(); });
     };
     std::vector<eng::Vec3> inBox;
     for (SelectableObject* o : contents) inBox.push_back(o->gameObject()->LocalPosition());
@@ -209,12 +208,10 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
   };
   // The row of three has a box at the centre and its neighbours a whole spacing out; the others
   // stand half a spacing off the centre, odd ones with their spare place on the left.
-  const std::vector<Case> cases{{3, false, 2.0f * kSpacing, kSpacing},
-                                {6, false, 1.5f * kSpacing, 2.5f * kSpacing},
-                                {7, true, 1.5f * kSpacing, 3.5f * kSpacing},
-                                {8, true, 1.5f * kSpacing, 3.5f * kSpacing},
-                                {9, true, 1.5f * kSpacing, 4.5f * kSpacing},
-                                {12, true, 1.5f * kSpacing, 5.5f * kSpacing}};
+  const std::vector<Case> cases{
+      {3, false, 2.0f * kSpacing, kSpacing},       {6, false, 1.5f * kSpacing, 2.5f * kSpacing},
+      {7, true, 1.5f * kSpacing, 3.5f * kSpacing}, {8, true, 1.5f * kSpacing, 3.5f * kSpacing},
+      {9, true, 1.5f * kSpacing, 4.5f * kSpacing}, {12, true, 1.5f * kSpacing, 5.5f * kSpacing}};
   for (const Case& c : cases) {
     for (const float direction : {1.0f, -1.0f}) {
       SCOPED_TRACE(fmt::format("{} boxes, moved {}", c.boxes, direction));
@@ -239,11 +236,12 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
       ASSERT_EQ(xs.size(), placed.size());
       for (std::size_t i = 0; i < xs.size(); ++i) {
         const float moved = placed[i] + direction * along;
-        const float expected = !c.wraps                   ? moved
+        const float expected = !c.wraps                  ? moved
                                : direction > 0 && i == 0 ? placed.front() + along - kSpacing
                                : direction < 0 && i + 1 == xs.size()
                                    ? placed.back() - along + kSpacing
-                                   : direction > 0 ? placed[i - 1] + along : placed[i + 1] - along;
+                               : direction > 0 ? placed[i - 1] + along
+                                               : placed[i + 1] - along;
         EXPECT_NEAR(xs[i], expected, 1e-3f) << "box " << i;
       }
       const float endX = end->gameObject()->Position().x;
@@ -296,8 +294,8 @@ TEST(BoxRowFit, EveryRowShowsWholeBoxesOnlyOnEveryPhoneScreen) {
         for (const float x : xs) {
           const bool inside = std::abs(x) + halfBox <= seen;
           const bool beyond = std::abs(x) - halfBox >= seen;
-          EXPECT_TRUE(inside || beyond) << "a box is cut at x = " << x << " (screen edge " << seen
-                                        << ")";
+          EXPECT_TRUE(inside || beyond)
+              << "a box is cut at x = " << x << " (screen edge " << seen << ")";
           if (inside) shown.push_back(x);
         }
         ASSERT_EQ(static_cast<int>(shown.size()), window);

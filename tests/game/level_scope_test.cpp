@@ -255,7 +255,7 @@ TEST(SharedState, ANewSessionStartsFromAFreshRunsState) {
   EXPECT_EQ(BottomCells::currentCoroutine, 0);
   EXPECT_EQ(AdsManager::timer, 180.0f);
   EXPECT_FALSE(AdsManager::rewShowed);
-  EXPECT_EQ(UIManager::moneyAmount, 0);  // the new store's "Money"
+  EXPECT_EQ(UIManager::moneyAmount, 0);   // the new store's "Money"
   EXPECT_TRUE(Settings::isMusicEnabled);  // the new store's switches, applied at start
   // The restart flag was cleared before the first level of the new session was reported.
   EXPECT_EQ(next.Events(S::Params).front(), "Level_Started");

@@ -471,17 +471,13 @@ struct FormatCase {
 
 TEST(TimerDisplayFormat, ShowsMinutesAndSecondsOrHoursOfTheDay) {
   const FormatCase cases[] = {
-      {0.0f, false, "00:00"},
-      {59.4f, false, "00:59"},
+      {0.0f, false, "00:00"},       {59.4f, false, "00:59"},
       {299.9996f, false, "05:00"},  // rounded to the millisecond, as a time span is built
-      {299.99f, false, "04:59"},
-      {600.0f, false, "10:00"},
-      {3700.0f, false, "01:40"},     // the short form has no hours
-      {3700.0f, true, "01:01:40"},
-      {90000.0f, true, "01:00:00"},  // 25 hours: hours of the day
-      {86399.0f, true, "23:59:59"},
-      {-5.0f, true, "00:00:00"},
-      {1.0e30f, false, "00:00"},     // kept in range, not overflowed
+      {299.99f, false, "04:59"},    {600.0f, false, "10:00"},
+      {3700.0f, false, "01:40"},                                   // the short form has no hours
+      {3700.0f, true, "01:01:40"},  {90000.0f, true, "01:00:00"},  // 25 hours: hours of the day
+      {86399.0f, true, "23:59:59"}, {-5.0f, true, "00:00:00"},
+      {1.0e30f, false, "00:00"},  // kept in range, not overflowed
   };
   for (const FormatCase& c : cases) {
     SCOPED_TRACE(c.seconds);

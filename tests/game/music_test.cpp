@@ -22,10 +22,10 @@ TEST(Score, PitchesAreNamedWithMiddleCAsC4) {
     const char* text;
     std::optional<int> midi;
   };
-  for (const Case c : {Case{"C4", 60}, Case{"A4", 69}, Case{"Bb4", 70}, Case{"F#5", 78},
-                       Case{"C0", 12}, Case{"G9", 127}, Case{"Cb4", 59}, Case{"B#4", 72},
-                       Case{"H4", {}}, Case{"C", {}}, Case{"C10", {}}, Case{"c4", {}},
-                       Case{"", {}}, Case{"C#", {}}, Case{"Ebb4", {}}}) {
+  for (const Case c :
+       {Case{"C4", 60}, Case{"A4", 69}, Case{"Bb4", 70}, Case{"F#5", 78}, Case{"C0", 12},
+        Case{"G9", 127}, Case{"Cb4", 59}, Case{"B#4", 72}, Case{"H4", {}}, Case{"C", {}},
+        Case{"C10", {}}, Case{"c4", {}}, Case{"", {}}, Case{"C#", {}}, Case{"Ebb4", {}}}) {
     EXPECT_EQ(ParsePitch(c.text), c.midi) << c.text;
   }
 }
@@ -36,11 +36,11 @@ TEST(Score, ChordSymbolsGiveTheirRootBassAndIntervals) {
     int root, bass;
     std::vector<int> intervals;
   };
-  for (const Case& c : {Case{"C", 0, 0, {0, 4, 7}}, Case{"Am", 9, 9, {0, 3, 7}},
-                        Case{"G7", 7, 7, {0, 4, 7, 10}}, Case{"Bbmaj7", 10, 10, {0, 4, 7, 11}},
-                        Case{"Dm7", 2, 2, {0, 3, 7, 10}}, Case{"Csus4", 0, 0, {0, 5, 7}},
-                        Case{"G/B", 7, 11, {0, 4, 7}}, Case{"Em/G", 4, 7, {0, 3, 7}},
-                        Case{"F#dim", 6, 6, {0, 3, 6}}}) {
+  for (const Case& c :
+       {Case{"C", 0, 0, {0, 4, 7}}, Case{"Am", 9, 9, {0, 3, 7}}, Case{"G7", 7, 7, {0, 4, 7, 10}},
+        Case{"Bbmaj7", 10, 10, {0, 4, 7, 11}}, Case{"Dm7", 2, 2, {0, 3, 7, 10}},
+        Case{"Csus4", 0, 0, {0, 5, 7}}, Case{"G/B", 7, 11, {0, 4, 7}},
+        Case{"Em/G", 4, 7, {0, 3, 7}}, Case{"F#dim", 6, 6, {0, 3, 6}}}) {
     const auto chord = ParseChord(c.symbol);
     ASSERT_TRUE(chord) << c.symbol;
     EXPECT_EQ(chord->root, c.root) << c.symbol;

@@ -157,8 +157,8 @@ TEST(ScreenPictures, LoadingScreenShowsTheLogoAndTheBar) {
     SCOPED_TRACE(shape.suffix);
     Painter painter = MakePainter(shape.width, shape.height);
     if (!painter.renderer) GTEST_SKIP() << "no offscreen GL context on this machine";
-    GameFixture f({.screen = {float(shape.width), float(shape.height)},
-                   .renderer = painter.renderer.get()});
+    GameFixture f(
+        {.screen = {float(shape.width), float(shape.height)}, .renderer = painter.renderer.get()});
     LoadingScreen loading;
     loading.Build(*f.session().Canvas().root());
     loading.Show();

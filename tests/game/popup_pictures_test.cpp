@@ -62,7 +62,8 @@ std::vector<PopupCase> Cases() {
          card = p->card;
          return std::shared_ptr<void>(p);
        },
-       {255, 198, 46}, 3.0f},
+       {255, 198, 46},
+       3.0f},
       {"victory-first",
        [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {
          f.timer().StopTimer();
@@ -75,7 +76,8 @@ std::vector<PopupCase> Cases() {
          card = p->card;
          return std::shared_ptr<void>(p);
        },
-       {255, 198, 46}, 3.0f},
+       {255, 198, 46},
+       3.0f},
       {"lose",
        [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {
          auto p = Built<VictoryPopup>(f, &f.timer(), &f.spawner(), false);
@@ -84,7 +86,8 @@ std::vector<PopupCase> Cases() {
          card = p->card;
          return std::shared_ptr<void>(p);
        },
-       {255, 82, 118}, 1.0f},
+       {255, 82, 118},
+       1.0f},
       {"lose-infinite",
        [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {
          auto p = Built<VictoryPopup>(f, &f.timer(), &f.spawner(), false);
@@ -93,7 +96,8 @@ std::vector<PopupCase> Cases() {
          card = p->card;
          return std::shared_ptr<void>(p);
        },
-       {255, 82, 118}, 1.0f},
+       {255, 82, 118},
+       1.0f},
       {"rescue-bar",
        [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {
          auto p = Built<RescueOffer>(f);
@@ -170,7 +174,9 @@ std::vector<PopupCase> Cases() {
          card = p->card;
          return std::shared_ptr<void>(p);
        },
-       {255, 82, 118}, 0.6f, content::kRussian},
+       {255, 82, 118},
+       0.6f,
+       content::kRussian},
   };
 }
 

@@ -252,12 +252,12 @@ TEST(PopupIdsTest, EveryControlOfEveryPopupHasItsOwnId) {
   const std::set<std::string> unique(names.begin(), names.end());
   EXPECT_EQ(unique.size(), names.size());
   const std::set<std::string> expected{
-      "VictoryNext",       "VictoryContinue",   "VictoryMenu",        "VictoryDouble",
-      "VictoryNoThanks",   "LoseRetry",         "LoseHome",           "RescuePay",
-      "RescueGiveUp",      "PauseResume",       "PauseRestart",       "PauseHome",
-      "LifeWarningRestart", "LifeWarningHome",  "LifeWarningCancel",  "NoLivesBuyOne",
-      "NoLivesRefill",     "NoLivesClose",      "AddLivesBuyOne",     "AddLivesRefill",
-      "AddLivesClose",     "ShopClose",         "SpecialOfferGet",    "SpecialOfferClose"};
+      "VictoryNext",        "VictoryContinue", "VictoryMenu",       "VictoryDouble",
+      "VictoryNoThanks",    "LoseRetry",       "LoseHome",          "RescuePay",
+      "RescueGiveUp",       "PauseResume",     "PauseRestart",      "PauseHome",
+      "LifeWarningRestart", "LifeWarningHome", "LifeWarningCancel", "NoLivesBuyOne",
+      "NoLivesRefill",      "NoLivesClose",    "AddLivesBuyOne",    "AddLivesRefill",
+      "AddLivesClose",      "ShopClose",       "SpecialOfferGet",   "SpecialOfferClose"};
   EXPECT_EQ(unique, expected);
   // Built hidden: nothing of them is on screen yet.
   for (const std::string& id : expected) EXPECT_FALSE(f.Visible(id)) << id;

@@ -39,7 +39,9 @@ void SettleFade(GameFixture& f) {
 }
 
 GameOptionsForTest OnMenu(int level, int lives = 5, int coins = 0) {
-  return {.level = level, .coins = coins, .stayOnMenu = true,
+  return {.level = level,
+          .coins = coins,
+          .stayOnMenu = true,
           .prepare = [lives](eng::KeyValueStore& s) { keys::Set(s, keys::kLives, lives); }};
 }
 
@@ -131,9 +133,8 @@ TEST(ScreenFlow, LeavingALevelCostsALifeOnlyWhenItWasNotWon) {
 
 TEST(ScreenFlow, AReplayWithTheLastLifeAsksForLivesFirst) {
   // The lose popup's retry with one life left.
-  GameFixture f({.level = 5, .prepare = [](eng::KeyValueStore& s) {
-                   keys::Set(s, keys::kLives, 1);
-                 }});
+  GameFixture f(
+      {.level = 5, .prepare = [](eng::KeyValueStore& s) { keys::Set(s, keys::kLives, 1); }});
   f.Settle();
   f.game().FailLevel(1);
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("RescueGiveUp"); }, 2.0f));
@@ -142,9 +143,8 @@ TEST(ScreenFlow, AReplayWithTheLastLifeAsksForLivesFirst) {
   EXPECT_EQ(Lives(f), 1);
 
   // From the pause screen's warning: restart asks for lives, home goes and leaves none.
-  GameFixture p({.level = 5, .prepare = [](eng::KeyValueStore& s) {
-                   keys::Set(s, keys::kLives, 1);
-                 }});
+  GameFixture p(
+      {.level = 5, .prepare = [](eng::KeyValueStore& s) { keys::Set(s, keys::kLives, 1); }});
   p.Settle();
   ASSERT_TRUE(p.PressControl("PauseButton"));
   ASSERT_TRUE(p.PressControl("PauseRestart"));

@@ -85,7 +85,7 @@ class ScreenTest : public ::testing::Test {
   eng::NullRenderer renderer;
   eng::DeviceClock deviceClock;
   eng::MemoryAdService ads;
-  Services services{world, store,  json,     params,      random, canvas,
+  Services services{world, store, json,     params,      random, canvas,
                     http,  audio, renderer, deviceClock, ads};
 };
 
@@ -115,9 +115,10 @@ TEST_F(MenuTest, RingTargetRunsThroughTenLevelsAndStartsOver) {
     int n;
     float fill;
   };
-  const Case cases[] = {{0, 0.09f},  {1, 0.172f},  {9, 0.828f}, {10, 0.09f},
+  const Case cases[] = {{0, 0.09f},   {1, 0.172f}, {9, 0.828f},  {10, 0.09f},
                         {14, 0.418f}, {15, 0.5f},  {29, 0.828f}, {-3, 0.09f}};
-  for (const Case& c : cases) EXPECT_NEAR(MenuScreen::ProgressRingTarget(c.n), c.fill, 1e-5f) << c.n;
+  for (const Case& c : cases)
+    EXPECT_NEAR(MenuScreen::ProgressRingTarget(c.n), c.fill, 1e-5f) << c.n;
 }
 
 TEST_F(MenuTest, RingFillsOverOneSecondAndALaterCallTakesOver) {
@@ -151,9 +152,8 @@ TEST_F(MenuTest, OffersHideOnlyWhenTheirKeyIsOne) {
     bool noAdsShown;
     bool starterShown;
   };
-  const Case cases[] = {
-      {-1, -1, true, true}, {0, 0, true, true}, {1, 0, false, true}, {0, 1, true, false},
-      {1, 1, false, false}, {2, 7, true, true}};
+  const Case cases[] = {{-1, -1, true, true}, {0, 0, true, true},   {1, 0, false, true},
+                        {0, 1, true, false},  {1, 1, false, false}, {2, 7, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "NoAds " << c.noAds << ", StarterPack " << c.starter);
     keys::Delete(store, keys::kNoAds);
@@ -183,9 +183,10 @@ TEST_F(MenuTest, OffersHideOnlyWhenTheirKeyIsOne) {
 
 TEST_F(MenuTest, EachButtonCallsItsHandlerOnce) {
   menu.Show();
-  const std::pair<const char*, const char*> buttons[] = {
-      {"PlayButton", "play"}, {"MenuShop", "shop"}, {"MenuNoAds", "noAds"},
-      {"MenuStarterPack", "starter"}};
+  const std::pair<const char*, const char*> buttons[] = {{"PlayButton", "play"},
+                                                         {"MenuShop", "shop"},
+                                                         {"MenuNoAds", "noAds"},
+                                                         {"MenuStarterPack", "starter"}};
   for (const auto& [id, handler] : buttons) {
     pressed.clear();
     Press(id);
@@ -413,8 +414,7 @@ TEST_F(SettingsPanelTest, FitsEveryScreenShapeInEveryLanguage) {
       EXPECT_EQ(on("SettingsPanel").min, eng::Vec2{0.0f}) << "the dimmer covers the screen";
       EXPECT_EQ(on("SettingsPanel").max, screen);
       EXPECT_TRUE(Inside(on("SettingsPanelCard"), screen));
-      const eng::Rect title =
-          InkOnScreen(canvas, *canvas.Find<eng::Text>("SettingsPanelTitle"));
+      const eng::Rect title = InkOnScreen(canvas, *canvas.Find<eng::Text>("SettingsPanelTitle"));
       EXPECT_FALSE(Overlap(title, on("SettingsClose")));
       EXPECT_FALSE(Overlap(on("SettingsMusicRow"), on("SettingsSoundsRow")));
       EXPECT_FALSE(Overlap(InkOnScreen(canvas, *canvas.Find<eng::Text>("SettingsMusicLabel")),
@@ -562,7 +562,10 @@ TEST_F(ScreenTest, LoadingBarShowsTheShareDoneClampedToTheBar) {
     float asked;
     float shown;
   };
-  const Case cases[] = {{0.3f, 0.3f}, {-0.5f, 0.0f}, {1.7f, 1.0f}, {0.75f, 0.75f},
+  const Case cases[] = {{0.3f, 0.3f},
+                        {-0.5f, 0.0f},
+                        {1.7f, 1.0f},
+                        {0.75f, 0.75f},
                         {std::numeric_limits<float>::infinity(), 1.0f}};
   for (const Case& c : cases) {
     loading.SetProgress(c.asked);

@@ -94,8 +94,11 @@ TEST(SheetProcessor, TextsOfFewerThanThreeLinesAreNoSheet) {
 TEST(SheetProcessor, CellsAreTrimmedOfUnicodeSpace) {
   const SheetProcessor processor;
   // No-break spaces around a type and an amount, an ideographic space, a byte-order mark.
-  const std::string csv = kHead + "\xC2\xA0" "Apple\xC2\xA0,\xC2\xA0" "3\xE2\x80\xAF\n"
-                                  "\xE3\x80\x80Pear,6\n";
+  const std::string csv = kHead +
+                          "\xC2\xA0"
+                          "Apple\xC2\xA0,\xC2\xA0"
+                          "3\xE2\x80\xAF\n"
+                          "\xE3\x80\x80Pear,6\n";
   EXPECT_EQ(processor.ParseLevels(csv), (std::vector<Level>{L({{"Apple", 3}, {"Pear", 6}})}));
   EXPECT_EQ(processor.ParseLevels("\xEF\xBB\xBFh\nh\nApple,3"),
             (std::vector<Level>{L({{"Apple", 3}})}));

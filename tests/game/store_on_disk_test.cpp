@@ -34,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // One run of the app on a data folder: its own SQLite store and analytics file.
 class RunOnDisk {
  public:
@@ -131,7 +130,8 @@ void PlayFirstLevel(GameSession& s) {
   for (int guard = 0; guard < 600 && !game.allObjects.empty(); ++guard) {
     SelectableObject* due = nullptr;
     for (SelectableObject* o : game.allObjects)
-      if (o->itemCounter == s.Scene().Get<InputManager>()->counter && !o->isInCell && o->currentCell < 0)
+      if (o->itemCounter == s.Scene().Get<InputManager>()->counter && !o->isInCell &&
+          o->currentCell < 0)
         due = o;
     const auto at = due && !game.gameStopped ? TapPointOf(s, *due) : std::nullopt;
     if (at)

@@ -76,36 +76,42 @@ class TransitionRun {
         // A press anywhere over the tray: often a near miss on the floor.
         {"tap anywhere", 8, [](TransitionRun& r) { return r.TapAnywhere(); }},
         {"resume", 10, [](TransitionRun& r) { return r.f_.PressControl("PauseResume"); }},
-        {"retry from the pause", 3,
-         [](TransitionRun& r) { return r.f_.RetryFromPause(); }},
+        {"retry from the pause", 3, [](TransitionRun& r) { return r.f_.RetryFromPause(); }},
         {"rescue", 10, [](TransitionRun& r) { return r.f_.PressControl("RescuePay"); }},
-        {"retry after a loss", 3,
-         [](TransitionRun& r) { return r.f_.RetryAfterLoss(); }},
-        {"next level", 6, [](TransitionRun& r) {
+        {"retry after a loss", 3, [](TransitionRun& r) { return r.f_.RetryAfterLoss(); }},
+        {"next level", 6,
+         [](TransitionRun& r) {
            return r.f_.PressControl("VictoryNoThanks") || r.f_.PressControl("VictoryNext");
          }},
-        {"home from the pause", 2, [](TransitionRun& r) {
+        {"home from the pause", 2,
+         [](TransitionRun& r) {
            return r.f_.PressControl("PauseButton") && r.f_.PressControl("PauseHome") &&
                   (r.f_.PressControl("LifeWarningHome") || true);
          }},
-        {"home after a win or a loss", 2, [](TransitionRun& r) {
+        {"home after a win or a loss", 2,
+         [](TransitionRun& r) {
            return r.f_.PressControl("VictoryMenu") || r.f_.PressControl("LoseHome");
          }},
-        {"give up the rescue", 3, [](TransitionRun& r) { return r.f_.PressControl("RescueGiveUp"); }},
+        {"give up the rescue", 3,
+         [](TransitionRun& r) { return r.f_.PressControl("RescueGiveUp"); }},
         {"play from the menu", 8, [](TransitionRun& r) { return r.f_.PressControl("PlayButton"); }},
-        {"double the coins", 3, [](TransitionRun& r) { return r.f_.PressControl("VictoryDouble"); }},
+        {"double the coins", 3,
+         [](TransitionRun& r) { return r.f_.PressControl("VictoryDouble"); }},
         {"close an ad", 6, [](TransitionRun& r) { return r.f_.PressControl("AdClose"); }},
-        {"close a popup", 6, [](TransitionRun& r) {
+        {"close a popup", 6,
+         [](TransitionRun& r) {
            for (const char* id : {"SpecialOfferClose", "ShopClose", "NoLivesClose", "AddLivesClose",
                                   "LifeWarningCancel", "SettingsClose"})
              if (r.f_.PressControl(id)) return true;
            return false;
          }},
-        {"buy a life", 2, [](TransitionRun& r) {
+        {"buy a life", 2,
+         [](TransitionRun& r) {
            return r.f_.PressControl("NoLivesBuyOne") || r.f_.PressControl("AddLivesBuyOne");
          }},
         // The app goes to the background for a while and comes back.
-        {"background", 2, [](TransitionRun& r) {
+        {"background", 2,
+         [](TransitionRun& r) {
            r.f_.session().OnPause();
            r.f_.session().DeviceClock().Advance(static_cast<double>(r.Roll(1200)));
            r.f_.session().OnResume();

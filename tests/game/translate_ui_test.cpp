@@ -12,11 +12,11 @@ TEST(TranslateUI, EachLanguageFindsItsGroupAndEveryOtherReadsEnglish) {
     const char* language;
     int index;
   };
-  for (const Case c : {Case{"en", 0}, Case{"fr", 1}, Case{"it", 2}, Case{"de", 3}, Case{"es", 4},
-                       Case{"pt", 5}, Case{"ru", 6}, Case{"uk", 6}, Case{"pt_BR.UTF-8", 5},
-                       Case{"fr-CA", 1}, Case{"de_AT@euro", 3}, Case{"UK_ua", 6},
-                       Case{"nl", 0}, Case{"be", 0}, Case{"ja", 0}, Case{"C", 0},
-                       Case{"", 0}, Case{"esperanto", 0}}) {
+  for (const Case c :
+       {Case{"en", 0}, Case{"fr", 1}, Case{"it", 2}, Case{"de", 3}, Case{"es", 4}, Case{"pt", 5},
+        Case{"ru", 6}, Case{"uk", 6}, Case{"pt_BR.UTF-8", 5}, Case{"fr-CA", 1},
+        Case{"de_AT@euro", 3}, Case{"UK_ua", 6}, Case{"nl", 0}, Case{"be", 0}, Case{"ja", 0},
+        Case{"C", 0}, Case{"", 0}, Case{"esperanto", 0}}) {
     EXPECT_EQ(LanguageIndex(c.language), c.index) << c.language;
   }
 }
@@ -26,9 +26,8 @@ TEST(TranslateUI, TheLangOptionTakesTheEightCodesAndExplainsAnythingElse) {
     const char* value;
     int index;
   };
-  for (const Case c : {Case{"en", 0}, Case{"fr", 1}, Case{"it", 2}, Case{"de", 3},
-                       Case{"es", 4}, Case{"pt", 5}, Case{"ru", 6}, Case{"uk", 6},
-                       Case{"DE", 3}}) {
+  for (const Case c : {Case{"en", 0}, Case{"fr", 1}, Case{"it", 2}, Case{"de", 3}, Case{"es", 4},
+                       Case{"pt", 5}, Case{"ru", 6}, Case{"uk", 6}, Case{"DE", 3}}) {
     std::string error;
     EXPECT_EQ(ParseLanguageOption(c.value, error), c.index) << c.value;
     EXPECT_TRUE(error.empty());

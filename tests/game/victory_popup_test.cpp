@@ -71,9 +71,9 @@ TEST_F(VictoryPopupTest, GradesByTheShareOfTimeLeft) {
       {50, 100, 10, 2},  // exactly a half: not above it
       {51, 100, 15, 3},  // one second more
       {25, 100, 5, 1},   // exactly a quarter
-      {26, 100, 10, 2},  {0, 100, 5, 1},    {100, 100, 15, 3}, {60, 120, 10, 2},
-      {61, 120, 15, 3},  {30, 120, 5, 1},   {31, 120, 10, 2},
-      {75, 60, 15, 3},  // a rescue's 60 seconds can leave more than the level's own time
+      {26, 100, 10, 2}, {0, 100, 5, 1},   {100, 100, 15, 3}, {60, 120, 10, 2}, {61, 120, 15, 3},
+      {30, 120, 5, 1},  {31, 120, 10, 2}, {75, 60, 15, 3},  // a rescue's 60 seconds can leave more
+                                                            // than the level's own time
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.secondsLeft) + " of " + std::to_string(c.levelTime));

@@ -30,16 +30,16 @@ std::string BarViolation(GameFixture& f, const Objects& level) {
   Objects inBar;
   for (int i = 0; i < BottomCells::kCellCount; ++i) {
     const ObjectCell& c = bar.cells[static_cast<std::size_t>(i)];
-    if (c.IsEmpty() != (c.currentObject == nullptr)) return "cell " + std::to_string(i) +
-                                                              ": type and object disagree";
+    if (c.IsEmpty() != (c.currentObject == nullptr))
+      return "cell " + std::to_string(i) + ": type and object disagree";
     if ((i <= bar.lastIndex) == c.IsEmpty()) {
       why << "cell " << i << " is " << (c.IsEmpty() ? "empty" : "taken") << " with lastIndex "
           << bar.lastIndex;
       return why.str();
     }
     if (!c.currentObject) continue;
-    if (c.currentObject->objectType != c.CellType) return "cell " + std::to_string(i) +
-                                                          " holds another type than it says";
+    if (c.currentObject->objectType != c.CellType)
+      return "cell " + std::to_string(i) + " holds another type than it says";
     if (c.currentObject->currentCell != i) {
       why << "the object in cell " << i << " says cell " << c.currentObject->currentCell;
       return why.str();
@@ -100,8 +100,8 @@ std::string BarViolation(GameFixture& f, const Objects& level) {
       if (CountOf(*list, o) > 1) return "an object is twice in one list";
     }
   for (const SelectableObject* o : level) {
-    const int places = CountOf(gm.allObjects, o) + CountOf(gm.moveHistory, o) +
-                       CountOf(gm.matchedObjects, o);
+    const int places =
+        CountOf(gm.allObjects, o) + CountOf(gm.moveHistory, o) + CountOf(gm.matchedObjects, o);
     if (places != 1) {
       why << "an object of " << o->objectType << " is in " << places << " of the three lists";
       return why.str();
@@ -125,8 +125,7 @@ std::string BarViolation(GameFixture& f, const Objects& level) {
 
   // The clear-bar offer stands only over a full bar.
   if (f.ui().RescueShown() && f.ui().RescueOffer() == 1 && bar.lastIndex != 6)
-    return "the clear-bar offer is open over a bar with lastIndex " +
-           std::to_string(bar.lastIndex);
+    return "the clear-bar offer is open over a bar with lastIndex " + std::to_string(bar.lastIndex);
   return "";
 }
 

@@ -108,7 +108,7 @@ void GameFixture::Settle(float seconds) { Seconds(seconds); }
 
 eng::Vec2 GameFixture::ScreenPointOf(const SelectableObject& o) const {
   return session_->Scene().camera.WorldToScreen(o.gameObject()->Position(),
-                                               session_->World().input.ScreenSize());
+                                                session_->World().input.ScreenSize());
 }
 
 void GameFixture::Press(eng::Vec2 p) {

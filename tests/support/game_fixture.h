@@ -36,8 +36,8 @@ class LevelScope;
 namespace tripile::testing {
 
 struct GameOptionsForTest {
-  int level = 3;            // stored "CurrentLevel" before start-up
-  bool tutorialDone = true; // "Tuta" = 1 and "FirstGame" = 1 before start-up
+  int level = 3;             // stored "CurrentLevel" before start-up
+  bool tutorialDone = true;  // "Tuta" = 1 and "FirstGame" = 1 before start-up
   // With the tutorial done: "Helper" = 4, so no booster introduction holds the field. Booster
   // tests set false (or "Helper" themselves) to meet them.
   bool introductionsDone = true;
@@ -45,8 +45,8 @@ struct GameOptionsForTest {
   eng::Vec2 screen{540.0f, 960.0f};
   std::optional<int> fixedLevel;
   eng::Renderer* renderer = nullptr;  // a real one for pictures; headless otherwise
-  int coins = 1000;         // stored "Money" before start-up, so rescues can be paid
-  bool stayOnMenu = false;  // otherwise a start on the menu goes straight into the level
+  int coins = 1000;                   // stored "Money" before start-up, so rescues can be paid
+  bool stayOnMenu = false;            // otherwise a start on the menu goes straight into the level
   // More of the store before start-up (lives, offers, dates).
   std::function<void(eng::KeyValueStore&)> prepare;
   eng::AdFill adFill = eng::AdFill::Always();

@@ -36,7 +36,7 @@ struct PopupFixture {
   eng::NullRenderer renderer;
   eng::DeviceClock deviceClock;
   eng::MemoryAdService ads;
-  Services services{world, store,  json,     params,      random, canvas,
+  Services services{world, store, json,     params,      random, canvas,
                     http,  audio, renderer, deviceClock, ads};
   eng::log::Capture log;
 

@@ -12,8 +12,7 @@ namespace tripile::testing {
 class TempDir {
  public:
   explicit TempDir(const std::string& prefix = "tripile") {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     path_ = mkdtemp(pattern.data()) ? pattern : "";
   }
   ~TempDir() {

@@ -39,14 +39,16 @@ void GoogleSheetLoader::OnSheetDownloaded(const std::string& csv) {
   // A text with no whole number in any amount cell is no level sheet (an error page, random
   // bytes): keeping it would replace the built-in levels with levels that cannot be built.
   if (report.wholeAmounts == 0) {
-    eng::log::Error("Level sheet rejected: no amount cell holds a whole number, so the text is "
-                    "not a level sheet");
+    eng::log::Error(
+        "Level sheet rejected: no amount cell holds a whole number, so the text is "
+        "not a level sheet");
     return;
   }
   if (report.badAmounts > 0)
-    eng::log::Warning("Level sheet: {} amount cell(s) are not whole numbers and count as 0; the "
-                      "first is on {}",
-                      report.badAmounts, report.firstBadAmount);
+    eng::log::Warning(
+        "Level sheet: {} amount cell(s) are not whole numbers and count as 0; the "
+        "first is on {}",
+        report.badAmounts, report.firstBadAmount);
   if (report.untyped > 0)
     eng::log::Warning("Level sheet: {} entr{} an amount and no type; the first is on {}",
                       report.untyped, report.untyped == 1 ? "y has" : "ies have",

@@ -38,11 +38,11 @@ void LifeWarningPopup::Build(eng::Widget& parent) {
   cost->shadow.enabled = true;
   cost->shadow.offset = {0.0f, 4.0f};
   cost->shadow.color = {0.3f, 0.0f, 0.05f, 0.35f};
-  restartButton = ui::MakeButton(*card, "LifeWarningRestart", FromTop(-195.0f, 715.0f,
-                                                                      {370.0f, 140.0f}),
-                                 Tr("pause.card.restart"), palette::kButtonOrange, [this] {
-                                   if (onRestart) onRestart();
-                                 });
+  restartButton =
+      ui::MakeButton(*card, "LifeWarningRestart", FromTop(-195.0f, 715.0f, {370.0f, 140.0f}),
+                     Tr("pause.card.restart"), palette::kButtonOrange, [this] {
+                       if (onRestart) onRestart();
+                     });
   homeButton = ui::MakeButton(*card, "LifeWarningHome", FromTop(195.0f, 715.0f, {370.0f, 140.0f}),
                               Tr("popup.menu"), palette::kButtonBlue, [this] {
                                 if (onHome) onHome();

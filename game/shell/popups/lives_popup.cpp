@@ -43,11 +43,11 @@ void LivesPopup::Build(eng::Widget& parent) {
 
   // A pale, empty heart: the lives have run out (or run low).
   ui::MakeIcon(services_.renderer, *card, idPrefix + "Heart",
-               FromTop(0.0f, 440.0f, {210.0f, 210.0f}), ui::IconShape::Heart,
-               palette::kStarEmpty, 10.0f);
-  auto pill = ui::MakePanel(*card, idPrefix + "CountdownPill",
-                            FromTop(0.0f, 615.0f, {780.0f, 96.0f}), palette::kCardInset,
-                            eng::ui_style::kPill, false);
+               FromTop(0.0f, 440.0f, {210.0f, 210.0f}), ui::IconShape::Heart, palette::kStarEmpty,
+               10.0f);
+  auto pill =
+      ui::MakePanel(*card, idPrefix + "CountdownPill", FromTop(0.0f, 615.0f, {780.0f, 96.0f}),
+                    palette::kCardInset, eng::ui_style::kPill, false);
   countdown = ui::MakeText(*pill, idPrefix + "Countdown", RectTransform::Stretch(10.0f),
                            Tr("lives.next", {"--:--"}), 46.0f, palette::kTitle, true);
 
@@ -55,8 +55,7 @@ void LivesPopup::Build(eng::Widget& parent) {
   Offer(205.0f, "Refill", 3, Tr("lives.refill"));
 }
 
-void LivesPopup::Offer(float x, const std::string& name, int hearts,
-                                               const std::string& label) {
+void LivesPopup::Offer(float x, const std::string& name, int hearts, const std::string& label) {
   auto tile = ui::MakePanel(*card, idPrefix + name + "Tile", FromTop(x, 920.0f, kTile),
                             palette::kCardInset, 48.0f, false);
   // One heart for one life; a small heap of them for the refill.
@@ -74,14 +73,13 @@ void LivesPopup::Offer(float x, const std::string& name, int hearts,
   ui::MakeText(*tile, idPrefix + name + "Label",
                RectTransform::At({0.5f, 0.0f}, {0.0f, 230.0f}, {kTile.x - 40.0f, 70.0f}), label,
                50.0f, palette::kTitle, true);
-  auto buy = ui::MakePriceButton(*tile, idPrefix + name,
-                                 RectTransform::At({0.5f, 1.0f}, {0.0f, -30.0f}, {320.0f, 120.0f},
-                                                   {0.5f, 1.0f}),
-                                 hearts == 1 ? prices::kAddLife : prices::kRefill,
-                                 palette::kButtonGreen, [this, hearts] {
-                                   const auto& f = hearts == 1 ? onBuyOne : onRefill;
-                                   if (f) f();
-                                 });
+  auto buy = ui::MakePriceButton(
+      *tile, idPrefix + name,
+      RectTransform::At({0.5f, 1.0f}, {0.0f, -30.0f}, {320.0f, 120.0f}, {0.5f, 1.0f}),
+      hearts == 1 ? prices::kAddLife : prices::kRefill, palette::kButtonGreen, [this, hearts] {
+        const auto& f = hearts == 1 ? onBuyOne : onRefill;
+        if (f) f();
+      });
   (hearts == 1 ? buyOneButton : refillButton) = buy;
 }
 

@@ -27,14 +27,14 @@ RectTransform FromTop(float x, float y, eng::Vec2 size) {
 std::shared_ptr<eng::Widget> BarPicture(eng::Widget& card) {
   auto bar = ui::MakePanel(card, "RescueBarPicture", FromTop(0.0f, 470.0f, {720.0f, 150.0f}),
                            palette::kBarPanel, 40.0f, true);
-  const std::array<eng::Color, 7> fill{palette::kHeart,       palette::kButtonBlue,
-                                       palette::kButtonGreen, palette::kGold,
-                                       palette::kButtonPink,  palette::kButtonOrange,
-                                       palette::kButtonBlue};
+  const std::array<eng::Color, 7> fill{
+      palette::kHeart,      palette::kButtonBlue,   palette::kButtonGreen, palette::kGold,
+      palette::kButtonPink, palette::kButtonOrange, palette::kButtonBlue};
   for (int i = 0; i < 7; ++i) {
-    auto slot = ui::MakePanel(*bar, "", RectTransform::At({0.0f, 0.5f}, {22.0f + 97.0f * i, 0.0f},
-                                                           {82.0f, 112.0f}, {0.0f, 0.5f}),
-                              palette::kBarSlot, 22.0f, false);
+    auto slot = ui::MakePanel(
+        *bar, "",
+        RectTransform::At({0.0f, 0.5f}, {22.0f + 97.0f * i, 0.0f}, {82.0f, 112.0f}, {0.0f, 0.5f}),
+        palette::kBarSlot, 22.0f, false);
     auto piece = ui::MakePanel(*slot, "", RectTransform::Stretch(14.0f),
                                fill[static_cast<std::size_t>(i)], eng::ui_style::kPill, false);
     piece->bevel = 6.0f;
@@ -47,9 +47,9 @@ std::shared_ptr<eng::Widget> ClockPicture(eng::Widget& card) {
   auto holder = card.Add<eng::Widget>();
   holder->name = "RescueClockPicture";
   holder->rect = FromTop(0.0f, 470.0f, {720.0f, 190.0f});
-  auto face = ui::MakePanel(*holder, "", RectTransform::At({0.5f, 0.5f}, {-110.0f, 0.0f},
-                                                           {180.0f, 180.0f}),
-                            palette::kPanel, eng::ui_style::kPill, true);
+  auto face =
+      ui::MakePanel(*holder, "", RectTransform::At({0.5f, 0.5f}, {-110.0f, 0.0f}, {180.0f, 180.0f}),
+                    palette::kPanel, eng::ui_style::kPill, true);
   face->outline.width = 16.0f;
   face->outline.color = palette::kButtonBlue;
   // The hands: one up to twelve, one across to three; a dot where they meet.
@@ -59,9 +59,9 @@ std::shared_ptr<eng::Widget> ClockPicture(eng::Widget& card) {
                 palette::kTitle, 7.0f, false);
   ui::MakePanel(*face, "", RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {26.0f, 26.0f}),
                 palette::kButtonOrange, eng::ui_style::kPill, false);
-  auto badge = ui::MakePanel(*holder, "", RectTransform::At({0.5f, 0.5f}, {100.0f, 0.0f},
-                                                            {200.0f, 120.0f}),
-                             palette::kButtonGreen, eng::ui_style::kPill, true);
+  auto badge =
+      ui::MakePanel(*holder, "", RectTransform::At({0.5f, 0.5f}, {100.0f, 0.0f}, {200.0f, 120.0f}),
+                    palette::kButtonGreen, eng::ui_style::kPill, true);
   badge->bevel = 8.0f;
   auto plus = ui::MakeText(*badge, "RescueClockBadge", RectTransform::Stretch(8.0f),
                            Tr("offer.time.badge"), 70.0f, palette::kButtonText, true);

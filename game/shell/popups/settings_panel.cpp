@@ -18,22 +18,20 @@ constexpr float kCloseMargin = 28.0f;
 
 // One row of the card: the switch's name on the left, the switch on the right.
 std::shared_ptr<eng::Toggle> AddRow(eng::Widget& card, const std::string& name, float y,
-                                    const std::string& label,
-                                    std::function<void(bool)> onChanged) {
+                                    const std::string& label, std::function<void(bool)> onChanged) {
   using eng::RectTransform;
   auto row = ui::MakePanel(card, name + "Row",
                            RectTransform::At({0.5f, 0.0f}, {0.0f, y}, kRow, {0.5f, 0.0f}),
                            palette::kRow, 48.0f, false);
-  auto text = ui::MakeText(*row, name + "Label",
-                           RectTransform::At({0.0f, 0.5f}, {48.0f, 0.0f}, {400.0f, 100.0f},
-                                             {0.0f, 0.5f}),
-                           label, 60.0f, palette::kTitle, true);
+  auto text =
+      ui::MakeText(*row, name + "Label",
+                   RectTransform::At({0.0f, 0.5f}, {48.0f, 0.0f}, {400.0f, 100.0f}, {0.0f, 0.5f}),
+                   label, 60.0f, palette::kTitle, true);
   text->hAlign = eng::HAlign::Left;
   text->wrap = false;
-  return ui::MakeToggle(*row, name,
-                        RectTransform::At({1.0f, 0.5f}, {-32.0f, 0.0f}, {196.0f, 108.0f},
-                                          {1.0f, 0.5f}),
-                        std::move(onChanged));
+  return ui::MakeToggle(
+      *row, name, RectTransform::At({1.0f, 0.5f}, {-32.0f, 0.0f}, {196.0f, 108.0f}, {1.0f, 0.5f}),
+      std::move(onChanged));
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ void ShopPanel::Build(eng::Widget& parent) {
   auto pill = ui::MakePanel(*card, "ShopBalancePill", FromTop(560.0f, {860.0f, 120.0f}),
                             palette::kCardInset, eng::ui_style::kPill, false);
   balance_ = ui::MakeCoinAmount(*pill, "ShopBalance",
-                                RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 100.0f}),
-                                "", 54.0f, palette::kTitle);
+                                RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 100.0f}), "",
+                                54.0f, palette::kTitle);
   yourBalance = balance_.text;
   SetBalance(0);
 

@@ -31,7 +31,7 @@ class ShopPanel {
   // Makes room for the shop's offers: the content area becomes this tall and the card grows.
   void SetContentHeight(float height);
 
-  std::shared_ptr<eng::Widget> root;     // the dimmer
+  std::shared_ptr<eng::Widget> root;  // the dimmer
   std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::Widget> content;  // the area for the shop's offers, full card width
   std::shared_ptr<eng::Text> yourBalance;

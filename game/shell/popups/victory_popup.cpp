@@ -47,8 +47,8 @@ VictoryPopup::~VictoryPopup() {
 
 void VictoryPopup::Build(eng::Widget& parent) {
   if (vicPop) {
-    popup_ = ui::MakePopup(parent, "VictoryPopup", {kCardWidth, kVictoryHeight}, Tr("win.title"),
-                           "");
+    popup_ =
+        ui::MakePopup(parent, "VictoryPopup", {kCardWidth, kVictoryHeight}, Tr("win.title"), "");
     BuildVictory();
   } else {
     popup_ = ui::MakePopup(parent, "LostPopup", {kCardWidth, kLoseHeight}, Tr("lose.title"),
@@ -71,9 +71,9 @@ void VictoryPopup::BuildVictory() {
   // What the win brought: the time left and the coins.
   auto stats = ui::MakePanel(c, "VictoryStats", FromTop(0.0f, 745.0f, {800.0f, 190.0f}),
                              palette::kCardInset, 44.0f, false);
-  ui::MakeText(*stats, "VictoryTimeLabel", RectTransform::At({0.25f, 0.0f}, {0.0f, 52.0f},
-                                                             {360.0f, 60.0f}),
-               Tr("win.timeLeft"), 42.0f, palette::kText, false);
+  ui::MakeText(*stats, "VictoryTimeLabel",
+               RectTransform::At({0.25f, 0.0f}, {0.0f, 52.0f}, {360.0f, 60.0f}), Tr("win.timeLeft"),
+               42.0f, palette::kText, false);
   time = ui::MakeText(*stats, "VictoryTime",
                       RectTransform::At({0.25f, 0.0f}, {0.0f, 128.0f}, {360.0f, 80.0f}), "", 66.0f,
                       palette::kTitle, true);
@@ -85,20 +85,20 @@ void VictoryPopup::BuildVictory() {
                               "0", 66.0f, palette::kTitle);
   earnedMoneyText = coins_.text;
   ui::MakePanel(*stats, "VictoryStatsDivider",
-                               RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {6.0f, 120.0f}),
-                               palette::kStarEmpty, 3.0f, false);
+                RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {6.0f, 120.0f}), palette::kStarEmpty,
+                3.0f, false);
 
   // One place for the main button: the doubling offer, the next level or the continue button.
   const RectTransform main = FromTop(0.0f, 955.0f, {680.0f, 160.0f});
   doubleReward = ui::MakeButton(c, "VictoryDouble", main, Tr("win.double"), palette::kButtonGreen,
                                 [this] { Call(onDouble); });
   doubleReward->label()->rect.SetOffsets({40.0f, 0.0f}, {-250.0f, 0.0f});
-  auto chip = ui::MakePanel(*doubleReward, "VictoryDoubleChip",
-                            RectTransform::At({1.0f, 0.5f}, {-26.0f, 0.0f}, {226.0f, 112.0f},
-                                              {1.0f, 0.5f}),
-                            palette::kPanel, eng::ui_style::kPill, false);
-  doubleChip_ = ui::MakeCoinAmount(*chip, "VictoryDoubleAmount", RectTransform::At(
-                                       {0.5f, 0.5f}, {0.0f, 0.0f}, {206.0f, 100.0f}),
+  auto chip =
+      ui::MakePanel(*doubleReward, "VictoryDoubleChip",
+                    RectTransform::At({1.0f, 0.5f}, {-26.0f, 0.0f}, {226.0f, 112.0f}, {1.0f, 0.5f}),
+                    palette::kPanel, eng::ui_style::kPill, false);
+  doubleChip_ = ui::MakeCoinAmount(*chip, "VictoryDoubleAmount",
+                                   RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {206.0f, 100.0f}),
                                    "+0", 56.0f, palette::kTitle);
   doubleAmount = doubleChip_.text;
   nextLevel = ui::MakeButton(c, "VictoryNext", main, Tr("win.next"), palette::kButtonGreen,
@@ -109,17 +109,16 @@ void VictoryPopup::BuildVictory() {
   toMenuButton = ui::MakeButton(c, "VictoryMenu", FromTop(-190.0f, 1140.0f, {340.0f, 130.0f}),
                                 Tr("popup.menu"), palette::kButtonBlue, [this] { Call(onMenu); });
   noThanks = ui::MakeButton(c, "VictoryNoThanks", FromTop(190.0f, 1140.0f, {340.0f, 130.0f}),
-                            Tr("win.noThanks"), palette::kButtonGrey,
-                            [this] { Call(onNoThanks); });
+                            Tr("win.noThanks"), palette::kButtonGrey, [this] { Call(onNoThanks); });
   for (auto* b : {&doubleReward, &nextLevel, &continueButton, &toMenuButton, &noThanks})
     (*b)->SetActive(false);
 }
 
 void VictoryPopup::BuildLose() {
   eng::Widget& c = *popup_.card;
-  ui::Icon heart = ui::MakeIcon(services_.renderer, c, "LoseHeart",
-                                FromTop(0.0f, 525.0f, {330.0f, 330.0f}), ui::IconShape::Heart,
-                                palette::kHeart, 14.0f);
+  ui::Icon heart =
+      ui::MakeIcon(services_.renderer, c, "LoseHeart", FromTop(0.0f, 525.0f, {330.0f, 330.0f}),
+                   ui::IconShape::Heart, palette::kHeart, 14.0f);
   loseText = ui::MakeText(*heart.face, "LoseLifeText",
                           // Placed about the heart's upper middle, where its lobes are widest.
                           RectTransform::At({0.5f, 0.4f}, {-15.0f, 10.0f}, {300.0f, 190.0f}),
@@ -145,9 +144,9 @@ void VictoryPopup::Show() {
   card->SetScale(0.0f);
   scaleIn_.Kill();
   eng::Widget* c = card.get();
-  scaleIn_ = services_.world.tweens.Float(std::weak_ptr<eng::Widget>(card),
-                                          [c] { return c->scale().x; },
-                                          [c](float s) { c->SetScale(s); }, 1.0f, kScaleInSeconds);
+  scaleIn_ = services_.world.tweens.Float(
+      std::weak_ptr<eng::Widget>(card), [c] { return c->scale().x; },
+      [c](float s) { c->SetScale(s); }, 1.0f, kScaleInSeconds);
   if (!vicPop) return;
   doubleReward->SetActive(true);
   nextLevel->SetActive(false);

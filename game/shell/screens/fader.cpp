@@ -48,8 +48,9 @@ void Fader::FadeToBlack(std::function<void()> onBlack) {
   SetAlpha(Alpha());
   eng::UiImage* image = root.get();
   tween_ = services_.world.tweens
-               .Float(std::weak_ptr<eng::UiImage>(root), [image] { return image->color().a; },
-                      [this](float a) { SetAlpha(a); }, 1.0f, kFadeSeconds)
+               .Float(
+                   std::weak_ptr<eng::UiImage>(root), [image] { return image->color().a; },
+                   [this](float a) { SetAlpha(a); }, 1.0f, kFadeSeconds)
                .OnComplete([this] { ReachedBlack(); });
 }
 

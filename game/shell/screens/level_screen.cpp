@@ -32,24 +32,22 @@ LevelScreen::LevelScreen(eng::Widget& canvasRoot, Handlers handlers) : View(Make
   freezeOverlay_->rect = RectTransform::Stretch();
   freezeOverlay_->coversScreen = true;
   freezeOverlay_->SetColor(palette::Rgb(150, 220, 255, 0.0f));
-  auto levelPill = ui::MakePanel(root(), "LevelPill",
-                                 RectTransform::At({0.0f, 0.0f}, {60.0f, 58.0f}, {300.0f, 112.0f},
-                                                   {0.0f, 0.0f}),
-                                 palette::kHudPill, eng::ui_style::kPill);
+  auto levelPill =
+      ui::MakePanel(root(), "LevelPill",
+                    RectTransform::At({0.0f, 0.0f}, {60.0f, 58.0f}, {300.0f, 112.0f}, {0.0f, 0.0f}),
+                    palette::kHudPill, eng::ui_style::kPill);
   levelText_ = AddControl(ui::MakeText(*levelPill, "LevelText", RectTransform::Stretch(12.0f),
                                        "Level 1", 54.0f, palette::kTitle));
-  auto timerPill = ui::MakePanel(root(), "TimerPill",
-                                 RectTransform::At({0.5f, 0.0f}, {0.0f, 58.0f}, {250.0f, 112.0f},
-                                                   {0.5f, 0.0f}),
-                                 palette::kHudPill, eng::ui_style::kPill);
-  countdownText_ = AddControl(ui::MakeText(*timerPill, "CountdownText",
-                                           RectTransform::Stretch(12.0f), "", 62.0f,
-                                           palette::kTitle));
-  pauseButton_ = AddControl(ui::MakeButton(root(), "PauseButton",
-                                           RectTransform::At({1.0f, 0.0f}, {-60.0f, 58.0f},
-                                                             {112.0f, 112.0f}, {1.0f, 0.0f}),
-                                           "II", palette::kButtonBlue,
-                                           std::move(handlers.onPause)));
+  auto timerPill =
+      ui::MakePanel(root(), "TimerPill",
+                    RectTransform::At({0.5f, 0.0f}, {0.0f, 58.0f}, {250.0f, 112.0f}, {0.5f, 0.0f}),
+                    palette::kHudPill, eng::ui_style::kPill);
+  countdownText_ = AddControl(ui::MakeText(
+      *timerPill, "CountdownText", RectTransform::Stretch(12.0f), "", 62.0f, palette::kTitle));
+  pauseButton_ = AddControl(ui::MakeButton(
+      root(), "PauseButton",
+      RectTransform::At({1.0f, 0.0f}, {-60.0f, 58.0f}, {112.0f, 112.0f}, {1.0f, 0.0f}), "II",
+      palette::kButtonBlue, std::move(handlers.onPause)));
   pauseButton_->SetActive(false);
   boosterRow_ = root().Add<eng::Widget>();
   boosterRow_->name = "BoosterRow";

@@ -20,7 +20,7 @@ namespace {
 using eng::RectTransform;
 using eng::Vec2;
 
-constexpr float kTopMargin = 56.0f;   // from the screen's top edge to the pills
+constexpr float kTopMargin = 56.0f;  // from the screen's top edge to the pills
 constexpr float kPillHeight = 112.0f;
 constexpr float kBottomMargin = 64.0f;
 constexpr Vec2 kTile{300.0f, 250.0f};  // the bottom row's buttons
@@ -44,8 +44,8 @@ std::shared_ptr<eng::UiImage> Disc(eng::Widget& parent, const std::string& name,
   return disc;
 }
 
-std::shared_ptr<eng::UiImage> Box(eng::Widget& parent, const std::string& name, Vec2 at,
-                                  Vec2 size, eng::Color colour, float radius) {
+std::shared_ptr<eng::UiImage> Box(eng::Widget& parent, const std::string& name, Vec2 at, Vec2 size,
+                                  eng::Color colour, float radius) {
   auto box = parent.Add<eng::UiImage>();
   box->name = name;
   box->rect = RectTransform::At({0.5f, 0.5f}, at, size);
@@ -56,21 +56,21 @@ std::shared_ptr<eng::UiImage> Box(eng::Widget& parent, const std::string& name, 
 
 // A square-ish button of the bottom row: a picture in its upper part, the name below. The
 // picture goes under the returned button's child named name + "Icon".
-std::shared_ptr<eng::Button> MakeTileButton(eng::Widget& parent, const std::string& name,
-                                            float x, const std::string& label, eng::Color colour,
+std::shared_ptr<eng::Button> MakeTileButton(eng::Widget& parent, const std::string& name, float x,
+                                            const std::string& label, eng::Color colour,
                                             std::function<void()> onClick) {
   auto b = ui::MakeButton(parent, name,
                           RectTransform::At({0.5f, 1.0f}, {x, -kBottomMargin}, kTile, {0.5f, 1.0f}),
                           label, colour, std::move(onClick));
   b->cornerRadius = 56.0f;
   b->bevel = 12.0f;
-  b->label()->rect = RectTransform::At({0.5f, 1.0f}, {0.0f, -22.0f}, {kTile.x - 32.0f, 72.0f},
-                                       {0.5f, 1.0f});
+  b->label()->rect =
+      RectTransform::At({0.5f, 1.0f}, {0.0f, -22.0f}, {kTile.x - 32.0f, 72.0f}, {0.5f, 1.0f});
   b->label()->fontSize = 48.0f;
   auto icon = b->Add<eng::Widget>();
   icon->name = name + "Icon";
-  icon->rect = RectTransform::At({0.5f, 0.0f}, {0.0f, 24.0f}, {kTile.x - 40.0f, 140.0f},
-                                 {0.5f, 0.0f});
+  icon->rect =
+      RectTransform::At({0.5f, 0.0f}, {0.0f, 24.0f}, {kTile.x - 40.0f, 140.0f}, {0.5f, 0.0f});
   return b;
 }
 
@@ -134,17 +134,17 @@ void MenuScreen::Build(eng::Widget& parent) {
 
 void MenuScreen::BuildTopBar(eng::Widget& screen) {
   // Lives on the left: the heart with the count in it, the countdown in a pill beside it.
-  auto livesPill = ui::MakePanel(screen, "MenuLivesPill",
-                                 RectTransform::At({0.0f, 0.0f}, {110.0f, kTopMargin},
-                                                   {310.0f, kPillHeight}, {0.0f, 0.0f}),
-                                 palette::kHudPill, eng::ui_style::kPill);
+  auto livesPill = ui::MakePanel(
+      screen, "MenuLivesPill",
+      RectTransform::At({0.0f, 0.0f}, {110.0f, kTopMargin}, {310.0f, kPillHeight}, {0.0f, 0.0f}),
+      palette::kHudPill, eng::ui_style::kPill);
   livesTimerText = ui::MakeText(*livesPill, "MenuLivesTimer", RectTransform::Stretch(), "", 52.0f,
                                 palette::kTitle, true);
   livesTimerText->rect.SetOffsets({84.0f, 10.0f}, {-24.0f, -10.0f});
   livesTimerText->wrap = false;
-  auto heart = ui::MakeHeartIcon(screen, "MenuHeart",
-                                 RectTransform::At({0.0f, 0.0f}, {30.0f, kTopMargin - 22.0f},
-                                                   {156.0f, 156.0f}, {0.0f, 0.0f}));
+  auto heart = ui::MakeHeartIcon(
+      screen, "MenuHeart",
+      RectTransform::At({0.0f, 0.0f}, {30.0f, kTopMargin - 22.0f}, {156.0f, 156.0f}, {0.0f, 0.0f}));
   livesText = ui::MakeText(*heart, "MenuLives", RectTransform::Stretch(), "", 64.0f,
                            palette::kButtonText, true);
   livesText->rect.SetOffsets({26.0f, 30.0f}, {-26.0f, -38.0f});
@@ -154,19 +154,18 @@ void MenuScreen::BuildTopBar(eng::Widget& screen) {
   livesText->shadow.color = {0.3f, 0.0f, 0.05f, 0.4f};
 
   // Settings in the top right corner, the coins just left of it.
-  settingsButton = ui::MakeIconButton(screen, "MenuSettings",
-                                      RectTransform::At({1.0f, 0.0f}, {-40.0f, kTopMargin - 4.0f},
-                                                        {120.0f, 120.0f}, {1.0f, 0.0f}),
-                                      "\u2699", palette::kButtonBlue, [this] {
-                                        if (settingsPanel_) settingsPanel_->Show();
-                                      });
-  auto coinsPill = ui::MakePanel(screen, "MenuCoinsPill",
-                                 RectTransform::At({1.0f, 0.0f}, {-196.0f, kTopMargin},
-                                                   {320.0f, kPillHeight}, {1.0f, 0.0f}),
-                                 palette::kHudPill, eng::ui_style::kPill);
+  settingsButton = ui::MakeIconButton(
+      screen, "MenuSettings",
+      RectTransform::At({1.0f, 0.0f}, {-40.0f, kTopMargin - 4.0f}, {120.0f, 120.0f}, {1.0f, 0.0f}),
+      "\u2699", palette::kButtonBlue, [this] {
+        if (settingsPanel_) settingsPanel_->Show();
+      });
+  auto coinsPill = ui::MakePanel(
+      screen, "MenuCoinsPill",
+      RectTransform::At({1.0f, 0.0f}, {-196.0f, kTopMargin}, {320.0f, kPillHeight}, {1.0f, 0.0f}),
+      palette::kHudPill, eng::ui_style::kPill);
   ui::MakeCoinIcon(*coinsPill, "MenuCoinIcon",
-                   RectTransform::At({0.0f, 0.5f}, {-36.0f, 0.0f}, {128.0f, 128.0f},
-                                     {0.0f, 0.5f}));
+                   RectTransform::At({0.0f, 0.5f}, {-36.0f, 0.0f}, {128.0f, 128.0f}, {0.0f, 0.5f}));
   moneyText = ui::MakeText(*coinsPill, "MenuCoins", RectTransform::Stretch(), "0", 60.0f,
                            palette::kTitle, true);
   moneyText->rect.SetOffsets({100.0f, 10.0f}, {-24.0f, -10.0f});
@@ -216,8 +215,8 @@ void MenuScreen::BuildRing(eng::Widget& content) {
                               palette::kButtonOrange, eng::ui_style::kPill);
   ribbon->bevel = 8.0f;
   ribbon->outline = {6.0f, palette::kPanel};
-  auto play = ui::MakeText(*ribbon, "MenuPlayText", RectTransform::Stretch(14.0f),
-                           Tr("menu.play"), 60.0f, palette::kButtonText, true);
+  auto play = ui::MakeText(*ribbon, "MenuPlayText", RectTransform::Stretch(14.0f), Tr("menu.play"),
+                           60.0f, palette::kButtonText, true);
   play->wrap = false;
   play->shadow.enabled = true;
   play->shadow.offset = {0.0f, 3.0f};
