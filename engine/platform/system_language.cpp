@@ -47,7 +47,7 @@ std::string LanguageFromEnvironment(const std::function<const char*(const char*)
   }
   if (const char* list = get("LANGUAGE"); list && *list) {
     const std::string_view all(list);
-    const std::string language = LanguageOfLocale(all.substr(0, all.find(':')));
+    std::string language = LanguageOfLocale(all.substr(0, all.find(':')));
     if (!language.empty()) return language;
   }
   return kDefault;

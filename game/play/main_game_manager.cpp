@@ -226,7 +226,7 @@ std::vector<std::string> MainGameManager::MagnetCandidates() const {
 void MainGameManager::UseMagnet() {
   if (magnetRunning || allObjects.empty()) return;
   const std::vector<std::string> candidates = MagnetCandidates();
-  const std::string chosen = candidates[static_cast<std::size_t>(
+  const std::string& chosen = candidates[static_cast<std::size_t>(
       services_.random.RangeInt(0, static_cast<int>(candidates.size()) - 1))];
 
   std::vector<SelectableObject*> pulled;

@@ -73,7 +73,7 @@ std::string TimerDisplay::FormatTime(float seconds, bool withHours) {
   double s = static_cast<double>(seconds);
   if (!std::isfinite(s) || s < 0.0) s = 0.0;
   s = std::min(s, 9.0e11);
-  const auto millis = static_cast<long long>(s * 1000.0 + 0.5);
+  const auto millis = std::llround(s * 1000.0);
   const long long whole = millis / 1000;
   const long long sec = whole % 60;
   const long long min = whole / 60 % 60;

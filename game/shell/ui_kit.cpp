@@ -8,13 +8,6 @@
 #include "game/scene/palette.h"
 
 namespace tripile::ui {
-namespace {
-
-// How far the dimmer reaches past each edge of the reference canvas: more than the widest band
-// any phone or tablet shape leaves.
-constexpr float kDimmerBleed = 2400.0f;
-
-}  // namespace
 
 std::shared_ptr<eng::Panel> MakePanel(eng::Widget& parent, const std::string& name,
                                       const eng::RectTransform& rect, eng::Color color,
