@@ -7,6 +7,7 @@
 #include "game/play/spawner.h"
 #include "game/shell/ads_manager.h"
 #include "game/shell/settings.h"
+#include "game/shell/texts.h"
 #include "game/shell/ui_manager.h"
 
 namespace tripile {
@@ -20,6 +21,7 @@ void ResetSharedState() {
   Booster::ResetShared();             // UseBooseter
   ObjectPooler::ResetShared();        // Instance
   GoogleSheetsLoader::ResetShared();  // Instance
+  ResetLanguage();                    // the texts' language group
 }
 
 }  // namespace tripile
