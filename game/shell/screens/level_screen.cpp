@@ -11,6 +11,9 @@ std::shared_ptr<eng::Widget> MakeRoot(eng::Widget& canvasRoot) {
   auto root = canvasRoot.Add<eng::Widget>();
   root->name = "LevelScreen";
   root->rect = eng::RectTransform::Stretch();
+  // The HUD stands at the real top of the screen and the boosters at its real bottom, also on
+  // phones taller than the reference canvas, where the 3D bar lies lower than the canvas does.
+  root->coversScreen = true;
   return root;
 }
 
