@@ -109,7 +109,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   // An option given twice takes its last value, as shells and scripts that append options expect.
   cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // Every value is taken as text and checked below, so that a bad one gets a message of ours.
-  std::string level, seconds, seed, levels, width, height, now, lang, adFill;
+  std::string level, seconds, seed, levels, width, height, now, lang, adFill, pace;
   cli.add_option("--level", level, "Play this level index (0-based), past the first-game flow")
       ->type_name("N");
   cli.add_flag("--headless", o.headless, "Run without a window, sound or GL");
@@ -129,8 +129,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "Start the device clock at this local time (ISO 8601, e.g. 2026-03-07T09:30); "
                  "in tool runs it moves with game time")
       ->type_name("TIME");
-  cli.add_option("--lang", lang, "Language of the texts: en, fr, it, de, es, pt, ru or uk "
-                                 "(default: the system's)")
+  cli.add_option("--lang", lang,
+                 "Language of the texts: en, fr, it, de, es, pt, ru or uk "
+                 "(default: the system's)")
       ->type_name("CODE");
   cli.add_option("--ad-fill", adFill,
                  "How often an ad is ready: always, never, or a rate from 0 to 1 (default 0.8)")
@@ -156,6 +157,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_flag("--boosters", o.boosters,
                "Let the autoplayer spend boosters as a sensible player does (it always completes "
                "the booster introductions)");
+  cli.add_option("--pace", pace,
+                 "How fast the autoplayer taps: fast (default) or human (a person's reaction "
+                 "and pointing times, and a few taps a person would regret)")
+      ->type_name("PACE");
   cli.add_option("--levels", levels, "Levels the autoplayer plays, as A-B or A (default 0-49)")
       ->type_name("A-B");
   cli.add_option("--width", width, "Window width in pixels (default 540)")->type_name("W");
@@ -235,6 +240,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       o.lastLevel = *last;
     }
   }
+  if (cli.count("--pace")) {
+    if (pace == "human" || pace == "fast")
+      o.humanPace = pace == "human";
+    else
+      check.Fail(fmt::format("--pace: expects fast or human; {} is not one", Quoted(pace)));
+  }
   o.dataDirGiven = dataDir->count() > 0;
   if (o.dataDirGiven) {
     std::error_code ec;
@@ -291,8 +302,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (cli.count("--script")) {
     std::error_code ec;
     if (o.script.empty() || !std::filesystem::is_regular_file(o.script, ec))
-      check.Fail(fmt::format("--script: expects a file of player steps; {} is not one",
-                             Quoted(o.script)));
+      check.Fail(
+          fmt::format("--script: expects a file of player steps; {} is not one", Quoted(o.script)));
   }
   if (cli.count("--photo") && o.photo.empty())
     check.Fail("--photo: expects the PNG file to write; an empty name is not one");

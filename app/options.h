@@ -16,8 +16,8 @@ struct Options {
   double seconds = 0.0;  // 0: run until closed (window) or not at all (headless)
   bool report = false;
   std::string screenshot;
-  std::string photo;   // a picture of every object type
-  std::string script;  // a file of player steps to run
+  std::string photo;                  // a picture of every object type
+  std::string script;                 // a file of player steps to run
   std::optional<eng::IsoMoment> now;  // the device clock's start (tools)
   std::optional<int> language;        // the language group (--lang), else the system's
   eng::AdFill adFill;                 // how often the local ad service has an ad ready
@@ -31,7 +31,8 @@ struct Options {
   bool autoplay = false;
   int firstLevel = 0;  // --levels A-B: the levels the autoplayer plays
   int lastLevel = 49;
-  bool boosters = false;  // the autoplayer spends boosters of its own
+  bool boosters = false;   // the autoplayer spends boosters of its own
+  bool humanPace = false;  // --pace human: the autoplayer taps at a person's pace
   int width = 540;
   int height = 960;
 };

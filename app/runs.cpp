@@ -174,8 +174,7 @@ int RunScreenshot(const Options& o) {
   presenter.Draw(window->DrawableSize());
   eng::Image image;
   if (!renderer->ReadPixels(image)) {
-    eng::log::Error("The picture could not be read back from GL; {} is not written",
-                    o.screenshot);
+    eng::log::Error("The picture could not be read back from GL; {} is not written", o.screenshot);
     return 1;
   }
   if (!eng::WritePng(o.screenshot, image)) return 1;
@@ -318,6 +317,7 @@ int RunAutoplay(const Options& o) {
   session.Start();
   Autoplayer player(session);
   player.useBoosters = o.boosters;
+  player.pace = o.humanPace ? Pace::kHuman : Pace::kFast;
   const Autoplayer::RunSummary sum = player.PlayLevels(first, last, std::cout);
   const int won = sum.won;
   const int played = sum.played;
