@@ -201,7 +201,8 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   // a while; only with room enough left that it cannot block the bar on its own.
   if (pace == Pace::kHuman && free >= 5 && random_.Range(0.0f, 1.0f) < slipChance) {
     for (const auto& [type, objs] : visible)
-      if (!inBar.count(type) && objs.size() == 1 && bar.CanAccept(*objs.front()))
+      if ((!inBar.count(type) || inBar[type] == 0) && objs.size() == 1 &&
+          bar.CanAccept(*objs.front()))
         return points[objs.front()];
   }
 
