@@ -109,7 +109,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   // An option given twice takes its last value, as shells and scripts that append options expect.
   cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // Every value is taken as text and checked below, so that a bad one gets a message of ours.
-  std::string level, seconds, seed, levels, width, height, now, lang, adFill;
+  std::string level, seconds, seed, levels, width, height, now, lang, adFill, pace;
   cli.add_option("--level", level, "Play this level index (0-based), past the first-game flow")
       ->type_name("N");
   cli.add_flag("--headless", o.headless, "Run without a window, sound or GL");
@@ -157,6 +157,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_flag("--boosters", o.boosters,
                "Let the autoplayer spend boosters as a sensible player does (it always completes "
                "the booster introductions)");
+  cli.add_option("--pace", pace,
+                 "How fast the autoplayer taps: fast (default) or human (a person's reaction "
+                 "and pointing times, and a few taps a person would regret)")
+      ->type_name("PACE");
   cli.add_option("--levels", levels, "Levels the autoplayer plays, as A-B or A (default 0-49)")
       ->type_name("A-B");
   cli.add_option("--width", width, "Window width in pixels (default 540)")->type_name("W");
@@ -235,6 +239,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       o.firstLevel = *first;
       o.lastLevel = *last;
     }
+  }
+  if (cli.count("--pace")) {
+    if (pace == "human" || pace == "fast")
+      o.humanPace = pace == "human";
+    else
+      check.Fail(fmt::format("--pace: expects fast or human; {} is not one", Quoted(pace)));
   }
   o.dataDirGiven = dataDir->count() > 0;
   if (o.dataDirGiven) {

@@ -31,7 +31,8 @@ struct Options {
   bool autoplay = false;
   int firstLevel = 0;  // --levels A-B: the levels the autoplayer plays
   int lastLevel = 49;
-  bool boosters = false;  // the autoplayer spends boosters of its own
+  bool boosters = false;   // the autoplayer spends boosters of its own
+  bool humanPace = false;  // --pace human: the autoplayer taps at a person's pace
   int width = 540;
   int height = 960;
 };

@@ -317,6 +317,7 @@ int RunAutoplay(const Options& o) {
   session.Start();
   Autoplayer player(session);
   player.useBoosters = o.boosters;
+  player.pace = o.humanPace ? Pace::kHuman : Pace::kFast;
   const Autoplayer::RunSummary sum = player.PlayLevels(first, last, std::cout);
   const int won = sum.won;
   const int played = sum.played;

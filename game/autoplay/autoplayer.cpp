@@ -35,6 +35,7 @@ std::string LevelResult::ToJson() const {
   j["level"] = level;
   j["source"] = source;
   j["result"] = result;
+  j["pace"] = pace;
   j["taps"] = taps;
   j["boosters"] = boosters;
   j["timeUsed"] = std::round(static_cast<double>(timeUsed) * 10.0) / 10.0;
@@ -42,6 +43,25 @@ std::string LevelResult::ToJson() const {
   if (!stall.empty()) j["stall"] = stall;
   return j.dump();
 }
+
+float HickHymanSeconds(int choices) {
+  // Choice reaction time: a base of 0.35 s plus 0.15 s per bit of choice.
+  constexpr float kBase = 0.35f;
+  constexpr float kPerBit = 0.15f;
+  return kBase + kPerBit * std::log2(static_cast<float>(std::max(choices, 0)) + 1.0f);
+}
+
+float FittsSeconds(float distance, float width) {
+  // Pointing with a finger on a phone: 0.1 s to start and 0.1 s per bit of difficulty, which
+  // keeps a tap across the tray within about 0.1 to 0.4 s.
+  constexpr float kBase = 0.1f;
+  constexpr float kPerBit = 0.1f;
+  const float w = std::max(width, 1.0f);
+  return kBase + kPerBit * std::log2(std::max(distance, 0.0f) / w + 1.0f);
+}
+
+Autoplayer::Autoplayer(GameSession& session)
+    : session_(session), random_(session.Config().seed ^ 0x6175746f706c6179ull) {}
 
 void Autoplayer::Tap(eng::Vec2 p, int holdFrames) {
   session_.PointerDown(p);
@@ -177,6 +197,15 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
       if (!points.count(o) && tappable(*o)) visible[o->objectType].push_back(o);
   if (visible.empty()) return std::nullopt;
 
+  // A person now and then starts a type with a single one in sight, which will sit in the bar
+  // a while; only with room enough left that it cannot block the bar on its own.
+  if (pace == Pace::kHuman && free >= 5 && random_.Range(0.0f, 1.0f) < slipChance) {
+    for (const auto& [type, objs] : visible)
+      if ((!inBar.count(type) || inBar[type] == 0) && objs.size() == 1 &&
+          bar.CanAccept(*objs.front()))
+        return points[objs.front()];
+  }
+
   // Completing a pair first, then growing a single, then starting the type with the most in
   // sight; never a tap that would fill the bar with nothing to clear.
   const std::string* choice = nullptr;
@@ -207,12 +236,20 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   LevelResult r;
   r.level = scene.Get<Spawner>()->currentLevel;
   r.source = scene.Get<Spawner>()->entriesSource;
+  r.pace = pace == Pace::kHuman ? "human" : "fast";
   r.timeLimit = scene.Get<Timer>()->levelTime;
   if (maxSeconds <= 0.0f) maxSeconds = static_cast<float>(r.timeLimit) + 90.0f;
   const double start = session_.World().clock.Time();
   // Let the pile settle before the first tap, as a person would look first.
   session_.Advance(0.8f);
-  float sinceTap = tapInterval;
+  // At the human pace the wait before the next tap is the time to choose among what is on
+  // screen; the finger's move comes once the target is known.
+  auto nextWait = [&] {
+    return pace == Pace::kHuman ? HickHymanSeconds(ObjectsOnScreen()) : tapInterval;
+  };
+  float wait = nextWait();
+  float sinceTap = pace == Pace::kHuman ? 0.0f : wait;
+  lastTap_.reset();
   std::size_t fieldBefore = scene.Get<MainGameManager>()->allObjects.size();
   double lastProgress = session_.World().clock.Time();
   while (session_.World().clock.Time() - start < maxSeconds) {
@@ -238,20 +275,25 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
       r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
       return r;
     }
-    if (sinceTap >= tapInterval) {
+    if (sinceTap >= wait) {
       if (CompleteIntroduction() || MaybeUseBooster()) {
         ++r.boosters;
         sinceTap = 0.0f;
+        wait = nextWait();
         continue;
       }
       if (auto p = ChooseTap()) {
-        Tap(*p);
+        if (pace == Pace::kHuman)
+          HumanTap(*p);
+        else
+          Tap(*p);
         ++r.taps;
         sinceTap = 0.0f;
+        wait = nextWait();
         continue;
       }
       // Nothing to tap yet (the bar is busy, the pile still moving): look again shortly.
-      sinceTap = tapInterval - 0.1f;
+      sinceTap = wait - 0.1f;
     }
     session_.Frame(eng::World::kFixedStep);
     sinceTap += eng::World::kFixedStep;
@@ -259,6 +301,25 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   r.result = "timeout";
   r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
   return r;
+}
+
+int Autoplayer::ObjectsOnScreen() {
+  int n = 0;
+  for (const SelectableObject* o : session_.Scene().Get<MainGameManager>()->allObjects)
+    if (o->gameObject()->layer == layers::kField && !o->isInCell) ++n;
+  return n;
+}
+
+void Autoplayer::HumanTap(eng::Vec2 p) {
+  // The target's size on screen: about a tenth of the screen's width for an object of the
+  // tray, which is what a finger aims at.
+  const float width = 0.1f * session_.World().input.ScreenSize().x;
+  const float distance = lastTap_ ? glm::distance(*lastTap_, p) : 0.5f * width * 4.0f;
+  const float move = FittsSeconds(distance, width);
+  for (float t = 0.0f; t < move; t += eng::World::kFixedStep)
+    session_.Frame(eng::World::kFixedStep);
+  Tap(p);
+  lastTap_ = p;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 
 namespace tripile {
 
@@ -23,7 +24,8 @@ std::optional<eng::Vec2> TapPointOf(GameSession& session, const SelectableObject
 struct LevelResult {
   int level = 0;
   std::string source;
-  std::string result;  // "won", "lost", "stalled" or "timeout"
+  std::string result;         // "won", "lost", "stalled" or "timeout"
+  std::string pace = "fast";  // "fast" or "human"
   int taps = 0;
   int boosters = 0;  // boosters pressed, the introductions' included
   float timeUsed = 0.0f;
@@ -32,9 +34,23 @@ struct LevelResult {
   std::string ToJson() const;
 };
 
+// How fast the autoplayer taps: at a steady quick interval, or at a person's pace (a reaction
+// time that grows with what is on screen, the move of the finger, and now and then a tap on a
+// type it cannot finish soon). docs/levels.md gives the model and its sources.
+enum class Pace { kFast, kHuman };
+
+// The human pace's model, in seconds. Hick-Hyman: choosing among `choices` alternatives takes
+// a + b * log2(choices + 1).
+float HickHymanSeconds(int choices);
+// Fitts: moving the finger `distance` to a target `width` across (same unit) takes
+// a + b * log2(distance / width + 1).
+float FittsSeconds(float distance, float width);
+
 class Autoplayer {
  public:
-  explicit Autoplayer(GameSession& session) : session_(session) {}
+  // Its own generator is seeded from the run's seed, so a human-paced run repeats byte for byte
+  // and draws nothing from the game's generator.
+  explicit Autoplayer(GameSession& session);
 
   // Plays the level now on the field until it is won or lost (or `maxSeconds` of game time pass).
   LevelResult PlayCurrentLevel(float maxSeconds = 0.0f);
@@ -67,14 +83,24 @@ class Autoplayer {
   // little time is left); returns whether it pressed one.
   bool MaybeUseBooster();
 
-  // Seconds of game time between taps: a quick but human pace.
+  // Seconds of game time between taps at the fast pace.
   float tapInterval = 0.22f;
+  Pace pace = Pace::kFast;
+  // At the human pace: the chance that a tap goes to a type it cannot finish soon.
+  float slipChance = 0.12f;
   bool useBoosters = false;
   // A level where nothing leaves the field for this long is given up as stalled.
   float stallSeconds = 20.0f;
 
  private:
+  // At the human pace: waits the finger's move to `p`, then taps it.
+  void HumanTap(eng::Vec2 p);
+  // Objects on the field a player chooses among.
+  int ObjectsOnScreen();
+
   GameSession& session_;
+  eng::Random random_;
+  std::optional<eng::Vec2> lastTap_;
 };
 
 }  // namespace tripile

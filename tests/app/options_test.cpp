@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--levels", "a-b"}, "--levels", "A-B or A"},
         BadCase{{"--levels", "-3"}, "--levels", "0 <= A <= B"},
         BadCase{{"--levels", "3-"}, "--levels", "A-B or A"},
+        BadCase{{"--pace", "slow"}, "--pace", "fast or human"},
+        BadCase{{"--pace", ""}, "--pace", "fast or human"},
         BadCase{{"--data-dir", ""}, "--data-dir", "an empty name is not one"},
         BadCase{{"--sheet-host", "ftp://x"}, "--sheet-host", "a scheme and host"},
         BadCase{{"--sheet-id", "a\nb"}, "--sheet-id", "printable"},
@@ -84,9 +86,9 @@ TEST(Options, TheLastOfARepeatedOptionCounts) {
 TEST(Options, GoodValuesAreTaken) {
   testing::TempDir dir;
   const std::string data = dir.File("data");
-  const CommandLine cl =
-      Parse({"--level", "+12", "--seed", "18446744073709551615", "--levels", "3-9", "--width", "64",
-             "--height", "8192", "--data-dir", data, "--screenshot", dir.File("out.png")});
+  const CommandLine cl = Parse({"--level", "+12", "--seed", "18446744073709551615", "--levels",
+                                "3-9", "--width", "64", "--height", "8192", "--data-dir", data,
+                                "--screenshot", dir.File("out.png"), "--pace", "human"});
   ASSERT_TRUE(cl.run) << cl.error;
   EXPECT_EQ(cl.options.level, 12);
   EXPECT_EQ(cl.options.seed, 18446744073709551615ull);
@@ -94,6 +96,9 @@ TEST(Options, GoodValuesAreTaken) {
   EXPECT_EQ(cl.options.lastLevel, 9);
   EXPECT_EQ(cl.options.width, 64);
   EXPECT_EQ(cl.options.height, 8192);
+  EXPECT_TRUE(cl.options.humanPace);
+  EXPECT_FALSE(Parse({}).options.humanPace);
+  EXPECT_FALSE(Parse({"--pace", "fast"}).options.humanPace);
   EXPECT_TRUE(cl.options.dataDirGiven);
   EXPECT_EQ(cl.options.dataDir, data);
   // Checking that the picture can be written leaves no file behind.

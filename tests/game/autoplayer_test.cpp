@@ -42,5 +42,35 @@ TEST(Autoplayer, AWonLevelHasNoStallInItsReport) {
   EXPECT_EQ(r.ToJson().find("stall"), std::string::npos);
 }
 
+// The human pace: the same seed plays the same level the same way, slower than the fast pace.
+TEST(Autoplayer, AHumanPaceRepeatsAndTakesLongerThanTheFastOne) {
+  auto play = [](Pace pace) {
+    GameFixture f({.level = 3, .seed = 5});
+    Autoplayer player(f.session());
+    player.pace = pace;
+    return player.PlayCurrentLevel();
+  };
+  const LevelResult fast = play(Pace::kFast);
+  const LevelResult human = play(Pace::kHuman);
+  const LevelResult again = play(Pace::kHuman);
+  EXPECT_EQ(fast.result, "won");
+  EXPECT_EQ(human.result, "won");
+  EXPECT_EQ(human.ToJson(), again.ToJson());
+  EXPECT_NE(human.ToJson().find("\"pace\":\"human\""), std::string::npos) << human.ToJson();
+  EXPECT_NE(fast.ToJson().find("\"pace\":\"fast\""), std::string::npos) << fast.ToJson();
+  // 30 objects: over a second a tap at a person's pace, a quarter of that at the fast one.
+  EXPECT_GT(human.timeUsed, 2.0f * fast.timeUsed);
+  EXPECT_GT(human.timeUsed, 30.0f);
+}
+
+TEST(Autoplayer, TheHumanModelGrowsWithChoicesAndDistance) {
+  EXPECT_FLOAT_EQ(HickHymanSeconds(0), 0.35f);
+  EXPECT_FLOAT_EQ(HickHymanSeconds(1), 0.5f);
+  EXPECT_FLOAT_EQ(HickHymanSeconds(63), 0.35f + 0.15f * 6.0f);
+  EXPECT_FLOAT_EQ(FittsSeconds(0.0f, 50.0f), 0.1f);
+  EXPECT_FLOAT_EQ(FittsSeconds(150.0f, 50.0f), 0.3f);
+  EXPECT_GT(FittsSeconds(400.0f, 50.0f), FittsSeconds(100.0f, 50.0f));
+}
+
 }  // namespace
 }  // namespace tripile::testing
