@@ -117,6 +117,11 @@ std::string DescribeStall(GameSession& session, const LevelResult& r, float seco
   }
   if (gm.allObjects.size() > kShown)
     s += fmt::format("; and {} more", gm.allObjects.size() - kShown);
+  // What holds the field: the touch block and who set it.
+  const BottomCells& bar = *session.Scene().Get<BottomCells>();
+  s += fmt::format(" (touches {}{}{}; {} of 7 cells taken)", gm.gameStopped ? "blocked" : "free",
+                   gm.magnetRunning ? ", a magnet runs" : "", gm.levelFailed ? ", failed" : "",
+                   bar.lastIndex + 1);
   return s;
 }
 
@@ -209,23 +214,40 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   // Completing a pair first, then growing a single, then starting the type with the most in
   // sight; never a tap that would fill the bar with nothing to clear.
   const std::string* choice = nullptr;
-  int bestScore = -1;
-  for (const auto& [type, objs] : visible) {
-    const int have = inBar.count(type) ? inBar[type] : 0;
-    if (have == 2 && bar.CanAccept(*objs.front())) {
-      choice = &type;
-      break;
+  auto choose = [&] {
+    int bestScore = -1;
+    for (const auto& [type, objs] : visible) {
+      const int have = inBar.count(type) ? inBar[type] : 0;
+      if (have == 2 && bar.CanAccept(*objs.front())) {
+        choice = &type;
+        break;
+      }
+      const int needAfter = 3 - have;  // cells this type will take before it clears
+      if (free - pendingTriples * 0 < needAfter) continue;
+      const int spare = free - needAfter;
+      int score = have * 100 + std::min<int>(static_cast<int>(objs.size()), 3) * 10;
+      if (have == 0 && spare < 2 && objs.size() < 3) continue;
+      if (have == 0 && static_cast<int>(objs.size()) >= 3) score += 5;
+      if (score > bestScore && bar.CanAccept(*objs.front())) {
+        bestScore = score;
+        choice = &type;
+      }
     }
-    const int needAfter = 3 - have;  // cells this type will take before it clears
-    if (free - pendingTriples * 0 < needAfter) continue;
-    const int spare = free - needAfter;
-    int score = have * 100 + std::min<int>(static_cast<int>(objs.size()), 3) * 10;
-    if (have == 0 && spare < 2 && objs.size() < 3) continue;
-    if (have == 0 && static_cast<int>(objs.size()) >= 3) score += 5;
-    if (score > bestScore && bar.CanAccept(*objs.front())) {
-      bestScore = score;
-      choice = &type;
+  };
+  choose();
+  if (!choice) {
+    // Nothing fits among what shows at the centres: a person looks closer at every object
+    // before giving up (a triple of a type that lies half hidden may still fit the bar).
+    bool more = false;
+    for (SelectableObject* o : gm.allObjects) {
+      if (points.count(o) || !tappable(*o)) continue;
+      auto& list = visible[o->objectType];
+      if (std::find(list.begin(), list.end(), o) == list.end()) {
+        list.push_back(o);
+        more = true;
+      }
     }
+    if (more) choose();
   }
   if (!choice) return std::nullopt;
   return points[visible[*choice].front()];
@@ -462,7 +484,8 @@ Autoplayer::RunSummary Autoplayer::PlayLevels(int first, int last, std::ostream&
         PressWhenShown("VictoryMenu", 1.0f);
       continue;
     }
-    if (tries >= attempts) break;
+    // A stalled level has no way on that a player could see; the run ends with its line.
+    if (r.result == "stalled" || tries >= attempts) break;
     // Lost: give up the rescue, then retry from the lose popup (which costs a life).
     PressWhenShown("RescueGiveUp", 4.0f);
     if (!PressWhenShown("LoseRetry", 4.0f)) PressWhenShown("LoseHome", 1.0f);
