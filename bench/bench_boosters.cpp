@@ -34,9 +34,9 @@ std::unique_ptr<tripile::GameSession> SettledLargest(std::uint64_t seed) {
   return session;
 }
 
-// The use as the button carries it out: stock, events, and the magnet's choice, its pull out of
-// the bar and the first step of its run.
-void MagnetStart(benchmark::State& state) {
+// The logic of the frame a booster's use starts in, on a settled largest level: the use as the
+// button carries it out (stock, events, then the effect's first step), a fresh session each time.
+void TimeBoosterStart(benchmark::State& state, void (tripile::BoosterManager::*use)()) {
   std::vector<double> ms;
   std::uint64_t seed = 1;
   for (auto _ : state) {
@@ -45,7 +45,7 @@ void MagnetStart(benchmark::State& state) {
     auto& boosters = *session->Scene().Get<tripile::BoosterManager>();
     state.ResumeTiming();
     const auto start = Clock::now();
-    boosters.UseMagnet();
+    (boosters.*use)();
     ms.push_back(MillisecondsSince(start));
     state.PauseTiming();
     session.reset();
@@ -55,26 +55,16 @@ void MagnetStart(benchmark::State& state) {
   state.counters["median_ms"] = s.median;
   state.counters["max_ms"] = s.max;
 }
+
+// The magnet's choice, its pull out of the bar and the first step of its run.
+void MagnetStart(benchmark::State& state) {
+  TimeBoosterStart(state, &tripile::BoosterManager::UseMagnet);
+}
 BENCHMARK(MagnetStart)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// The whole field thrown into a new pile.
 void MixStart(benchmark::State& state) {
-  std::vector<double> ms;
-  std::uint64_t seed = 1;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto session = SettledLargest(seed++);
-    auto& boosters = *session->Scene().Get<tripile::BoosterManager>();
-    state.ResumeTiming();
-    const auto start = Clock::now();
-    boosters.UseMix();
-    ms.push_back(MillisecondsSince(start));
-    state.PauseTiming();
-    session.reset();
-    state.ResumeTiming();
-  }
-  const auto s = SpreadOf(ms);
-  state.counters["median_ms"] = s.median;
-  state.counters["max_ms"] = s.max;
+  TimeBoosterStart(state, &tripile::BoosterManager::UseMix);
 }
 BENCHMARK(MixStart)->Iterations(10)->Unit(benchmark::kMillisecond);
 
