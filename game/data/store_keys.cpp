@@ -1,5 +1,8 @@
 #include "game/data/store_keys.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tripile::keys {
 namespace {
 
@@ -60,6 +63,13 @@ int Get(const eng::KeyValueStore& store, IntKey key, int def) {
   return store.GetInt(key.name, def);
 }
 void Set(eng::KeyValueStore& store, IntKey key, int value) { store.SetInt(key.name, value); }
+int AddCapped(eng::KeyValueStore& store, IntKey key, long long amount) {
+  const long long sum = static_cast<long long>(Get(store, key)) + amount;
+  const int value = static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  Set(store, key, value);
+  return value;
+}
 
 float Get(const eng::KeyValueStore& store, FloatKey key) {
   return store.GetFloat(key.name, key.def);

@@ -135,6 +135,10 @@ inline constexpr std::array<IntKey, kQuestCount> kQuestTargetIndex{
 int Get(const eng::KeyValueStore& store, IntKey key);
 int Get(const eng::KeyValueStore& store, IntKey key, int def);
 void Set(eng::KeyValueStore& store, IntKey key, int value);
+// Read, add, write, kept inside the 32-bit range: a grant that would pass the top stops at
+// INT32_MAX and a charge below the bottom stops at INT32_MIN, never wrapping round. Returns the
+// value written.
+int AddCapped(eng::KeyValueStore& store, IntKey key, long long amount);
 float Get(const eng::KeyValueStore& store, FloatKey key);
 float Get(const eng::KeyValueStore& store, FloatKey key, float def);
 void Set(eng::KeyValueStore& store, FloatKey key, float value);

@@ -143,6 +143,29 @@ TEST(StoreKeys, TypedHelpersUseTheKeyAndItsDefault) {
   EXPECT_TRUE(keys::Has(store, keys::kMoney));
 }
 
+TEST(StoreKeys, AddCappedStopsAtTheEdgesOfTheRangeInsteadOfWrapping) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  constexpr int kBottom = std::numeric_limits<int>::min();
+  struct Case {
+    int start;
+    long long amount;
+    int expected;
+  };
+  const Case cases[] = {
+      {120, 30, 150},       {kTop - 5, 5, kTop},
+      {kTop - 5, 6, kTop},  {kTop, kTop, kTop},
+      {10, -10, 0},         {kBottom + 1, -2, kBottom},
+      {5, 1LL << 40, kTop}, {kTop, -(1LL << 40), kBottom},
+  };
+  for (const Case& c : cases) {
+    eng::MemoryStore store;
+    keys::Set(store, keys::kMoney, c.start);
+    EXPECT_EQ(keys::AddCapped(store, keys::kMoney, c.amount), c.expected)
+        << c.start << " " << c.amount;
+    EXPECT_EQ(keys::Get(store, keys::kMoney), c.expected);
+  }
+}
+
 // ---- form A: packed local time ----
 
 TEST(PackedLocalTime, KnownTextsDecode) {
