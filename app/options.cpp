@@ -122,8 +122,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "Render every object type in a grid offscreen, write this PNG, then exit")
       ->type_name("FILE");
   cli.add_option("--script", o.script,
-                 "Run the player steps of this file (tap X Y, press ID, wait S, background S, "
-                 "screenshot FILE, report, ui, quit), headless")
+                 "Run the player steps of this file (tap X Y, press ID, type TEXT, key NAME, "
+                 "wait S, background S, screenshot FILE, report, ui, quit), headless")
       ->type_name("FILE");
   cli.add_option("--now", now,
                  "Start the device clock at this local time (ISO 8601, e.g. 2026-03-07T09:30); "
@@ -163,6 +163,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       ->type_name("PACE");
   cli.add_option("--levels", levels, "Levels the autoplayer plays, as A-B or A (default 0-49)")
       ->type_name("A-B");
+  cli.add_flag("--dev", o.dev,
+               "Open the testers' panel at start (level jump, coins, boosters, a life, no ads); "
+               "F12 opens and closes it, and only with this option");
   cli.add_option("--width", width, "Window width in pixels (default 540)")->type_name("W");
   cli.add_option("--height", height, "Window height in pixels (default 960)")->type_name("H");
 

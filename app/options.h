@@ -33,6 +33,7 @@ struct Options {
   int lastLevel = 49;
   bool boosters = false;   // the autoplayer spends boosters of its own
   bool humanPace = false;  // --pace human: the autoplayer taps at a person's pace
+  bool dev = false;        // the testers' panel: open at start, F12 opens and closes it
   int width = 540;
   int height = 960;
 };

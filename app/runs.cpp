@@ -83,6 +83,7 @@ SessionConfig ConfigFrom(const Options& o, bool keepData, bool toolRun = true) {
   c.game.sheet.host = o.sheetHost;
   c.game.sheet.sheetId = o.sheetId;
   c.game.sheet.gid = o.sheetGid;
+  c.game.dev = o.dev;
   return c;
 }
 
@@ -255,7 +256,8 @@ int RunWindow(const Options& o) {
   h.pointerUp = [&](eng::Vec2 p) { session.PointerUp(p); };
   h.pointerMove = [&](eng::Vec2 p) { session.PointerMove(p); };
   h.resized = [&](eng::Vec2 s) { session.SetScreenSize(s); };
-  h.text = [&](std::string_view t) { session.Canvas().TextInput(t); };
+  h.key = [&](eng::Key k) { session.KeyDown(k); };
+  h.text = [&](std::string_view t) { session.TextInput(t); };
   h.pause = [&] {
     paused = true;
     session.OnPause();
@@ -308,6 +310,8 @@ int RunAutoplay(const Options& o) {
   // never touches the player's progress.
   SessionConfig c = ConfigFrom(o, o.dataDirGiven);
   c.game.fixedLevel.reset();
+  // The autoplayer plays through the screens; the testers' panel over them would stop it.
+  c.game.dev = false;
   GameSession session(c);
   keys::Set(session.Store(), keys::kCurrentLevel, first);
   if (first > 0) {

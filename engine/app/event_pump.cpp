@@ -8,6 +8,25 @@
 #include "engine/platform/window.h"
 
 namespace eng {
+namespace {
+
+Key KeyFrom(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_F12:
+      return Key::F12;
+    default:
+      return Key::Other;
+  }
+}
+
+}  // namespace
 
 bool EventPump::Poll(const AppHandlers& h) {
   SDL_Event e;
@@ -48,9 +67,12 @@ bool EventPump::Poll(const AppHandlers& h) {
         if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
         call(h.pointerMove, Vec2{e.tfinger.x * size.x, e.tfinger.y * size.y});
         break;
-      case SDL_KEYDOWN:
-        call(h.key, static_cast<int>(e.key.keysym.sym));
+      case SDL_KEYDOWN: {
+        // A held key repeats only where repeating means something: Backspace in a text box.
+        const Key key = KeyFrom(e.key.keysym.sym);
+        if (e.key.repeat == 0 || key == Key::Backspace) call(h.key, key);
         break;
+      }
       case SDL_TEXTINPUT:
         call(h.text, std::string_view(e.text.text));
         break;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/input/input.h"
 
 namespace eng {
 
@@ -15,7 +16,7 @@ struct AppHandlers {
   std::function<void(Vec2)> pointerDown;  // window units
   std::function<void(Vec2)> pointerUp;
   std::function<void(Vec2)> pointerMove;
-  std::function<void(int)> key;  // SDL key code
+  std::function<void(Key)> key;
   std::function<void(std::string_view)> text;
   std::function<void(Vec2)> resized;  // window units
   std::function<void()> pause;        // focus lost or minimised

@@ -24,9 +24,9 @@ void Input::ReleasePointer(Vec2 p) {
 
 void Input::MovePointer(Vec2 p) { position_ = p; }
 
-void Input::PressKey(int key) { keys_.push_back(key); }
+void Input::PressKey(Key key) { keys_.push_back(key); }
 
-bool Input::KeyPressed(int key) const {
+bool Input::KeyPressed(Key key) const {
   return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 

@@ -8,6 +8,10 @@
 
 namespace eng {
 
+// The keys the game and its text boxes tell apart; the window loop maps the keyboard's codes to
+// these, and every other key arrives as Other.
+enum class Key { Other, Backspace, Enter, Escape, F12 };
+
 class Input {
  public:
   // Called by the loop at the start of each frame, before new events arrive.
@@ -16,13 +20,13 @@ class Input {
   void PressPointer(Vec2 screenPx);
   void ReleasePointer(Vec2 screenPx);
   void MovePointer(Vec2 screenPx);
-  void PressKey(int key);
+  void PressKey(Key key);
 
   bool PointerWentDown() const { return wentDown_; }
   bool PointerWentUp() const { return wentUp_; }
   bool PointerHeld() const { return held_; }
   Vec2 PointerPosition() const { return position_; }
-  bool KeyPressed(int key) const;
+  bool KeyPressed(Key key) const;
   bool AnyKeyPressed() const { return !keys_.empty(); }
 
   Vec2 ScreenSize() const { return screen_; }
@@ -34,7 +38,7 @@ class Input {
   bool held_ = false;
   Vec2 position_{0.0f};
   Vec2 screen_{540.0f, 960.0f};
-  std::vector<int> keys_;
+  std::vector<Key> keys_;
 };
 
 }  // namespace eng

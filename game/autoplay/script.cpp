@@ -40,6 +40,14 @@ std::string Shown(std::string_view s) {
 
 }  // namespace
 
+std::optional<eng::Key> ScriptKey(std::string_view name) {
+  if (name == "F12") return eng::Key::F12;
+  if (name == "Enter") return eng::Key::Enter;
+  if (name == "Escape") return eng::Key::Escape;
+  if (name == "Backspace") return eng::Key::Backspace;
+  return std::nullopt;
+}
+
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript out;
   int lineNo = 0;
@@ -79,6 +87,16 @@ ParsedScript ParseScript(std::string_view text) {
       if (!needArgs(1, "press ID")) return out;
       step.kind = ScriptStep::Kind::Press;
       step.argument = w[1];
+    } else if (verb == "type") {
+      if (!needArgs(1, "type TEXT")) return out;
+      step.kind = ScriptStep::Kind::Type;
+      step.argument = w[1];
+    } else if (verb == "key") {
+      if (!needArgs(1, "key NAME")) return out;
+      if (!ScriptKey(w[1]))
+        return fail("key takes F12, Enter, Escape or Backspace, got \"" + Shown(w[1]) + "\"");
+      step.kind = ScriptStep::Kind::Key;
+      step.argument = w[1];
     } else if (verb == "wait" || verb == "background") {
       if (!needArgs(1, verb == "wait" ? "wait SECONDS" : "background SECONDS")) return out;
       const auto s = Number(w[1]);
@@ -97,7 +115,8 @@ ParsedScript ParseScript(std::string_view text) {
                                    : ScriptStep::Kind::Quit;
     } else {
       return fail("unknown step \"" + Shown(verb) +
-                  "\" (steps: tap, press, wait, background, screenshot, report, ui, quit)");
+                  "\" (steps: tap, press, type, key, wait, background, screenshot, report, ui, "
+                  "quit)");
     }
     out.steps.push_back(std::move(step));
   }

@@ -3,6 +3,8 @@
 //
 //   tap 0.5 0.62        tap a screen point, given as fractions 0..1 of the width and height
 //   press PlayButton    press the visible, enabled control with that id
+//   type 12             type the text (one word) into the text box being typed in
+//   key F12             press a key (F12, Enter, Escape, Backspace) and let one frame pass
 //   wait 2.5            let 2.5 s of game time pass
 //   background 3600     the app goes to the background for 3600 s of device time, then resumes
 //   screenshot out.png  write a picture of the screen
@@ -12,19 +14,22 @@
 //
 // Blank lines and lines starting with '#' are skipped. Parsing is strict: a line that is not one
 // of the steps above, or whose number does not read, is an error naming the line.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/input/input.h"
+
 namespace tripile {
 
 struct ScriptStep {
-  enum class Kind { Tap, Press, Wait, Background, Screenshot, Report, Ui, Quit };
+  enum class Kind { Tap, Press, Type, Key, Wait, Background, Screenshot, Report, Ui, Quit };
   Kind kind = Kind::Wait;
   float x = 0.0f;        // tap
   float y = 0.0f;        // tap
   double seconds = 0.0;  // wait, background
-  std::string argument;  // press: control id; screenshot: file
+  std::string argument;  // press: control id; type: the text; key: its name; screenshot: file
   int line = 0;          // 1-based, for messages
 };
 
@@ -35,5 +40,7 @@ struct ParsedScript {
 };
 
 ParsedScript ParseScript(std::string_view text);
+// The key a `key` step names, if it is one of the keys a script can press.
+std::optional<eng::Key> ScriptKey(std::string_view name);
 
 }  // namespace tripile

@@ -33,6 +33,17 @@ int RunScript(GameSession& session, const std::vector<ScriptStep>& steps, const 
         hand.Tap(control->centreOnScreen);
         break;
       }
+      case Kind::Type:
+        if (!session.TextInput(step.argument)) {
+          err << where << "no text box is being typed in (press one first)\n";
+          return 1;
+        }
+        break;
+      case Kind::Key:
+        if (const auto key = ScriptKey(step.argument)) session.KeyDown(*key);
+        // The game sees a key in the frame after it is pressed.
+        session.Frame(eng::World::kFixedStep);
+        break;
       case Kind::Wait:
         session.Advance(static_cast<float>(step.seconds));
         break;

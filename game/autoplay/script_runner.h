@@ -1,9 +1,10 @@
 #pragma once
 // Plays a script (game/autoplay/script.h) on a running session through the same paths a person
-// uses: taps go through the pointer, "press" taps the centre of the control on screen, "wait"
-// lets game time pass, "background" sends the app to the background and back while the device
-// clock moves on. The pictures, the report line and the UI dump are the caller's (they need a
-// renderer or know the output format); the runner calls them at their steps.
+// uses: taps go through the pointer, "press" taps the centre of the control on screen, "type"
+// and "key" come as the keyboard's text and keys do, "wait" lets game time pass, "background" sends
+// the app to the background and back while the device clock moves on. The pictures, the report line
+// and the UI dump are the caller's (they need a renderer or know the output format); the runner
+// calls them at their steps.
 #include <functional>
 #include <iosfwd>
 #include <string>

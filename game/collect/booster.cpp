@@ -72,7 +72,7 @@ void Booster::RefreshView() {
     usable = false;
     return;
   }
-  stock = keys::Get(services_.store, keys::kBoosterStock[KeyIndex(_boosterName)]);
+  stock = StoredStock();
   if (badge) badge->SetActive(true);
   if (_amountText) _amountText->SetText(std::to_string(stock));
   if (button) button->interactable = true;
@@ -81,7 +81,21 @@ void Booster::RefreshView() {
   usable = true;
 }
 
+int Booster::StoredStock() const {
+  return keys::Get(services_.store, keys::kBoosterStock[KeyIndex(_boosterName)]);
+}
+
+void Booster::ShowStoredStock() {
+  // A locked button hides its badge; it shows the stock again at its opening refresh.
+  if (!badge || !badge->active) return;
+  const int stored = StoredStock();
+  if (stored == stock) return;
+  stock = stored;
+  if (_amountText) _amountText->SetText(std::to_string(stock));
+}
+
 void Booster::UseBooster() {
+  if (usable) stock = StoredStock();
   if (stock > 0 && usable) {
     stock -= 1;
     if (_amountText) _amountText->SetText(std::to_string(stock));

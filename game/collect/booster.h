@@ -50,12 +50,17 @@ class Booster {
 
   // Locked or open by the stored level; open shows the stored stock.
   void RefreshView();
-  // The button's own part of a press: spends one when it can.
+  // An open button's badge follows the stored stock: a grant made anywhere (the shop, a pack, a
+  // reward, the testers' panel) shows as soon as it is stored. Cheap when nothing changed.
+  void ShowStoredStock();
+  // The button's own part of a press: spends one of the stored stock when it can, so a grant
+  // stored since the badge was drawn is spent from, never written over.
   void UseBooster();
   bool Locked() const;
   std::string ControlId() const;
 
  private:
+  int StoredStock() const;
   Services& services_;
 };
 

@@ -53,6 +53,8 @@ class BoosterManager : public eng::Behaviour {
   std::shared_ptr<eng::UiImage> freezeImage;
 
   void RefreshBoosters();
+  // The stock badges follow the stored stocks, after every update and routine of the frame.
+  void LateUpdate(float dt) override;
   void AllowOnlyBooster(int index);
   void AllowAllBoosters();
   void UseMagnet() { Use(BoosterType::Magnet); }

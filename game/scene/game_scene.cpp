@@ -28,6 +28,7 @@
 #include "game/scene/services.h"
 #include "game/scene/world_layout.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/popups/dev_panel.h"
 #include "game/shell/settings.h"
 #include "engine/ui/font.h"
 #include "game/shell/sound_bank.h"
@@ -307,6 +308,7 @@ void GameScene::ApplySceneSettings() {
     spawner->currentLevel = *options_.fixedLevel;
   }
   Get<Tutorial>()->tutorPoints = content::TutorPoints();
+  if (auto* dev = Get<DevPanel>()) dev->devMode = options_.dev;
 }
 
 std::vector<GameScene::Step> GameScene::Steps() {

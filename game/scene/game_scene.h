@@ -30,6 +30,7 @@ class ObjectPooler;
 struct GameOptions {
   std::optional<int> fixedLevel;  // the spawner's fixed-level switch
   SheetSettings sheet;
+  bool dev = false;  // the testers' panel: open at start, and its key works (--dev)
 };
 
 class GameScene {

@@ -171,6 +171,27 @@ void GameSession::PointerMove(eng::Vec2 p) {
   world_.input.MovePointer(p);
 }
 
+void GameSession::KeyDown(eng::Key key) {
+  if (canvas_.WantsTextInput()) {
+    const auto editing = [key]() -> std::optional<eng::UiKey> {
+      switch (key) {
+        case eng::Key::Backspace:
+          return eng::UiKey::Backspace;
+        case eng::Key::Enter:
+          return eng::UiKey::Enter;
+        case eng::Key::Escape:
+          return eng::UiKey::Escape;
+        default:
+          return std::nullopt;
+      }
+    }();
+    if (editing && canvas_.KeyDown(*editing)) return;
+  }
+  world_.input.PressKey(key);
+}
+
+bool GameSession::TextInput(std::string_view utf8) { return canvas_.TextInput(utf8); }
+
 void GameSession::SetScreenSize(eng::Vec2 s) {
   canvas_.SetScreenSize(s);
   world_.input.SetScreenSize(s);

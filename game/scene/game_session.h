@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ads/local_ad_service.h"
@@ -78,6 +79,11 @@ class GameSession {
   void PointerUp(eng::Vec2 screenPx);
   void PointerMove(eng::Vec2 screenPx);
   void SetScreenSize(eng::Vec2 screenPx);
+  // The keyboard, as the window and the scripts deliver it: a text box being typed in takes the
+  // typed text and its editing keys (Backspace, Enter, Escape); every other key reaches the
+  // game's input for the next frame. TextInput returns whether a text box took the text.
+  void KeyDown(eng::Key key);
+  bool TextInput(std::string_view utf8);
 
   // The app's pause, resume and quit callbacks: the store is flushed so nothing is lost.
   void OnPause();

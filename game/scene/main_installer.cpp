@@ -22,6 +22,7 @@
 #include "game/shell/analytics_startup.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/lives_manager.h"
+#include "game/shell/popups/dev_panel.h"
 #include "game/shell/timer_display.h"
 #include "game/shell/settings.h"
 #include "game/shell/tutorial.h"
@@ -54,6 +55,7 @@ void MainInstaller::RegisterManagers(ManagerRegistry& r, Services& services) con
   r.Add<AdsManager>(F::kShell, S::kManagers, services.store, services.world.tweens,
                     &services.ads.Interstitial());
   r.Add<AnalyticsStartup>(F::kShell, S::kManagers, services.paramAnalytics);
+  r.Add<DevPanel>(F::kShell, S::kScreenFlow);  // after the screen flow, over what it opened
 }
 
 void MainInstaller::BindSceneManagers(eng::Container& c, const ManagerRegistry& r) const {

@@ -55,6 +55,25 @@ std::shared_ptr<eng::Button> MakeButton(eng::Widget& parent, const std::string& 
   return b;
 }
 
+std::shared_ptr<eng::InputField> MakeInputField(eng::Widget& parent, const std::string& name,
+                                                const eng::RectTransform& rect,
+                                                const std::string& placeholder, float size) {
+  auto f = parent.Add<eng::InputField>(placeholder);
+  f->name = name;
+  f->rect = rect;
+  f->SetColor(palette::kCardInset);
+  f->cornerRadius = 28.0f;
+  f->outline = {4.0f, palette::kProgressTrack};
+  f->focusColor = palette::kTitle;
+  for (const auto& t : {f->textComponent(), f->placeholder()}) {
+    t->fontSize = size;
+    t->bold = true;
+  }
+  f->textComponent()->SetColor(palette::kTitle);
+  f->placeholder()->SetColor(palette::kButtonGrey);
+  return f;
+}
+
 Popup MakePopup(eng::Widget& parent, const std::string& name, eng::Vec2 cardSize,
                 const std::string& title, const std::string& message) {
   Popup p;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -32,6 +33,11 @@ std::shared_ptr<eng::Text> MakeText(eng::Widget& parent, const std::string& name
 std::shared_ptr<eng::Button> MakeButton(eng::Widget& parent, const std::string& name,
                                         const eng::RectTransform& rect, const std::string& label,
                                         eng::Color color, std::function<void()> onClick);
+// A one-line text box in the game's colours: a soft inset with the palette's text, the
+// placeholder in a quieter tone, the accent of a focused box in the title colour.
+std::shared_ptr<eng::InputField> MakeInputField(eng::Widget& parent, const std::string& name,
+                                                const eng::RectTransform& rect,
+                                                const std::string& placeholder, float size);
 // A full-screen dimmer that takes every tap, with a centred card on it. The dimmer reaches past
 // the reference canvas, so on a screen of another shape it also covers (and guards) the bands
 // beside or above the canvas.

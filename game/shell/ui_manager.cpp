@@ -190,16 +190,19 @@ void UIManager::Start() {
   if (_livesManager) _livesManager->RefreshLives();
 }
 
-void UIManager::Update(float dt) {
+void UIManager::Update(float /*dt*/) {
   levelScreen_->SetLevelText(LevelText());
   levelScreen_->SetCountdownText(CountdownText());
-  if (menu_->IsShown()) menu_->Update(dt);
-  shop_->SetBalance(moneyAmount);
   if (_livesManager) {
     const std::string& next = _livesManager->timerDisplay.timerText.text;
     noLives_->SetCountdown(next);
     addLives_->SetCountdown(next);
   }
+}
+
+void UIManager::LateUpdate(float dt) {
+  if (menu_->IsShown()) menu_->Update(dt);
+  shop_->SetBalance(moneyAmount);
 }
 
 std::string UIManager::LevelText() const {

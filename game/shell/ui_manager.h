@@ -85,6 +85,10 @@ class UIManager : public eng::Behaviour {
   void Awake() override;
   void Start() override;
   void Update(float dt) override;
+  // The balances on screen (the menu's coins and lives, the shop's balance) follow their sources
+  // here, after every update and routine of the frame: a grant made anywhere in a frame shows in
+  // that frame.
+  void LateUpdate(float dt) override;
 
   // Called by other managers.
   void ShowVictory();
@@ -141,6 +145,8 @@ class UIManager : public eng::Behaviour {
   MenuScreen& menu() const { return *menu_; }
   VictoryPopup& victoryPopup() const { return *victory_; }
   VictoryPopup& lostPopup() const { return *lost_; }
+  // The layer of the popups, for panels of their own (the testers' panel).
+  eng::Widget& popupLayer() const { return *popupLayer_; }
 
  private:
   eng::Routine VictoryDelayRoutine();
