@@ -270,7 +270,7 @@ constexpr TextEntry kTexts[] = {
      {"F12 opens and closes this panel", "F12 ouvre et ferme ce panneau",
       "F12 apre e chiude questo pannello", "F12 öffnet und schließt dieses Menü",
       "F12 abre y cierra este panel", "F12 abre e fecha este painel",
-      "F12 открывает и закрывает эту панель"}},
+      "F12 открывает и закрывает панель"}},
     {"dev.level",
      {"Level number", "Numéro du niveau", "Numero del livello", "Levelnummer", "Número de nivel",
       "Número do nível", "Номер уровня"}},

@@ -95,7 +95,10 @@ void Booster::ShowStoredStock() {
 }
 
 void Booster::UseBooster() {
-  if (usable) stock = StoredStock();
+  if (usable) {
+    ShowStoredStock();
+    stock = StoredStock();
+  }
   if (stock > 0 && usable) {
     stock -= 1;
     if (_amountText) _amountText->SetText(std::to_string(stock));

@@ -88,7 +88,7 @@ TEST(Options, GoodValuesAreTaken) {
   const std::string data = dir.File("data");
   const CommandLine cl = Parse({"--level", "+12", "--seed", "18446744073709551615", "--levels",
                                 "3-9", "--width", "64", "--height", "8192", "--data-dir", data,
-                                "--screenshot", dir.File("out.png"), "--pace", "human"});
+                                "--screenshot", dir.File("out.png"), "--pace", "human", "--dev"});
   ASSERT_TRUE(cl.run) << cl.error;
   EXPECT_EQ(cl.options.level, 12);
   EXPECT_EQ(cl.options.seed, 18446744073709551615ull);
@@ -99,6 +99,8 @@ TEST(Options, GoodValuesAreTaken) {
   EXPECT_TRUE(cl.options.humanPace);
   EXPECT_FALSE(Parse({}).options.humanPace);
   EXPECT_FALSE(Parse({"--pace", "fast"}).options.humanPace);
+  EXPECT_TRUE(cl.options.dev);
+  EXPECT_FALSE(Parse({}).options.dev);
   EXPECT_TRUE(cl.options.dataDirGiven);
   EXPECT_EQ(cl.options.dataDir, data);
   // Checking that the picture can be written leaves no file behind.
@@ -136,6 +138,7 @@ TEST(Options, VersionAndHelpPrintAndExitCleanly) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
   EXPECT_NE(help.out.find("--version"), std::string::npos);
+  EXPECT_NE(help.out.find("--dev"), std::string::npos);
 }
 
 TEST(Options, AnUnknownOptionIsNamed) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/store/sqlite_store.h"
+#include "game/data/store_keys.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -110,6 +112,41 @@ TEST(RunLog, AnAutoplayerRunWithoutADataFolderWritesNoFiles) {
                         "--headless --autoplay --levels 0 --seed 1");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(fs::exists(dir.File("home")));
+}
+
+TEST(ScriptRun, DrivesTheTestersPanelWithDevOnly) {
+  TempDir dir;
+  const std::string script = dir.File("steps.txt");
+  // A first game opens its level at once, out of black: the panel is there once the fade clears.
+  std::ofstream(script) << "wait 0.5\n"
+                           "ui\n"
+                           "press DevLevelInput\n"
+                           "type 12\n"
+                           "press DevSubmitLevel\n"
+                           "press DevAddMoney\n"
+                           "press DevClose\n"
+                           "ui\n";
+  const std::string data = dir.File("d");
+  const Ran r = RunGame(dir, "", "--script '" + script + "' --dev --data-dir '" + data + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Введенное значение: 12"), std::string::npos) << r.err;
+  // Open at start, closed at the end.
+  const auto second = r.out.find('\n') + 1;
+  EXPECT_NE(r.out.substr(0, second).find(R"("popups":["DevPanel"])"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.substr(second).find(R"("popups":[])"), std::string::npos) << r.out;
+  {
+    const auto store = eng::SqliteStore::Open(data + "/prefs.sqlite3");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(tripile::keys::Get(*store, tripile::keys::kCurrentLevel), 11);
+    EXPECT_EQ(tripile::keys::Get(*store, tripile::keys::kMoney), 100);
+  }
+
+  // Without --dev the panel is not there to press.
+  const Ran plain = RunGame(dir, "", "--script '" + script + "'");
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_NE(plain.err.find("script line 3: no control \"DevLevelInput\" on screen"),
+            std::string::npos)
+      << plain.err;
 }
 
 TEST(Screenshot, AnUnwritablePictureIsRefusedWithTheReasonBeforeRendering) {

@@ -138,6 +138,24 @@ TEST(Boosters, AnEmptyStockSpendsNothingAndSendsNothing) {
   EXPECT_EQ(Stock(f, 3), 0);
 }
 
+TEST(Boosters, APressSpendsFromAGrantStoredSinceTheBadgeWasDrawn) {
+  GameFixture f({.level = 20});
+  ASSERT_EQ(Button(f, 1)._amountText->text(), "4");
+  // A grant by other code, and a press before any frame has drawn it.
+  keys::AddCapped(f.store(), keys::kBoosterStock[1], 2);
+  ASSERT_TRUE(f.PressControl("BoosterUndo"));
+  EXPECT_EQ(Stock(f, 1), 5);
+  EXPECT_EQ(Button(f, 1)._amountText->text(), "5");
+  // A stock taken away elsewhere is not spent again.
+  keys::Set(f.store(), keys::kBoosterStock[1], 0);
+  f.analytics().clear();
+  ASSERT_TRUE(f.PressControl("BoosterUndo"));
+  EXPECT_EQ(Stock(f, 1), 0);
+  EXPECT_TRUE(f.analytics().empty());
+  f.Frames(1);
+  EXPECT_EQ(Button(f, 1)._amountText->text(), "0");
+}
+
 TEST(Boosters, TheMagnetChoosesOnlyAmongTheFewestAndTakesThemAll) {
   std::map<std::string, int> chosen;
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {

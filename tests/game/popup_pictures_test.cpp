@@ -13,6 +13,7 @@
 #include "game/collect/timer.h"
 #include "game/data/store_keys.h"
 #include "game/play/spawner.h"
+#include "game/shell/popups/dev_panel.h"
 #include "game/shell/popups/life_warning_popup.h"
 #include "game/shell/popups/lives_popup.h"
 #include "game/shell/popups/pause_popup.h"
@@ -165,6 +166,16 @@ std::vector<PopupCase> Cases() {
          return std::shared_ptr<void>(p);
        },
        {255, 96, 160}},
+      // The testers' panel is the scene's own, built with the screens and hidden.
+      {"dev-panel",
+       [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {
+         DevPanel& p = *f.session().Scene().Get<DevPanel>();
+         p.inputField->SetText("12");
+         p.Show();
+         card = p.card;
+         return std::shared_ptr<void>();
+       },
+       {146, 98, 240}},
       // The longest texts, in Cyrillic.
       {"no-lives-ru",
        [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {

@@ -14,6 +14,8 @@ TEST(Script, ReadsEveryStep) {
       "tap 0.5 0.25\n"
       "\n"
       "press PlayButton\r\n"
+      "type 12\n"
+      "key F12\n"
       "wait 2.5\n"
       "background 3600\n"
       "screenshot out/a.png\n"
@@ -21,21 +23,25 @@ TEST(Script, ReadsEveryStep) {
       "ui\n"
       "quit");
   ASSERT_TRUE(s.ok()) << s.error;
-  ASSERT_EQ(s.steps.size(), 8u);
+  ASSERT_EQ(s.steps.size(), 10u);
   EXPECT_EQ(s.steps[0].kind, Kind::Tap);
   EXPECT_FLOAT_EQ(s.steps[0].x, 0.5f);
   EXPECT_FLOAT_EQ(s.steps[0].y, 0.25f);
   EXPECT_EQ(s.steps[0].line, 2);
   EXPECT_EQ(s.steps[1].kind, Kind::Press);
   EXPECT_EQ(s.steps[1].argument, "PlayButton");
-  EXPECT_EQ(s.steps[2].kind, Kind::Wait);
-  EXPECT_DOUBLE_EQ(s.steps[2].seconds, 2.5);
-  EXPECT_EQ(s.steps[3].kind, Kind::Background);
-  EXPECT_DOUBLE_EQ(s.steps[3].seconds, 3600.0);
-  EXPECT_EQ(s.steps[4].argument, "out/a.png");
-  EXPECT_EQ(s.steps[5].kind, Kind::Report);
-  EXPECT_EQ(s.steps[6].kind, Kind::Ui);
-  EXPECT_EQ(s.steps[7].kind, Kind::Quit);
+  EXPECT_EQ(s.steps[2].kind, Kind::Type);
+  EXPECT_EQ(s.steps[2].argument, "12");
+  EXPECT_EQ(s.steps[3].kind, Kind::Key);
+  EXPECT_EQ(ScriptKey(s.steps[3].argument), eng::Key::F12);
+  EXPECT_EQ(s.steps[4].kind, Kind::Wait);
+  EXPECT_DOUBLE_EQ(s.steps[4].seconds, 2.5);
+  EXPECT_EQ(s.steps[5].kind, Kind::Background);
+  EXPECT_DOUBLE_EQ(s.steps[5].seconds, 3600.0);
+  EXPECT_EQ(s.steps[6].argument, "out/a.png");
+  EXPECT_EQ(s.steps[7].kind, Kind::Report);
+  EXPECT_EQ(s.steps[8].kind, Kind::Ui);
+  EXPECT_EQ(s.steps[9].kind, Kind::Quit);
 }
 
 TEST(Script, BadLinesAreRefusedWithTheirNumber) {
@@ -50,6 +56,8 @@ TEST(Script, BadLinesAreRefusedWithTheirNumber) {
       {"wait -1", "script line 1: wait takes a number of seconds from 0 up"},
       {"wait nan", "script line 1: wait takes a number of seconds"},
       {"press", "script line 1: expected \"press ID\""},
+      {"type 1 2", "script line 1: expected \"type TEXT\""},
+      {"key F13", "script line 1: key takes F12, Enter, Escape or Backspace, got \"F13\""},
       {"ui now", "script line 1: expected \"ui\""},
       {"jump 3", "script line 1: unknown step \"jump\""},
       {"\x1b[31m", "script line 1: unknown step \"?[31m\""},

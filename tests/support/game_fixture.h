@@ -50,6 +50,7 @@ struct GameOptionsForTest {
   // More of the store before start-up (lives, offers, dates).
   std::function<void(eng::KeyValueStore&)> prepare;
   eng::AdFill adFill = eng::AdFill::Always();
+  bool dev = false;  // --dev: the testers' panel open at start, its key working
 };
 
 // The device clock of every fixture starts here (local time = UTC) and moves with game time.
