@@ -52,19 +52,18 @@ constexpr std::string_view kNoDisplay = "no display found; use --headless or --s
 
 // The texts' language: --lang, else the system's for a window; tool runs read English unless
 // told otherwise, so their output and pictures do not depend on the machine's locale.
-void ApplyLanguage(const Options& o, bool toolRun) {
-  if (o.language)
-    SetLanguageGroup(*o.language);
-  else
-    SetLanguageGroup(toolRun ? 0 : ChooseLanguageIndex(std::nullopt, eng::SystemLanguage()));
+// The session applies it after resetting the run's shared state.
+int ChooseLanguage(const Options& o, bool toolRun) {
+  if (o.language) return *o.language;
+  return toolRun ? 0 : ChooseLanguageIndex(std::nullopt, eng::SystemLanguage());
 }
 
 // `toolRun`: a run of a tool (headless, pictures, the autoplayer, scripts). Its device clock is
 // pinned (at --now, else at the machine's time when it starts) and moves with game time, so the
 // run repeats whatever the wall clock does meanwhile.
 SessionConfig ConfigFrom(const Options& o, bool keepData, bool toolRun = true) {
-  ApplyLanguage(o, toolRun);
   SessionConfig c;
+  c.language = ChooseLanguage(o, toolRun);
   if (keepData) c.dataDir = o.dataDir;
   c.now = o.now;
   if (!c.now && toolRun) {

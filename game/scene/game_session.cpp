@@ -25,6 +25,7 @@ namespace tripile {
 GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
   // Class-wide state left by an earlier session in this process (tests, benchmarks, tools).
   ResetSharedState();
+  if (config_.language) SetLanguageGroup(*config_.language);
   if (config_.seeded) eng::Random::Shared().Seed(config_.seed);
   const bool inMemory = config_.dataDir.empty();
   if (!inMemory) {

@@ -52,6 +52,9 @@ struct SessionConfig {
   // When set, the device clock starts pinned at this moment and moves on with game time (tools
   // and tests); otherwise it is the machine's clock.
   std::optional<eng::IsoMoment> now;
+  // The texts' language group, applied after the run's shared state is reset (which sets
+  // English); unset keeps English.
+  std::optional<int> language;
 };
 
 class GameSession {

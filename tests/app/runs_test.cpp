@@ -149,6 +149,20 @@ TEST(ScriptRun, DrivesTheTestersPanelWithDevOnly) {
       << plain.err;
 }
 
+// The language chosen on the command line reaches the screens: the session's reset of the run's
+// shared state used to set it back to English.
+TEST(ScriptRun, TheChosenLanguageReachesTheScreens) {
+  TempDir dir;
+  const std::string script = dir.File("steps.txt");
+  std::ofstream(script) << "wait 0.5\nui\n";
+  const Ran ru = RunGame(dir, "", "--script '" + script + "' --dev --lang ru");
+  ASSERT_EQ(ru.status, 0) << ru.err;
+  EXPECT_NE(ru.out.find("+100 монет"), std::string::npos) << ru.out;
+  const Ran en = RunGame(dir, "", "--script '" + script + "' --dev");
+  ASSERT_EQ(en.status, 0) << en.err;
+  EXPECT_NE(en.out.find("+100 coins"), std::string::npos) << en.out;
+}
+
 TEST(Screenshot, AnUnwritablePictureIsRefusedWithTheReasonBeforeRendering) {
   TempDir dir;
   const Ran r = RunGame(dir, "", "--screenshot '" + dir.File("no/such/folder/x.png") + "'");
