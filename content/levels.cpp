@@ -31,7 +31,7 @@ std::vector<Layout> Layouts() {
       /* 13 */
       {{"Snowman", 9}, {"Bell", 9}, {"Carrot", 9}, {"Pear", 12}, {"Donut", 9}, {"Star", 9}},
       /* 14 */
-      {{"Dice", 9}, {"Snowman", 6}, {"Gift", 9}, {"Mushroom", 9}, {"Heart", 12}, {"IceCream", 9}},
+      {{"Dice", 9}, {"Snowman", 12}, {"Gift", 9}, {"Mushroom", 9}, {"Heart", 12}, {"IceCream", 9}},
       /* 15 */
       {{"Lollipop", 9},
        {"Bell", 9},

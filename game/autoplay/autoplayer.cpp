@@ -432,23 +432,26 @@ bool Autoplayer::MaybeUseBooster() {
       session_.World().clock.Time() - *inVainSince_ >= static_cast<double>(stuckSeconds))
     return press(2);
   // The third star needs more than half the countdown left at the win. When the pace so far
-  // says the field would take more, a player spends what saves time: the magnet while the
-  // rarest type still makes a good pull (two triples or more, each a tap saved), else a
-  // freeze when the field still needs its ten seconds; then it plays on a while before it
+  // says the field would take more, a player spends the booster that saves more of the
+  // countdown, if either saves a good part of a freeze's ten seconds: the magnet a tap for each
+  // object it pulls, less its run (0.5 s and 0.2 s an object, the countdown running); the
+  // freeze its ten seconds, or what the field still needs. Then it plays on a while before it
   // judges again.
   if (projected && counting && taps_ - tapsAtSpend_ >= TapsToJudge() &&
       *projected >= 0.5f * static_cast<float>(timer.levelTime)) {
     // Every candidate of the magnet has the same, fewest objects on the field.
     const auto candidates = gm.MagnetCandidates();
-    const auto pull =
+    const auto pull = static_cast<float>(
         std::count_if(gm.allObjects.begin(), gm.allObjects.end(), [&](const SelectableObject* o) {
           return !candidates.empty() && o->objectType == candidates.front();
-        });
-    if (ready(0) && pull >= 6 && press(0)) {
-      tapsAtSpend_ = taps_;
-      return true;
-    }
-    if (ready(3) && !frozen && *projected - countdownRan_ >= 10.0f && press(3)) {
+        }));
+    const float perTap = countdownRan_ / static_cast<float>(taps_);
+    const float magnetSaves = ready(0) ? pull * perTap - (0.5f + 0.2f * pull) : 0.0f;
+    const float freezeSaves =
+        ready(3) && !frozen ? std::min(10.0f, *projected - countdownRan_) : 0.0f;
+    constexpr float kWorthABooster = 5.0f;
+    const int pick = magnetSaves >= freezeSaves ? 0 : 3;
+    if (std::max(magnetSaves, freezeSaves) >= kWorthABooster && press(pick)) {
       tapsAtSpend_ = taps_;
       return true;
     }
