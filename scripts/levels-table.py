@@ -167,8 +167,8 @@ def svg(runs, path):
              f'viewBox="0 0 {w} {h}" font-family="sans-serif" font-size="12">',
              f'<rect width="{w}" height="{h}" fill="white"/>',
              # The band the human pace should land in.
-             f'<rect x="{left}" y="{y(85):.1f}" width="{w - left - right}" '
-             f'height="{y(35) - y(85):.1f}" fill="#e8f4e8"/>']
+             f'<rect x="{left}" y="{y(BAND[1]):.1f}" width="{w - left - right}" '
+             f'height="{y(BAND[0]) - y(BAND[1]):.1f}" fill="#e8f4e8"/>']
     for pct in range(0, 101, 20):
         parts.append(f'<line x1="{left}" x2="{w - right}" y1="{y(pct):.1f}" y2="{y(pct):.1f}" '
                      f'stroke="#ddd"/>')
