@@ -15,7 +15,7 @@ std::vector<Layout> Layouts() {
   return {
       /* 0 */ {{"Apple", 3}, {"Dice", 3}, {"Star", 3}},
       /* 1 */ {{"Donut", 6}, {"Apple", 6}, {"Star", 6}},
-      /* 2 */ {{"Mushroom", 6}, {"Dice", 6}, {"Donut", 6}, {"Apple", 6}},
+      /* 2 */ {{"Mushroom", 6}, {"Dice", 9}, {"Donut", 6}, {"Apple", 9}},
       /* 3 */ {{"Pear", 9}, {"Star", 6}, {"Mushroom", 6}, {"Donut", 9}},
       /* 4 */ {{"Apple", 9}, {"Pear", 6}, {"Dice", 9}, {"Mushroom", 6}},
       /* 5 */ {{"Heart", 6}, {"Star", 9}, {"Donut", 6}, {"Pear", 6}, {"Dice", 6}},
@@ -31,7 +31,7 @@ std::vector<Layout> Layouts() {
       /* 13 */
       {{"Snowman", 9}, {"Bell", 9}, {"Carrot", 9}, {"Pear", 12}, {"Donut", 9}, {"Star", 9}},
       /* 14 */
-      {{"Dice", 9}, {"Snowman", 6}, {"Gift", 9}, {"Mushroom", 9}, {"Heart", 12}, {"IceCream", 9}},
+      {{"Dice", 9}, {"Snowman", 12}, {"Gift", 9}, {"Mushroom", 9}, {"Heart", 12}, {"IceCream", 9}},
       /* 15 */
       {{"Lollipop", 9},
        {"Bell", 9},

@@ -3,11 +3,18 @@
 boosters, and writes the balance table into docs/levels.md (between its table markers) and the
 plot docs/levels-balance.svg. Standard library only.
 
-  scripts/levels-table.py [--tripile build/app/tripile] [--seed 1] [--levels 0-49]
+The fast and the human runs play all the levels in one go, through the screens between them. The
+boosted human run plays each level on its own, from a fresh store, so that every level meets the
+player holding the first-run stock of every booster (four of each): one run through all levels
+would spend that stock on the first levels that call for it and say nothing about the later ones.
+
+  scripts/levels-table.py [--tripile build/app/tripile] [--seed 1] [--levels 0-49] [--jobs 4]
+                          [--to-dir DIR]     # also keep the JSON lines there
                           [--from-dir DIR]   # read fast.jsonl, fastb.jsonl, human.jsonl,
                                              # humanb.jsonl from DIR instead of running
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import subprocess
@@ -22,6 +29,11 @@ RUNS = {
     "human": ["--pace", "human"],
     "humanb": ["--pace", "human", "--boosters"],
 }
+# Runs that play each level on its own.
+EACH_LEVEL = {"humanb"}
+# Where a person's pace should land, from level 2 on (the first two may be easier).
+BAND = (35, 85)
+FIRST_IN_BAND = 2
 
 
 def parse_lines(text):
@@ -34,26 +46,49 @@ def parse_lines(text):
     return results
 
 
+def level_range(levels):
+    first, _, last = levels.partition("-")
+    return range(int(first), int(last or first) + 1)
+
+
 def run_all(args):
-    out = {}
-    procs = {}
-    for name, extra in RUNS.items():
-        cmd = [args.tripile, "--headless", "--autoplay", "--levels", args.levels,
+    """Runs every run, at most args.jobs processes at a time; {name: JSON lines as text}."""
+    def play(levels, extra):
+        cmd = [args.tripile, "--headless", "--autoplay", "--levels", levels,
                "--seed", str(args.seed)] + extra
-        procs[name] = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                       text=True)
-    for name, p in procs.items():
-        text, _ = p.communicate()
-        out[name] = parse_lines(text)
-    return out
+        done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        return done.stdout
+
+    jobs = []
+    # The long runs through all levels go first, so the single levels fill in around them.
+    for name, extra in RUNS.items():
+        if name not in EACH_LEVEL:
+            jobs.append((name, args.levels, extra))
+    for name, extra in RUNS.items():
+        if name in EACH_LEVEL:
+            jobs.extend((name, str(level), extra) for level in level_range(args.levels))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        futures = [(name, pool.submit(play, levels, extra)) for name, levels, extra in jobs]
+        texts = {name: "" for name in RUNS}
+        for name, future in futures:
+            texts[name] += "".join(l + "\n" for l in future.result().splitlines()
+                                   if l.startswith("{"))
+    return texts
 
 
 def read_dir(d):
-    out = {}
+    texts = {}
     for name in RUNS:
         with open(os.path.join(d, name + ".jsonl"), encoding="utf-8") as f:
-            out[name] = parse_lines(f.read())
-    return out
+            texts[name] = f.read()
+    return texts
+
+
+def write_dir(d, texts):
+    os.makedirs(d, exist_ok=True)
+    for name, text in texts.items():
+        with open(os.path.join(d, name + ".jsonl"), "w", encoding="utf-8") as f:
+            f.write(text)
 
 
 def read_layouts():
@@ -68,9 +103,11 @@ def read_layouts():
 
 
 def share(r):
+    """The share of its countdown the level used: a freeze stops the countdown, so the seconds
+    it ran are what counts (older lines without them give the time played)."""
     if not r or r.get("timeLimit", 0) <= 0:
         return None
-    return 100.0 * r["timeUsed"] / r["timeLimit"]
+    return 100.0 * r.get("countdownUsed", r["timeUsed"]) / r["timeLimit"]
 
 
 def cell(r):
@@ -82,7 +119,7 @@ def cell(r):
 
 
 def table(runs, layouts):
-    rows = ["| Level | Objects | Types | Time (s) | Fast | Human | Human, boosters |",
+    rows = ["| Level | Objects | Types | Time (s) | Fast | Human | Human, boosters (alone) |",
             "|---|---|---|---|---|---|---|"]
     for level in sorted(runs["human"]):
         objects, types = layouts.get(level, ("?", "?"))
@@ -94,8 +131,22 @@ def table(runs, layouts):
     n = len(runs["human"])
     rows.append("")
     rows.append(f"Won of {n}: fast {won['fast']}, fast with boosters {won['fastb']}, "
-                f"human {won['human']}, human with boosters {won['humanb']}.")
+                f"human {won['human']}, human with boosters (each level alone) {won['humanb']}.")
     return "\n".join(rows)
+
+
+def outside_band(runs):
+    """Levels whose human-paced share misses the band, or that were not won, as text lines."""
+    lines = []
+    for level in sorted(runs["human"]):
+        r = runs["human"][level]
+        s = share(r)
+        if r["result"] != "won":
+            lines.append(f"level {level}: {r['result']} at the human pace")
+        elif level >= FIRST_IN_BAND and not BAND[0] <= s <= BAND[1]:
+            lines.append(f"level {level}: {s:.1f}% at the human pace, outside "
+                         f"{BAND[0]}-{BAND[1]}%")
+    return lines
 
 
 def svg(runs, path):
@@ -116,8 +167,8 @@ def svg(runs, path):
              f'viewBox="0 0 {w} {h}" font-family="sans-serif" font-size="12">',
              f'<rect width="{w}" height="{h}" fill="white"/>',
              # The band the human pace should land in.
-             f'<rect x="{left}" y="{y(85):.1f}" width="{w - left - right}" '
-             f'height="{y(35) - y(85):.1f}" fill="#e8f4e8"/>']
+             f'<rect x="{left}" y="{y(BAND[1]):.1f}" width="{w - left - right}" '
+             f'height="{y(BAND[0]) - y(BAND[1]):.1f}" fill="#e8f4e8"/>']
     for pct in range(0, 101, 20):
         parts.append(f'<line x1="{left}" x2="{w - right}" y1="{y(pct):.1f}" y2="{y(pct):.1f}" '
                      f'stroke="#ddd"/>')
@@ -129,7 +180,7 @@ def svg(runs, path):
     parts.append(f'<text x="{(left + w - right) / 2}" y="{h - 12}" text-anchor="middle">'
                  f'level (time used, % of the level\'s countdown)</text>')
     series = [("fast", "#888888", "fast"), ("human", "#d04030", "human"),
-              ("humanb", "#3060c0", "human, boosters")]
+              ("humanb", "#3060c0", "human, boosters (alone)")]
     for i, (name, colour, label) in enumerate(series):
         pts = [(x(l), y(share(runs[name][l]))) for l in levels
                if share(runs[name].get(l)) is not None]
@@ -150,11 +201,16 @@ def main():
     ap.add_argument("--tripile", default=os.path.join(ROOT, "build", "app", "tripile"))
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--levels", default="0-49")
+    ap.add_argument("--jobs", type=int, default=4, help="autoplayer processes at a time")
     ap.add_argument("--from-dir")
+    ap.add_argument("--to-dir")
     ap.add_argument("--doc", default=os.path.join(ROOT, "docs", "levels.md"))
     ap.add_argument("--svg", default=os.path.join(ROOT, "docs", "levels-balance.svg"))
     args = ap.parse_args()
-    runs = read_dir(args.from_dir) if args.from_dir else run_all(args)
+    texts = read_dir(args.from_dir) if args.from_dir else run_all(args)
+    if args.to_dir:
+        write_dir(args.to_dir, texts)
+    runs = {name: parse_lines(text) for name, text in texts.items()}
     if not runs["human"]:
         sys.exit("levels-table.py: the autoplayer reported no level")
     text = table(runs, read_layouts())
@@ -167,6 +223,8 @@ def main():
         f.write(head + BEGIN + "\n" + text + "\n" + END + tail)
     svg(runs, args.svg)
     print(text)
+    for line in outside_band(runs):
+        print("levels-table.py: " + line, file=sys.stderr)
 
 
 if __name__ == "__main__":

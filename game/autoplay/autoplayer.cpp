@@ -39,6 +39,7 @@ std::string LevelResult::ToJson() const {
   j["taps"] = taps;
   j["boosters"] = boosters;
   j["timeUsed"] = std::round(static_cast<double>(timeUsed) * 10.0) / 10.0;
+  j["countdownUsed"] = std::round(static_cast<double>(countdownUsed) * 10.0) / 10.0;
   j["timeLimit"] = timeLimit;
   if (!stall.empty()) j["stall"] = stall;
   return j.dump();
@@ -65,10 +66,25 @@ Autoplayer::Autoplayer(GameSession& session)
 
 void Autoplayer::Tap(eng::Vec2 p, int holdFrames) {
   session_.PointerDown(p);
-  session_.Frame(eng::World::kFixedStep);
-  for (int i = 1; i < holdFrames; ++i) session_.Frame(eng::World::kFixedStep);
+  Step();
+  for (int i = 1; i < holdFrames; ++i) Step();
   session_.PointerUp(p);
+  Step();
+}
+
+void Autoplayer::Step() {
+  if (session_.Scene().Get<Timer>()->IsRunning()) countdownRan_ += eng::World::kFixedStep;
   session_.Frame(eng::World::kFixedStep);
+}
+
+int Autoplayer::TapsToJudge() const { return std::max(9, levelObjects_ / 4); }
+
+std::optional<float> Autoplayer::ProjectedCountdown() {
+  if (taps_ < TapsToJudge()) return std::nullopt;
+  // Each object left takes a tap at the pace of the taps so far.
+  const float perTap = countdownRan_ / static_cast<float>(taps_);
+  const auto left = session_.Scene().Get<MainGameManager>()->allObjects.size();
+  return countdownRan_ + perTap * static_cast<float>(left);
 }
 
 namespace {
@@ -262,8 +278,19 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   r.timeLimit = scene.Get<Timer>()->levelTime;
   if (maxSeconds <= 0.0f) maxSeconds = static_cast<float>(r.timeLimit) + 90.0f;
   const double start = session_.World().clock.Time();
+  countdownRan_ = 0.0f;
+  levelObjects_ = static_cast<int>(scene.Get<MainGameManager>()->allObjects.size());
+  taps_ = 0;
+  tapsAtSpend_ = 0;
+  inVainSince_.reset();
+  auto end = [&](const char* result) {
+    r.result = result;
+    r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
+    r.countdownUsed = countdownRan_;
+    return r;
+  };
   // Let the pile settle before the first tap, as a person would look first.
-  session_.Advance(0.8f);
+  for (int i = static_cast<int>(std::lround(0.8f / eng::World::kFixedStep)); i > 0; --i) Step();
   // At the human pace the wait before the next tap is the time to choose among what is on
   // screen; the finger's move comes once the target is known.
   auto nextWait = [&] {
@@ -281,25 +308,16 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
       lastProgress = session_.World().clock.Time();
     } else if (session_.World().clock.Time() - lastProgress >= stallSeconds &&
                !scene.Get<UIManager>()->RescueShown()) {
-      r.result = "stalled";
       r.stall = DescribeStall(session_, r, stallSeconds);
       eng::log::Warning("Autoplayer: {}", r.stall);
-      r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
-      return r;
+      return end("stalled");
     }
-    if (scene.Get<MainGameManager>()->allObjects.empty()) {
-      r.result = "won";
-      r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
-      return r;
-    }
-    if (scene.Get<UIManager>()->RescueShown()) {
-      r.result = "lost";
-      r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
-      return r;
-    }
+    if (scene.Get<MainGameManager>()->allObjects.empty()) return end("won");
+    if (scene.Get<UIManager>()->RescueShown()) return end("lost");
     if (sinceTap >= wait) {
       if (CompleteIntroduction() || MaybeUseBooster()) {
         ++r.boosters;
+        inVainSince_.reset();
         sinceTap = 0.0f;
         wait = nextWait();
         continue;
@@ -310,19 +328,25 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
         else
           Tap(*p);
         ++r.taps;
+        ++taps_;
+        inVainSince_.reset();
         sinceTap = 0.0f;
         wait = nextWait();
         continue;
       }
-      // Nothing to tap yet (the bar is busy, the pile still moving): look again shortly.
+      // Nothing to tap yet (the bar is busy, the pile still moving): look again shortly. Only
+      // a search with the field open to taps counts toward being stuck.
+      const MainGameManager& gm = *scene.Get<MainGameManager>();
+      if (gm.gameStopped || gm.magnetRunning)
+        inVainSince_.reset();
+      else if (!inVainSince_)
+        inVainSince_ = session_.World().clock.Time();
       sinceTap = wait - 0.1f;
     }
-    session_.Frame(eng::World::kFixedStep);
+    Step();
     sinceTap += eng::World::kFixedStep;
   }
-  r.result = "timeout";
-  r.timeUsed = static_cast<float>(session_.World().clock.Time() - start);
-  return r;
+  return end("timeout");
 }
 
 int Autoplayer::ObjectsOnScreen() {
@@ -338,8 +362,7 @@ void Autoplayer::HumanTap(eng::Vec2 p) {
   const float width = 0.1f * session_.World().input.ScreenSize().x;
   const float distance = lastTap_ ? glm::distance(*lastTap_, p) : 0.5f * width * 4.0f;
   const float move = FittsSeconds(distance, width);
-  for (float t = 0.0f; t < move; t += eng::World::kFixedStep)
-    session_.Frame(eng::World::kFixedStep);
+  for (float t = 0.0f; t < move; t += eng::World::kFixedStep) Step();
   Tap(p);
   lastTap_ = p;
 }
@@ -380,18 +403,58 @@ bool Autoplayer::MaybeUseBooster() {
   const int occupied = bar.lastIndex + 1;
   Timer& timer = *scene.Get<Timer>();
   const bool frozen = boosters.RunningFreezes() > 0;
-  // Little time left for what is left on the field: a tap takes about a quarter of a second.
-  if (ready(3) && !frozen && timer.IsRunning() && timer.levelTime > 0 &&
-      static_cast<float>(timer.secondsLeft) < 0.5f * static_cast<float>(gm.allObjects.size()) &&
-      timer.secondsLeft <= 20)
-    return press(3);
+  const bool counting = timer.IsRunning() && timer.levelTime > 0;
+  const float secondsLeft = static_cast<float>(timer.secondsLeft);
+  const auto projected = ProjectedCountdown();
+  // Little time left for what is left on the field. At a person's pace its own pace so far
+  // tells; at the quick one a tap takes about a quarter of a second.
+  const bool timeShort =
+      pace == Pace::kHuman && projected
+          ? secondsLeft < *projected - countdownRan_
+          : secondsLeft < 0.5f * static_cast<float>(gm.allObjects.size()) && secondsLeft <= 20;
+  if (ready(3) && !frozen && counting && timeShort) return press(3);
   if (!settled) return false;
   if (occupied >= BottomCells::kCellCount - 2 && ready(0)) return press(0);
-  // A lone newest object whose type shows no partner soon: take it back.
+  // A lone newest object whose type shows no partner on top of the pile: take it back (one
+  // with a partner in sight is about to be joined).
   if (occupied >= BottomCells::kCellCount - 3 && ready(1) && !gm.moveHistory.empty()) {
     const SelectableObject* last = gm.moveHistory.back();
     const auto it = bar.typeStacks.find(last->objectType);
-    if (it != bar.typeStacks.end() && it->second.size() == 1) return press(1);
+    const bool partnerInSight =
+        std::any_of(gm.allObjects.begin(), gm.allObjects.end(), [&](const SelectableObject* o) {
+          return o->objectType == last->objectType && TapPointOf(session_, *o).has_value();
+        });
+    if (it != bar.typeStacks.end() && it->second.size() == 1 && !partnerInSight) return press(1);
+  }
+  // Nothing in sight could be taken for a while, the field open to taps: a mix turns up what
+  // lies below.
+  if (ready(2) && inVainSince_ &&
+      session_.World().clock.Time() - *inVainSince_ >= static_cast<double>(stuckSeconds))
+    return press(2);
+  // The third star needs more than half the countdown left at the win. When the pace so far
+  // says the field would take more, a player spends the booster that saves more of the
+  // countdown, if either saves a good part of a freeze's ten seconds: the magnet a tap for each
+  // object it pulls, less its run (0.5 s and 0.2 s an object, the countdown running); the
+  // freeze its ten seconds, or what the field still needs. Then it plays on a while before it
+  // judges again.
+  if (projected && counting && taps_ - tapsAtSpend_ >= TapsToJudge() &&
+      *projected >= 0.5f * static_cast<float>(timer.levelTime)) {
+    // Every candidate of the magnet has the same, fewest objects on the field.
+    const auto candidates = gm.MagnetCandidates();
+    const auto pull = static_cast<float>(
+        std::count_if(gm.allObjects.begin(), gm.allObjects.end(), [&](const SelectableObject* o) {
+          return !candidates.empty() && o->objectType == candidates.front();
+        }));
+    const float perTap = countdownRan_ / static_cast<float>(taps_);
+    const float magnetSaves = ready(0) ? pull * perTap - (0.5f + 0.2f * pull) : 0.0f;
+    const float freezeSaves =
+        ready(3) && !frozen ? std::min(10.0f, *projected - countdownRan_) : 0.0f;
+    constexpr float kWorthABooster = 5.0f;
+    const int pick = magnetSaves >= freezeSaves ? 0 : 3;
+    if (std::max(magnetSaves, freezeSaves) >= kWorthABooster && press(pick)) {
+      tapsAtSpend_ = taps_;
+      return true;
+    }
   }
   return false;
 }
@@ -413,7 +476,7 @@ bool Autoplayer::PressWhenShown(std::string_view id, float maxSeconds) {
       last.reset();
       if (i >= frames) return false;
     }
-    session_.Frame(eng::World::kFixedStep);
+    Step();
   }
   return false;
 }

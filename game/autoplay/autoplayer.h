@@ -29,6 +29,9 @@ struct LevelResult {
   int taps = 0;
   int boosters = 0;  // boosters pressed, the introductions' included
   float timeUsed = 0.0f;
+  // Seconds the level's countdown ran: the time used less the freezes. The win's stars and
+  // coins go by what the countdown has left.
+  float countdownUsed = 0.0f;
   int timeLimit = 0;
   std::string stall;  // when stalled: what is left on the field and why no tap takes it
   std::string ToJson() const;
@@ -80,8 +83,13 @@ class Autoplayer {
   bool CompleteIntroduction();
   // With `useBoosters`: a booster a sensible player would spend now (Magnet when the bar is
   // nearly full, Undo to take back a lone object that has no partner in sight, Freeze when
-  // little time is left); returns whether it pressed one.
+  // little time is left for what is left at its pace, Mix when nothing in sight can be taken,
+  // and a Magnet or a Freeze when its pace so far would cost the win its third star); returns
+  // whether it pressed one.
   bool MaybeUseBooster();
+  // At its pace so far on this level, the seconds of countdown the field will have taken when
+  // it is clear; none until enough has left the field to judge.
+  std::optional<float> ProjectedCountdown();
 
   // Seconds of game time between taps at the fast pace.
   float tapInterval = 0.22f;
@@ -91,16 +99,30 @@ class Autoplayer {
   bool useBoosters = false;
   // A level where nothing leaves the field for this long is given up as stalled.
   float stallSeconds = 20.0f;
+  // With boosters: how long it looks in vain for a tap, the field open, before it mixes.
+  float stuckSeconds = 3.0f;
 
  private:
   // At the human pace: waits the finger's move to `p`, then taps it.
   void HumanTap(eng::Vec2 p);
   // Objects on the field a player chooses among.
   int ObjectsOnScreen();
+  // One frame of game time, counting the seconds the level's countdown runs.
+  void Step();
+  // Taps to make on this level before its pace tells anything, and between two boosters spent
+  // for time: a quarter of its objects, and never fewer than three triples.
+  int TapsToJudge() const;
 
   GameSession& session_;
   eng::Random random_;
   std::optional<eng::Vec2> lastTap_;
+  // This level: seconds its countdown ran, its objects at the start, its taps so far and at
+  // the last booster spent for time, and since when no tap has been found.
+  float countdownRan_ = 0.0f;
+  int levelObjects_ = 0;
+  int taps_ = 0;
+  int tapsAtSpend_ = 0;
+  std::optional<double> inVainSince_;
 };
 
 }  // namespace tripile

@@ -157,12 +157,15 @@ TEST(Boosters, APressSpendsFromAGrantStoredSinceTheBadgeWasDrawn) {
 }
 
 TEST(Boosters, TheMagnetChoosesOnlyAmongTheFewestAndTakesThemAll) {
+  // Four types of six, whatever the built-in levels hold.
+  const std::vector<LevelObjectData> fourOfSix{
+      {"Mushroom", 6}, {"Dice", 6}, {"Donut", 6}, {"Apple", 6}};
   std::map<std::string, int> chosen;
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-    GameFixture f({.level = 2, .seed = seed});
+    GameFixture f({.level = 2, .seed = seed, .layout = fourOfSix});
     f.Settle();
     const auto types = f.FieldTypes();
-    ASSERT_GE(types.size(), 3u);
+    ASSERT_EQ(types, (std::vector<std::string>{"Mushroom", "Dice", "Donut", "Apple"}));
     // Counts 3, 6, 3 and the fourth type 6: the first and the third are the candidates.
     Thin(f, types[0], 3);
     Thin(f, types[2], 3);

@@ -1,5 +1,6 @@
 #include "support/game_fixture.h"
 
+#include "content/levels.h"
 #include "engine/app/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +14,7 @@
 #include "game/play/main_game_manager.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
+#include "game/play/sheet/google_sheet_loader.h"
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
 #include "game/scene/shared_state.h"
@@ -47,6 +49,21 @@ GameFixture::GameFixture(GameOptionsForTest o) {
   c.now = eng::ParseIsoTime(kFixtureNow).moment;
   session_ = std::make_unique<GameSession>(c);
   session_->Start();
+  if (!o.layout.empty()) {
+    // The sheet holder takes the list as if its download had just been parsed.
+    GoogleSheetsLoader* holder = GoogleSheetsLoader::Instance;
+    EXPECT_TRUE(holder && holder->Loader) << "no sheet holder to take the level's layout";
+    if (holder && holder->Loader) {
+      std::vector<Level> levels = content::BuiltInLevels();
+      if (levels.size() <= static_cast<std::size_t>(o.level))
+        levels.resize(static_cast<std::size_t>(o.level) + 1);
+      levels[static_cast<std::size_t>(o.level)].objects = o.layout;
+      holder->Loader->levels = std::move(levels);
+      holder->downloadCompleted = true;
+      // A level built during start-up is built again with the layout.
+      if (!ui().MenuShown()) StartLevel(o.level);
+    }
+  }
   // Scenario tests start on the level; the menu's own tests ask for it.
   if (!o.stayOnMenu && ui().MenuShown()) ui().StartLevel();
 }

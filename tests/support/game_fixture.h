@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/net/scripted_http_client.h"
 #include "engine/store/memory_store.h"
+#include "game/play/level.h"
 #include "game/scene/game_session.h"
 
 namespace tripile {
@@ -44,6 +45,10 @@ struct GameOptionsForTest {
   std::uint64_t seed = 7;
   eng::Vec2 screen{540.0f, 960.0f};
   std::optional<int> fixedLevel;
+  // The objects of `level` instead of its built-in ones, given as a downloaded sheet gives them
+  // (the countdown stays the built-in level's): for tests that need a field of a known make-up,
+  // whatever the built-in levels become. The other levels keep their built-in objects.
+  std::vector<LevelObjectData> layout;
   eng::Renderer* renderer = nullptr;  // a real one for pictures; headless otherwise
   int coins = 1000;                   // stored "Money" before start-up, so rescues can be paid
   bool stayOnMenu = false;            // otherwise a start on the menu goes straight into the level
