@@ -23,8 +23,11 @@
 namespace tripile {
 
 GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
-  // Class-wide state left by an earlier session in this process (tests, benchmarks, tools).
+  // Class-wide state left by an earlier session in this process (tests, benchmarks, tools). The
+  // texts' language is the one chosen for this session (--lang, the system's), so it stays.
+  const int language = LanguageGroupInUse();
   ResetSharedState();
+  SetLanguageGroup(language);
   if (config_.seeded) eng::Random::Shared().Seed(config_.seed);
   const bool inMemory = config_.dataDir.empty();
   if (!inMemory) {

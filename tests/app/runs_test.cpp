@@ -184,4 +184,27 @@ TEST(ScriptRun, TheDailyStreakRunsAcrossAppStarts) {
   }
 }
 
+// --lang reaches the screens: the texts are chosen before the session starts and stay chosen.
+TEST(ScriptRun, TheLanguageOptionReachesTheScreens) {
+  namespace keys = tripile::keys;
+  TempDir dir;
+  const std::string data = dir.File("d");
+  fs::create_directories(data);
+  {
+    auto store = eng::SqliteStore::Open((fs::path(data) / "prefs.sqlite3").string());
+    ASSERT_TRUE(store);
+    keys::Set(*store, keys::kFirstGame, 1);
+    store->Flush();
+  }
+  {
+    std::ofstream look(dir.File("look.txt"));
+    look << "wait 1\nui\nquit\n";
+  }
+  const Ran r = RunGame(dir, "",
+                        "--script '" + dir.File("look.txt") +
+                            "' --lang fr --now 2026-03-09T10:00:00Z --data-dir '" + data + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("{\"id\":\"DailyTake\",\"text\":\"Prendre\""), std::string::npos) << r.out;
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/texts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "game/data/store_keys.h"
@@ -17,6 +18,7 @@
 #include "game/rewards/quest_manager.h"
 #include "game/shell/popups/daily_panel.h"
 #include "game/shell/popups/quests_panel.h"
+#include "game/shell/texts.h"
 #include "game/shell/ui_manager.h"
 #include "support/game_fixture.h"
 #include "support/pictures.h"
@@ -36,6 +38,7 @@ struct RewardCase {
   // The sky at the top corner is darkened (by a popup's dimmer, the chest's foreground); the
   // closed chest stands in front of the bright sky, the game's screens hidden.
   bool dimmed = false;
+  int language = content::kEnglish;
 };
 
 template <typename T>
@@ -92,6 +95,25 @@ std::vector<RewardCase> Cases() {
        {76, 200, 110},
        3.2f,
        true},
+      // The longest texts, in Cyrillic.
+      {"quests-ru",
+       [](GameFixture& f) {
+         Manager<QuestManager>(f).ProgressLoseLevels(2);
+         Manager<QuestManager>(f).ShowPanel();
+       },
+       {255, 176, 40},  // the bars' fill
+       1.0f,
+       true,
+       content::kRussian},
+      {"daily-ru",
+       [](GameFixture& f) {
+         keys::Delete(f.store(), keys::kDateLast1);
+         Manager<DailyReward>(f).Check();
+       },
+       {255, 232, 130},
+       0.8f,
+       true,
+       content::kRussian},
   };
 }
 
@@ -101,6 +123,11 @@ TEST_P(RewardPictures, ShowsItsOwnColours) {
   const RewardCase c = Cases()[static_cast<std::size_t>(GetParam())];
   Painter painter = MakePainter(540, 960);
   if (!painter.renderer) GTEST_SKIP() << "no offscreen GL context on this machine";
+  // The screens take their texts when they are built, with the session.
+  SetLanguageGroup(c.language);
+  struct English {
+    ~English() { ResetLanguage(); }
+  } backToEnglish;
   GameFixture f({.level = 14,
                  .seed = 3,
                  .renderer = painter.renderer.get(),
