@@ -23,6 +23,7 @@
 #include "game/play/main_game_manager.h"
 #include "game/play/selectable_object.h"
 #include "game/play/spawner.h"
+#include "game/rewards/chest_manager.h"
 #include "game/scene/game_session.h"
 #include "game/shell/tutorial.h"
 #include "game/scene/world_layout.h"
@@ -502,10 +503,16 @@ bool Autoplayer::GetIntoLevel(float maxSeconds) {
     if (!ui.MenuShown() && ui.OpenPopups().empty() && !ui.IsFading() && !AdShowing(session_) &&
         !gm.allObjects.empty())
       return true;
-    // What lies on top is dealt with first: an ad, the offers, the lives, then play.
+    // What lies on top is dealt with first: an ad, the rewards (the award popup, the daily
+    // reward, the level chest: tapped once to open, then left once its reward is seen), the
+    // offers, the lives, then play.
     const bool canBuyLife = keys::Get(session_.Store(), keys::kMoney) >= UIManager::kLifePrice;
-    for (const char* id : {"AdClose", "SpecialOfferClose", "ShopClose", "SettingsClose",
-                           canBuyLife ? "NoLivesBuyOne" : "", "PlayButton"}) {
+    const ChestManager* chest = session_.Scene().Get<ChestManager>();
+    const bool chestClosed = chest && chest->IsOpen() && chest->tapToOpen->active;
+    for (const char* id :
+         {"AdClose", "AwardContinue", "DailyTake", "ChestClose", chestClosed ? "ChestTap" : "",
+          "SpecialOfferClose", "ShopClose", "SettingsClose", "QuestsClose",
+          canBuyLife ? "NoLivesBuyOne" : "", "PlayButton"}) {
       if (*id && OnScreen(session_, id)) {
         PressWhenShown(id, 0.0f);
         break;

@@ -13,6 +13,10 @@
 #include "game/play/object_pooler.h"
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
+#include "game/rewards/award_manager.h"
+#include "game/rewards/chest_manager.h"
+#include "game/rewards/daily_reward.h"
+#include "game/rewards/quest_manager.h"
 #include "game/scene/camera_rig.h"
 #include "game/scene/manager_registry.h"
 #include "engine/ads/ad_service.h"
@@ -55,6 +59,10 @@ void MainInstaller::RegisterManagers(ManagerRegistry& r, Services& services) con
   r.Add<AdsManager>(F::kShell, S::kManagers, services.store, services.world.tweens,
                     &services.ads.Interstitial());
   r.Add<AnalyticsStartup>(F::kShell, S::kManagers, services.paramAnalytics);
+  r.Add<QuestManager>(F::kShell, S::kManagers);
+  r.Add<AwardManager>(F::kShell, S::kManagers);
+  r.Add<DailyReward>(F::kShell, S::kManagers);  // its start runs the daily check 0.5 s later
+  r.Add<ChestManager>(F::kShell, S::kManagers);
   r.Add<DevPanel>(F::kShell, S::kScreenFlow);  // after the screen flow, over what it opened
 }
 

@@ -5,6 +5,9 @@
 #include "game/play/object_pooler.h"
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
+#include "game/rewards/award_manager.h"
+#include "game/rewards/daily_reward.h"
+#include "game/rewards/quest_manager.h"
 #include "game/shell/ads_manager.h"
 #include "game/shell/settings.h"
 #include "game/shell/texts.h"
@@ -21,6 +24,9 @@ void ResetSharedState() {
   Booster::ResetShared();             // UseBooseter
   ObjectPooler::ResetShared();        // Instance
   GoogleSheetsLoader::ResetShared();  // Instance
+  QuestManager::ResetShared();        // Instance
+  AwardManager::ResetShared();        // Instance
+  DailyReward::ResetShared();         // Instance
   ResetLanguage();                    // the texts' language group
 }
 

@@ -19,6 +19,11 @@
 #include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/spawner.h"
+#include "game/rewards/award_manager.h"
+#include "game/rewards/chest_manager.h"
+#include "game/rewards/daily_reward.h"
+#include "game/rewards/quest_manager.h"
+#include "game/rewards/wallet.h"
 #include "game/scene/services.h"
 #include "game/shell/ads_manager.h"
 #include "game/shell/audio_manager.h"
@@ -75,6 +80,10 @@ void UIManager::Inject(const eng::Container& c) {
   settings = c.Resolve<Settings>();
   bottomCells = c.Resolve<BottomCells>();
   boosterManager = c.Resolve<BoosterManager>();
+  questManager = c.Resolve<QuestManager>();
+  awardManager = c.Resolve<AwardManager>();
+  dailyReward = c.Resolve<DailyReward>();
+  chestManager = c.Resolve<ChestManager>();
 }
 
 void UIManager::Awake() {
@@ -115,6 +124,11 @@ void UIManager::BuildViews() {
   if (settingsPanel_) settingsPanel_->Build(layer);
   shop_ = std::make_unique<ShopPanel>(services_);
   shop_->Build(layer);
+  // The rewards, the award popup on top of them: it shows what the others give.
+  if (questManager) questManager->BuildPanel(layer);
+  if (chestManager) chestManager->Build(layer);
+  if (dailyReward) dailyReward->Build(layer);
+  if (awardManager) awardManager->Build(layer);
   if (adsManager) adsManager->BuildNotices(layer, Tr("notice.noads"), Tr("notice.coins"));
   fader_ = std::make_unique<Fader>(services_);
   fader_->Build(canvas);
@@ -133,12 +147,22 @@ void UIManager::BindHandlers() {
   // The packs screen comes with the shop; until then both offers open the coin shop.
   menu_->onNoAds = [this] { shop_->Show(); };
   menu_->onStarterPack = [this] { shop_->Show(); };
+  if (questManager) {
+    menu_->onQuests = [this] { questManager->ShowPanel(); };
+    menu_->questsClaimable = [this] { return questManager->AnyClaimable(); };
+    // What the level chest hides while it is open: the game's screens (its world too).
+    questManager->GameSceneObjects.views = {menu_->root.get(), &levelScreen_->root()};
+  }
 
   victory_->onNext = [this] { FromGameToGame(); };
   victory_->onContinue = [this] { FromGameToMenu(); };
   victory_->onMenu = [this] { FromGameToMenu(); };
   victory_->onDouble = [this] { DoubleMoney(); };
   victory_->onNoThanks = [this] { FromGameToGame(); };
+  victory_->onGraded = [this](int stars) {
+    if (questManager) questManager->OnLevelWon(stars);
+    if (chestManager) chestManager->OnLevelWon(keys::Get(services_.store, keys::kCurrentLevel));
+  };
   lost_->onRetry = [this] { OnLostGameReplay(); };
   lost_->onHome = [this] { FromGameToMenu(); };
 
@@ -260,6 +284,10 @@ void UIManager::SwitchScreen(bool toGame) {
     if (audioManager) audioManager->StopMusic();
     ShowMenuNow(keys::Get(services_.store, keys::kCurrentLevel));
     if (_livesManager) _livesManager->RefreshLives();
+    // The ring has come round after a tenth win: the chest. A daily reward that waited for the
+    // menu comes over it.
+    if (chestManager && chestManager->IsDue()) OpenLevelChest();
+    if (dailyReward) dailyReward->OnMenuShown();
   });
 }
 
@@ -364,6 +392,8 @@ eng::Routine UIManager::VictoryDelayRoutine() {
 void UIManager::ShowRescueOffer(int offer) { rescue_->Show(offer); }
 
 void UIManager::CheckInfiniteGames() {
+  // The rescue was given up: the level is lost.
+  if (questManager) questManager->ProgressLoseLevels(1);
   lost_->SetLoseText(LivesInfinite());
   lost_->Show();
 }
@@ -371,13 +401,11 @@ void UIManager::CheckInfiniteGames() {
 // ---- Paid with coins --------------------------------------------------------------------
 
 bool UIManager::Pay(int price) {
-  const int balance = keys::Get(services_.store, keys::kMoney);
-  if (balance < price) {
+  // SpendCoins takes the coins (store and moneyAmount) and counts them for the quests.
+  if (!SpendCoins(services_.store, price)) {
     shop_->Show();
     return false;
   }
-  keys::Set(services_.store, keys::kMoney, balance - price);
-  moneyAmount = balance - price;
   return true;
 }
 
@@ -455,6 +483,10 @@ void UIManager::OnReward() {
     default:
       break;
   }
+}
+
+void UIManager::OpenLevelChest() {
+  if (chestManager) chestManager->Open();
 }
 
 // ---- The menu's offers and the level HUD ------------------------------------------------

@@ -44,6 +44,10 @@ class LivesPopup;
 class ShopPanel;
 class SpecialOffer;
 class SettingsPanel;
+class QuestManager;
+class AwardManager;
+class DailyReward;
+class ChestManager;
 struct Services;
 
 class UIManager : public eng::Behaviour {
@@ -76,6 +80,11 @@ class UIManager : public eng::Behaviour {
   Settings* settings = nullptr;
   BottomCells* bottomCells = nullptr;
   BoosterManager* boosterManager = nullptr;
+  // The rewards: quests, the award popup, the daily reward and the level chest.
+  QuestManager* questManager = nullptr;
+  AwardManager* awardManager = nullptr;
+  DailyReward* dailyReward = nullptr;
+  ChestManager* chestManager = nullptr;
 
   // Run state: the special offer was shown in this run; what the next reward of the rewarded ad
   // grants (1 = 50 coins, 2 = the victory coins doubled, 3 = the free pack).
@@ -114,6 +123,8 @@ class UIManager : public eng::Behaviour {
   void DoubleMoney();
   void FreePack();
   void OnReward();
+  // The chest scene over the game (the chest manager runs it).
+  void OpenLevelChest();
   void Pause();
   void Resume();
 

@@ -149,26 +149,97 @@ TEST(ScriptRun, DrivesTheTestersPanelWithDevOnly) {
       << plain.err;
 }
 
-// The language chosen on the command line reaches the screens: the session's reset of the run's
-// shared state used to set it back to English.
-TEST(ScriptRun, TheChosenLanguageReachesTheScreens) {
-  TempDir dir;
-  const std::string script = dir.File("steps.txt");
-  std::ofstream(script) << "wait 0.5\nui\n";
-  const Ran ru = RunGame(dir, "", "--script '" + script + "' --dev --lang ru");
-  ASSERT_EQ(ru.status, 0) << ru.err;
-  EXPECT_NE(ru.out.find("+100 монет"), std::string::npos) << ru.out;
-  const Ran en = RunGame(dir, "", "--script '" + script + "' --dev");
-  ASSERT_EQ(en.status, 0) << en.err;
-  EXPECT_NE(en.out.find("+100 coins"), std::string::npos) << en.out;
-}
-
 TEST(Screenshot, AnUnwritablePictureIsRefusedWithTheReasonBeforeRendering) {
   TempDir dir;
   const Ran r = RunGame(dir, "", "--screenshot '" + dir.File("no/such/folder/x.png") + "'");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("--screenshot: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("No such file or directory"), std::string::npos) << r.err;
+}
+
+// The daily streak across app starts: each start is a script run at its own --now, all on one
+// data folder, the player taking the day's reward each time it shows.
+TEST(ScriptRun, TheDailyStreakRunsAcrossAppStarts) {
+  namespace keys = tripile::keys;
+  TempDir dir;
+  const std::string data = dir.File("d");
+  fs::create_directories(data);
+  const std::string prefs = (fs::path(data) / "prefs.sqlite3").string();
+  {
+    // A returning player: the first two levels are done, so each start opens on the menu.
+    auto store = eng::SqliteStore::Open(prefs);
+    ASSERT_TRUE(store);
+    keys::Set(*store, keys::kFirstGame, 1);
+    keys::Set(*store, keys::kTuta, 1);
+    keys::Set(*store, keys::kCurrentLevel, 5);
+    store->Flush();
+  }
+  {
+    std::ofstream take(dir.File("take.txt"));
+    take << "wait 1\nui\npress DailyTake\nwait 0.2\nui\nquit\n";
+    std::ofstream look(dir.File("look.txt"));
+    look << "wait 1\nui\nquit\n";
+  }
+  struct Day {
+    const char* now;
+    const char* script;
+    bool shown;
+    int bonusAfter;  // the position stored for the next showing
+    const char* dateAfter;
+  };
+  const Day days[] = {
+      {"2026-03-09T23:50:00Z", "take.txt", true, 1, "03/09/2026 00:00:00"},   // a Monday
+      {"2026-03-10T00:10:00Z", "take.txt", true, 2, "03/10/2026 00:00:00"},   // 20 minutes on
+      {"2026-03-10T18:00:00Z", "look.txt", false, 2, "03/10/2026 00:00:00"},  // the same day
+      {"2026-03-12T09:00:00Z", "take.txt", true, 1, "03/12/2026 00:00:00"},   // a day missed
+  };
+  int coins = 0;
+  for (const Day& d : days) {
+    SCOPED_TRACE(d.now);
+    const Ran r = RunGame(dir, "",
+                          std::string("--script '") + dir.File(d.script) + "' --now " + d.now +
+                              " --data-dir '" + data + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string first;
+    std::getline(lines, first);
+    EXPECT_EQ(first.find("\"DailyPanel\"") != std::string::npos, d.shown) << first;
+    if (d.shown) {
+      std::string after;
+      std::getline(lines, after);
+      EXPECT_EQ(after.find("DailyPanel"), std::string::npos) << after;
+    }
+    auto store = eng::SqliteStore::Open(prefs);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(keys::Get(*store, keys::kDailyBonus1), d.bonusAfter);
+    EXPECT_EQ(keys::Get(*store, keys::kDateLast1), d.dateAfter);
+    const int now = keys::Get(*store, keys::kMoney);
+    EXPECT_EQ(now > coins, d.shown) << "the take credits its coins";
+    coins = now;
+  }
+}
+
+// --lang reaches the screens: the texts are chosen before the session starts and stay chosen.
+TEST(ScriptRun, TheLanguageOptionReachesTheScreens) {
+  namespace keys = tripile::keys;
+  TempDir dir;
+  const std::string data = dir.File("d");
+  fs::create_directories(data);
+  {
+    auto store = eng::SqliteStore::Open((fs::path(data) / "prefs.sqlite3").string());
+    ASSERT_TRUE(store);
+    keys::Set(*store, keys::kFirstGame, 1);
+    store->Flush();
+  }
+  {
+    std::ofstream look(dir.File("look.txt"));
+    look << "wait 1\nui\nquit\n";
+  }
+  const Ran r = RunGame(dir, "",
+                        "--script '" + dir.File("look.txt") +
+                            "' --lang fr --now 2026-03-09T10:00:00Z --data-dir '" + data + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("{\"id\":\"DailyTake\",\"text\":\"Prendre\""), std::string::npos) << r.out;
 }
 
 }  // namespace

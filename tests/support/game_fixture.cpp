@@ -33,6 +33,7 @@ GameFixture::GameFixture(GameOptionsForTest o) {
     if (o.introductionsDone) keys::Set(store_, keys::kHelper, 4);
   }
   keys::Set(store_, keys::kMoney, o.coins);
+  if (o.dailyTaken) keys::Set(store_, keys::kDateLast1, kFixtureMidnight);
   if (o.prepare) o.prepare(store_);
   SessionConfig c;
   c.seed = o.seed;

@@ -52,6 +52,9 @@ struct GameOptionsForTest {
   eng::Renderer* renderer = nullptr;  // a real one for pictures; headless otherwise
   int coins = 1000;                   // stored "Money" before start-up, so rescues can be paid
   bool stayOnMenu = false;            // otherwise a start on the menu goes straight into the level
+  // "date_last_1" holds the fixture's day, so the daily reward is not due and its panel stays
+  // away; the daily reward's tests set false.
+  bool dailyTaken = true;
   // More of the store before start-up (lives, offers, dates).
   std::function<void(eng::KeyValueStore&)> prepare;
   eng::AdFill adFill = eng::AdFill::Always();
@@ -60,6 +63,8 @@ struct GameOptionsForTest {
 
 // The device clock of every fixture starts here (local time = UTC) and moves with game time.
 inline constexpr const char* kFixtureNow = "2026-03-07T09:30:00Z";
+// That day's midnight in the store's day form ("date_last_1").
+inline constexpr const char* kFixtureMidnight = "03/07/2026 00:00:00";
 
 class GameFixture {
  public:

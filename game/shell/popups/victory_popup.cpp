@@ -203,6 +203,7 @@ void VictoryPopup::Grade() {
   }
   baseReward = coins;
   doubleChip_.SetText(Tr("win.plus", {std::to_string(coins)}));
+  if (onGraded) onGraded(starCount);
 }
 
 void VictoryPopup::FitCard() {

@@ -82,6 +82,8 @@ class VictoryPopup : public eng::Behaviour {
   // doubling offer (a rewarded ad that ends in DoubleMoney) and declining it. Lose: retry, home.
   std::function<void()> onNext, onContinue, onMenu, onDouble, onNoThanks;
   std::function<void()> onRetry, onHome;
+  // Told the stars of each win it grades (1 to 3), once the coins are paid.
+  std::function<void(int stars)> onGraded;
 
  private:
   void BuildVictory();

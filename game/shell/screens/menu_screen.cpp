@@ -127,6 +127,7 @@ void MenuScreen::Build(eng::Widget& parent) {
   content->rect = RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, eng::Canvas::kReferenceSize);
   ui::MakeLogo(*content, "MenuLogo", {0.5f, 0.0f}, {0.0f, 430.0f}, 124.0f);
   BuildRing(*content);
+  BuildQuestsButton(*content);
   BuildTopBar(*screen);
   BuildBottomRow(*screen);
   root->SetActive(false);
@@ -239,6 +240,37 @@ void MenuScreen::BuildBottomRow(eng::Widget& screen) {
   DrawGiftIcon(*starterPackButton->FindByName("MenuStarterPackIcon"));
 }
 
+void MenuScreen::BuildQuestsButton(eng::Widget& content) {
+  // Low on the left of the ring, where the ring curves away: a round button with a scroll of
+  // ticks, its name below, and a red dot while a quest waits to be claimed.
+  questsButton = ui::MakeButton(content, "MenuQuests",
+                                RectTransform::At({0.0f, 0.0f}, {150.0f, 1300.0f}, Vec2{190.0f}),
+                                "", palette::kButtonPurple, [this] { Run(onQuests); });
+  questsButton->bevel = 12.0f;
+  questsButton->label()->SetActive(false);
+  auto scroll = Box(*questsButton, "MenuQuestsScroll", {0.0f, -6.0f}, {96.0f, 112.0f},
+                    palette::kPanel, 16.0f);
+  for (int i = 0; i < 3; ++i) {
+    const float y = -32.0f + 30.0f * static_cast<float>(i);
+    Disc(*scroll, "", 18.0f, palette::kButtonGreen, {-24.0f, y});
+    Box(*scroll, "", {12.0f, y}, {44.0f, 10.0f}, palette::kStarEmpty, 5.0f);
+  }
+  auto caption = ui::MakeText(content, "MenuQuestsText",
+                              RectTransform::At({0.0f, 0.0f}, {150.0f, 1430.0f}, {260.0f, 64.0f}),
+                              Tr("menu.quests"), 48.0f, palette::kButtonText, true);
+  caption->wrap = false;
+  caption->shadow.enabled = true;
+  caption->shadow.offset = {0.0f, 3.0f};
+  caption->shadow.color = {0.1f, 0.0f, 0.3f, 0.35f};
+  auto badge = Disc(*questsButton, "MenuQuestsBadge", 56.0f, palette::kWarning, {66.0f, -66.0f});
+  badge->outline = {6.0f, palette::kPanel};
+  auto mark = ui::MakeText(*badge, "MenuQuestsBadgeText", RectTransform::Stretch(), "!", 40.0f,
+                           palette::kButtonText, true);
+  mark->autoShrink = false;
+  questsBadge = badge;
+  questsBadge->SetActive(false);
+}
+
 void MenuScreen::Show() {
   if (!root) return;
   root->SetActive(true);
@@ -259,6 +291,7 @@ void MenuScreen::Refresh() {
   if (coins && moneyText) SetIfChanged(*moneyText, std::to_string(coins()));
   if (livesCount && livesText) SetIfChanged(*livesText, livesCount());
   if (livesTimer && livesTimerText) SetIfChanged(*livesTimerText, livesTimer());
+  if (questsBadge) questsBadge->SetActive(questsClaimable && questsClaimable());
 }
 
 void MenuScreen::SetLevelNumber(int n) {

@@ -66,6 +66,9 @@ class MenuScreen : public eng::Behaviour {
   std::function<void()> onShop;
   std::function<void()> onNoAds;
   std::function<void()> onStarterPack;
+  std::function<void()> onQuests;
+  // Read while the menu is shown: a quest can be claimed (the quests button wears a badge).
+  std::function<bool()> questsClaimable;
 
   std::shared_ptr<eng::Widget> root;
   std::shared_ptr<eng::Button> playButton;
@@ -73,6 +76,8 @@ class MenuScreen : public eng::Behaviour {
   std::shared_ptr<eng::Button> starterPackButton;
   std::shared_ptr<eng::Button> shopButton;
   std::shared_ptr<eng::Button> settingsButton;
+  std::shared_ptr<eng::Button> questsButton;
+  std::shared_ptr<eng::Widget> questsBadge;
   std::shared_ptr<eng::UiImage> filledCircle;
   std::shared_ptr<eng::Text> currentLevelText;
   std::shared_ptr<eng::Text> moneyText;
@@ -83,6 +88,7 @@ class MenuScreen : public eng::Behaviour {
   void BuildTopBar(eng::Widget& screen);
   void BuildRing(eng::Widget& content);
   void BuildBottomRow(eng::Widget& screen);
+  void BuildQuestsButton(eng::Widget& content);
   void Refresh();
   static void Run(const std::function<void()>& handler);
 
