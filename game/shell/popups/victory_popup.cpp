@@ -14,7 +14,7 @@
 #include "game/scene/palette.h"
 #include "game/scene/services.h"
 #include "game/shell/texts.h"
-#include "game/shell/ui_manager.h"  // for the coin balance on screen, UIManager::moneyAmount
+#include "game/rewards/wallet.h"
 
 namespace tripile {
 namespace {
@@ -182,9 +182,7 @@ void VictoryPopup::Grade() {
     StartRoutine(StarRoutine(i, kStarDelays[static_cast<std::size_t>(i)]));
 
   earnedCoins = coins;
-  const int balance = keys::Get(services_.store, keys::kMoney) + coins;
-  keys::Set(services_.store, keys::kMoney, balance);
-  UIManager::moneyAmount = balance;
+  CreditCoins(services_.store, coins);
 
   // "CurrentLevel" has already moved past the level just won.
   const int current = keys::Get(services_.store, keys::kCurrentLevel);
@@ -230,9 +228,7 @@ void VictoryPopup::DoubleMoney() {
   earnedCoins *= 2;
   coins_.SetText(std::to_string(earnedCoins));
   rewardDoubled = true;
-  const int balance = keys::Get(services_.store, keys::kMoney) + baseReward;
-  keys::Set(services_.store, keys::kMoney, balance);
-  UIManager::moneyAmount = balance;
+  CreditCoins(services_.store, baseReward);
   doubleReward->SetActive(false);
   noThanks->SetActive(false);
   nextLevel->SetActive(true);
