@@ -81,6 +81,11 @@ void Booster::RefreshView() {
   usable = true;
 }
 
+void Booster::RefreshStock() {
+  stock = keys::Get(services_.store, keys::kBoosterStock[KeyIndex(_boosterName)]);
+  if (_amountText && !Locked()) _amountText->SetText(std::to_string(stock));
+}
+
 void Booster::UseBooster() {
   if (stock > 0 && usable) {
     stock -= 1;

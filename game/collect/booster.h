@@ -50,6 +50,9 @@ class Booster {
 
   // Locked or open by the stored level; open shows the stored stock.
   void RefreshView();
+  // The stock read again from the store (a grant outside the level screen changed it); the
+  // lock and whether the button may be used stay as they are.
+  void RefreshStock();
   // The button's own part of a press: spends one when it can.
   void UseBooster();
   bool Locked() const;

@@ -104,6 +104,10 @@ void BoosterManager::RefreshBoosters() {
   for (auto& b : boosters) b->RefreshView();
 }
 
+void BoosterManager::RefreshStocks() {
+  for (auto& b : boosters) b->RefreshStock();
+}
+
 void BoosterManager::AllowOnlyBooster(int index) {
   for (auto& b : boosters) b->usable = false;
   if (index >= 0 && index < 4) boosters[static_cast<std::size_t>(index)]->usable = true;

@@ -53,6 +53,9 @@ class BoosterManager : public eng::Behaviour {
   std::shared_ptr<eng::UiImage> freezeImage;
 
   void RefreshBoosters();
+  // The stocks read again after a grant (packs, the shop), without touching which button may be
+  // used (an introduction may be holding all but one).
+  void RefreshStocks();
   void AllowOnlyBooster(int index);
   void AllowAllBoosters();
   void UseMagnet() { Use(BoosterType::Magnet); }

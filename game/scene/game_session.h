@@ -24,6 +24,7 @@ class ParamAnalytics;
 class HttpClient;
 class AudioDevice;
 class Renderer;
+class PurchaseService;
 }  // namespace eng
 
 namespace tripile {
@@ -46,6 +47,7 @@ struct SessionConfig {
   eng::JsonAnalytics* jsonAnalytics = nullptr;
   eng::ParamAnalytics* paramAnalytics = nullptr;
   eng::AdService* ads = nullptr;
+  eng::PurchaseService* purchases = nullptr;  // the local store when not set
   // How often the local ad service has an ad ready.
   eng::AdFill adFill;
   // When set, the device clock starts pinned at this moment and moves on with game time (tools
@@ -87,6 +89,7 @@ class GameSession {
   eng::World& World() { return world_; }
   eng::DeviceClock& DeviceClock() { return deviceClock_; }
   eng::AdService& Ads() { return *ads_; }
+  eng::PurchaseService& Purchases() { return *purchases_; }
   eng::KeyValueStore& Store() { return *store_; }
   eng::Canvas& Canvas() { return canvas_; }
   GameScene& Scene() { return *scene_; }
@@ -110,6 +113,8 @@ class GameSession {
   eng::Random adRandom_;
   std::unique_ptr<eng::AdService> ownedAds_;
   eng::AdService* ads_ = nullptr;
+  std::unique_ptr<eng::PurchaseService> ownedPurchases_;
+  eng::PurchaseService* purchases_ = nullptr;
   eng::KeyValueStore* store_ = nullptr;
   std::unique_ptr<Services> services_;
   std::unique_ptr<GameScene> scene_;

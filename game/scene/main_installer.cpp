@@ -13,6 +13,8 @@
 #include "game/play/object_pooler.h"
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
+#include "game/rewards/packs_manager.h"
+#include "game/rewards/shop_manager.h"
 #include "game/scene/camera_rig.h"
 #include "game/scene/manager_registry.h"
 #include "engine/ads/ad_service.h"
@@ -54,6 +56,8 @@ void MainInstaller::RegisterManagers(ManagerRegistry& r, Services& services) con
   r.Add<AdsManager>(F::kShell, S::kManagers, services.store, services.world.tweens,
                     &services.ads.Interstitial());
   r.Add<AnalyticsStartup>(F::kShell, S::kManagers, services.paramAnalytics);
+  r.Add<PacksManager>(F::kShell, S::kManagers);  // the screen flow builds its views
+  r.Add<ShopManager>(F::kShell, S::kManagers);
 }
 
 void MainInstaller::BindSceneManagers(eng::Container& c, const ManagerRegistry& r) const {

@@ -5,6 +5,7 @@
 #include "game/play/object_pooler.h"
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
+#include "game/rewards/packs_manager.h"
 #include "game/shell/ads_manager.h"
 #include "game/shell/settings.h"
 #include "game/shell/texts.h"
@@ -21,6 +22,7 @@ void ResetSharedState() {
   Booster::ResetShared();             // UseBooseter
   ObjectPooler::ResetShared();        // Instance
   GoogleSheetsLoader::ResetShared();  // Instance
+  PacksManager::ResetShared();        // Instance
   ResetLanguage();                    // the texts' language group
 }
 

@@ -44,6 +44,8 @@ class LivesPopup;
 class ShopPanel;
 class SpecialOffer;
 class SettingsPanel;
+class PacksManager;
+class ShopManager;
 struct Services;
 
 class UIManager : public eng::Behaviour {
@@ -76,6 +78,8 @@ class UIManager : public eng::Behaviour {
   Settings* settings = nullptr;
   BottomCells* bottomCells = nullptr;
   BoosterManager* boosterManager = nullptr;
+  PacksManager* _packsManager = nullptr;
+  ShopManager* _shopManager = nullptr;
 
   // Run state: the special offer was shown in this run; what the next reward of the rewarded ad
   // grants (1 = 50 coins, 2 = the victory coins doubled, 3 = the free pack).
@@ -110,6 +114,9 @@ class UIManager : public eng::Behaviour {
   void DoubleMoney();
   void FreePack();
   void OnReward();
+  // The packs screen over the menu, scrolled to a part of its list: 0 the coins and boosters,
+  // 1 the special offers, 2 the free rewards. Without the packs, the coin shop panel opens.
+  void OpenPacksScreen(int part);
   void Pause();
   void Resume();
 
@@ -154,7 +161,8 @@ class UIManager : public eng::Behaviour {
   bool Pay(int price);
   void SendPaidEvent(const char* name);
   void GrantOneLife();
-  void OfferRewardedAd(int reward);
+  // Whether the ad was presented.
+  bool OfferRewardedAd(int reward);
   bool LivesInfinite() const;
   int StoredLives() const;
 
