@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/collect/booster_manager.h"
 #include "game/data/time_forms.h"
 #include "game/rewards/shop_manager.h"
@@ -33,6 +34,15 @@ constexpr float kListPadding = 40.0f;  // above the first card and below the las
 constexpr int kShopSection = 0;
 constexpr int kStarterSection = 1;
 constexpr int kFreeSection = 2;
+
+// While a cooldown runs its countdown covers the button; what the button shows otherwise (its
+// label, a coin) steps aside, so it does not show through the greyed countdown.
+void ShowButtonFace(const PackTimer& timer) {
+  if (!timer.buyButton || !timer.timerText) return;
+  const eng::Widget* pill = timer.timerText->parent();
+  for (const auto& child : timer.buyButton->children())
+    if (child.get() != pill) child->SetActive(!timer.counting);
+}
 
 }  // namespace
 
@@ -111,6 +121,8 @@ void PacksManager::Update(float dt) {
   if (idle_) return;
   rewTimer.Update(dt);
   softTimer.Update(dt);
+  ShowButtonFace(rewTimer);
+  ShowButtonFace(softTimer);
   // The free pack's badge says the pack is ready.
   if (freeBadge_) freeBadge_->SetActive(!rewTimer.counting);
   EnsureLayout();

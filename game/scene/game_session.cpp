@@ -181,6 +181,8 @@ void GameSession::PointerMove(eng::Vec2 p) {
   world_.input.MovePointer(p);
 }
 
+void GameSession::PointerWheel(eng::Vec2 p, float notches) { canvas_.Wheel(p, notches); }
+
 void GameSession::SetScreenSize(eng::Vec2 s) {
   canvas_.SetScreenSize(s);
   world_.input.SetScreenSize(s);

@@ -79,6 +79,8 @@ class GameSession {
   void PointerDown(eng::Vec2 screenPx);
   void PointerUp(eng::Vec2 screenPx);
   void PointerMove(eng::Vec2 screenPx);
+  // The mouse wheel reaches the screens only.
+  void PointerWheel(eng::Vec2 screenPx, float notches);
   void SetScreenSize(eng::Vec2 screenPx);
 
   // The app's pause, resume and quit callbacks: the store is flushed so nothing is lost.

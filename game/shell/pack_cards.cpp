@@ -65,10 +65,11 @@ Chip MakeChip(eng::Widget& parent, const std::string& name, float x, float y) {
 
 // The row of what a bundle holds, centred at `y`: the four boosters, then its coins and its
 // infinite lives. The amounts are the offer's to fill in.
-void MakeContentsRow(eng::Widget& card, PackCard& parts, const std::string& name, int money,
-                     int minutesOfInfinite, float y) {
+void MakeContentsRow(eng::Widget& card, float width, PackCard& parts, const std::string& name,
+                     int money, int minutesOfInfinite, float y) {
   const int count = 4 + (money != 0 ? 1 : 0) + (minutesOfInfinite != 0 ? 1 : 0);
-  const float step = kChip + kChipGap;
+  // Closer together on a narrow card, so six chips fit the shop panel's list.
+  const float step = std::min(kChip + kChipGap, (width - 40.0f) / static_cast<float>(count));
   float x = -0.5f * step * static_cast<float>(count - 1);
   for (std::size_t i = 0; i < 4; ++i) {
     Chip c = MakeChip(card, name + kBoosterSuffixes[i], x, y);
@@ -113,30 +114,35 @@ PackCard MakeCoinCard(eng::Widget& parent, const content::PackOffer& offer, floa
   PackCard p;
   const std::string name(offer.name);
   p.card = Card(parent, name, width, kCoinCardHeight);
+  // The heap grows with the amount; the amount in large figures beside it, the name under it
+  // (on two lines where it must), the price on the right.
   const int rows = offer.money >= 4000 ? 4 : offer.money >= 1500 ? 3 : 2;
   MakeCoinHeap(*p.card, name + "Heap",
-               RectTransform::At({0.0f, 0.5f}, {40.0f, 10.0f}, {190.0f, 170.0f}, {0.0f, 0.5f}),
+               RectTransform::At({0.0f, 0.5f}, {30.0f, 6.0f}, {170.0f, 160.0f}, {0.0f, 0.5f}),
                rows);
-  const float textWidth = width - 240.0f - 300.0f;
-  auto title =
-      MakeText(*p.card, name + "Title",
-               RectTransform::At({0.0f, 0.0f}, {250.0f, 40.0f}, {textWidth, 64.0f}, {0.0f, 0.0f}),
-               Tr(offer.title), 48.0f, palette::kText, true);
-  title->hAlign = eng::HAlign::Left;
-  title->wrap = false;
+  constexpr float kTextLeft = 220.0f;
+  constexpr float kButtonWidth = 240.0f;
+  const float textWidth = width - kTextLeft - kButtonWidth - 60.0f;
   CoinAmount amount = MakeCoinAmount(
       *p.card, name + "Coins",
-      RectTransform::At({0.0f, 0.0f}, {250.0f, 110.0f}, {textWidth, 84.0f}, {0.0f, 0.0f}), "",
+      RectTransform::At({0.0f, 0.0f}, {kTextLeft, 30.0f}, {textWidth, 84.0f}, {0.0f, 0.0f}), "",
       72.0f, palette::kTitle);
   amount.text->hAlign = eng::HAlign::Left;
   // The amount stands at the left of its row, after its coin, whatever its width.
   amount.coin->rect.anchoredPosition.x = 0.0f;
   amount.text->rect.SetOffsets({amount.coin->rect.sizeDelta.x + 18.0f, 0.0f}, {0.0f, 0.0f});
   p.coinAmount = amount.text;
-  p.button =
-      PriceButton(*p.card, name + "Buy",
-                  RectTransform::At({1.0f, 0.5f}, {-36.0f, 0.0f}, {260.0f, 120.0f}, {1.0f, 0.5f}),
-                  price, std::move(onBuy));
+  auto title = MakeText(
+      *p.card, name + "Title",
+      RectTransform::At({0.0f, 0.0f}, {kTextLeft, 118.0f}, {textWidth, 96.0f}, {0.0f, 0.0f}),
+      Tr(offer.title), 44.0f, palette::kText, true);
+  title->hAlign = eng::HAlign::Left;
+  title->vAlign = eng::VAlign::Top;
+  title->lineSpacing = 0.95f;
+  p.button = PriceButton(
+      *p.card, name + "Buy",
+      RectTransform::At({1.0f, 0.5f}, {-30.0f, 0.0f}, {kButtonWidth, 116.0f}, {1.0f, 0.5f}), price,
+      std::move(onBuy));
   return p;
 }
 
@@ -203,9 +209,9 @@ PackCard MakeNoAdsCard(eng::Widget& parent, const content::PackOffer& offer, flo
 
 // The ribbon on the top-left corner of a card.
 std::shared_ptr<eng::Panel> Ribbon(eng::Widget& card, const std::string& name,
-                                   const std::string& text, eng::Color colour) {
+                                   const std::string& text, eng::Color colour, float width) {
   auto ribbon = MakePanel(
-      card, name, RectTransform::At({0.0f, 0.0f}, {-14.0f, -22.0f}, {380.0f, 76.0f}, {0.0f, 0.0f}),
+      card, name, RectTransform::At({0.0f, 0.0f}, {-14.0f, -22.0f}, {width, 76.0f}, {0.0f, 0.0f}),
       colour, eng::ui_style::kPill, true);
   ribbon->bevel = 6.0f;
   ribbon->shadow.offset = {0.0f, 5.0f};
@@ -225,11 +231,12 @@ PackCard MakeBundleCard(eng::Widget& parent, const content::PackOffer& offer, fl
   p.card = Card(parent, name, width, height);
   if (starter) {
     p.card->outline = {8.0f, palette::kButtonPurple};
-    p.badge = Ribbon(*p.card, name + "Ribbon", Tr("pack.starter.badge"), palette::kButtonPink);
+    p.badge =
+        Ribbon(*p.card, name + "Ribbon", Tr("pack.starter.badge"), palette::kButtonPink, 380.0f);
   }
   const float top = starter ? 56.0f : 30.0f;
   Title(*p.card, name + "Title", Tr(offer.title), top, width - 200.0f, starter ? 66.0f : 56.0f);
-  MakeContentsRow(*p.card, p, name, offer.money, offer.minutesOfInfinite,
+  MakeContentsRow(*p.card, width, p, name, offer.money, offer.minutesOfInfinite,
                   top + (starter ? 90.0f : 86.0f));
   const float buttonHeight = starter ? 116.0f : 100.0f;
   p.button = PriceButton(*p.card, name + "Buy",
@@ -262,7 +269,8 @@ PackCard MakeTimedCard(eng::Widget& parent, const std::string& name, float width
   p.card = Card(parent, name, width, kTimedCardHeight);
   const bool free = price < 0;
   if (free)
-    p.badge = Ribbon(*p.card, name + "Ribbon", Tr("pack.free.badge"), palette::kButtonGreen);
+    p.badge =
+        Ribbon(*p.card, name + "Ribbon", Tr("pack.free.badge"), palette::kButtonGreen, 300.0f);
   Title(*p.card, name + "Title", title, 30.0f, width - 200.0f, 56.0f);
   const float step = kChip + kChipGap;
   for (std::size_t i = 0; i < 4; ++i) {

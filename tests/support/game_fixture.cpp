@@ -43,6 +43,7 @@ GameFixture::GameFixture(GameOptionsForTest o) {
   c.game.fixedLevel = o.fixedLevel;
   c.renderer = o.renderer;
   c.adFill = o.adFill;
+  c.purchases = o.purchases;
   c.now = eng::ParseIsoTime(kFixtureNow).moment;
   session_ = std::make_unique<GameSession>(c);
   session_->Start();

@@ -50,6 +50,8 @@ struct GameOptionsForTest {
   // More of the store before start-up (lives, offers, dates).
   std::function<void(eng::KeyValueStore&)> prepare;
   eng::AdFill adFill = eng::AdFill::Always();
+  // The store of purchases; the game's local one when null.
+  eng::PurchaseService* purchases = nullptr;
 };
 
 // The device clock of every fixture starts here (local time = UTC) and moves with game time.
