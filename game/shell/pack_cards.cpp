@@ -19,6 +19,8 @@ constexpr float kCardRadius = 44.0f;
 constexpr float kChip = 116.0f;  // a chip's tile
 constexpr float kChipGap = 22.0f;
 constexpr float kChipLabel = 50.0f;
+// Labels reach past their tile: "30 min" is wider than a tile, its neighbours' "x2" narrower.
+constexpr float kChipLabelWidth = kChip + 64.0f;
 constexpr const char* kBoosterSuffixes[] = {"Magnets", "Undos", "Mixes", "Freezes"};
 
 RectTransform FromTop(float x, float y, Vec2 size) {
@@ -57,7 +59,7 @@ Chip MakeChip(eng::Widget& parent, const std::string& name, float x, float y) {
   c.root->rect = FromTop(x, y, {kChip + 20.0f, kChip + kChipLabel});
   c.tile = MakePanel(*c.root, name + "Tile", FromTop(0.0f, 0.0f, {kChip, kChip}),
                      palette::kCardInset, 30.0f, false);
-  c.label = MakeText(*c.root, name, FromTop(0.0f, kChip + 2.0f, {kChip + 20.0f, kChipLabel}), "",
+  c.label = MakeText(*c.root, name, FromTop(0.0f, kChip + 2.0f, {kChipLabelWidth, kChipLabel}), "",
                      44.0f, palette::kTitle, true);
   c.label->wrap = false;
   return c;
@@ -181,10 +183,10 @@ PackCard MakeNoAdsCard(eng::Widget& parent, const content::PackOffer& offer, flo
   title->wrap = false;
   auto message =
       MakeText(*p.card, name + "Message",
-               RectTransform::At({0.0f, 0.0f}, {250.0f, 112.0f}, {textWidth, 110.0f}, {0.0f, 0.0f}),
+               RectTransform::At({0.0f, 0.0f}, {250.0f, 104.0f}, {textWidth, 144.0f}, {0.0f, 0.0f}),
                Tr("pack.noads.message"), 40.0f, palette::kText, false);
   message->hAlign = eng::HAlign::Left;
-  message->minFontSize = 30.0f;
+  message->vAlign = eng::VAlign::Top;
   p.button =
       PriceButton(*p.card, name + "Buy",
                   RectTransform::At({1.0f, 0.5f}, {-36.0f, 0.0f}, {260.0f, 120.0f}, {1.0f, 0.5f}),
@@ -232,7 +234,7 @@ PackCard MakeBundleCard(eng::Widget& parent, const content::PackOffer& offer, fl
   if (starter) {
     p.card->outline = {8.0f, palette::kButtonPurple};
     p.badge =
-        Ribbon(*p.card, name + "Ribbon", Tr("pack.starter.badge"), palette::kButtonPink, 380.0f);
+        Ribbon(*p.card, name + "Ribbon", Tr("pack.starter.badge"), palette::kButtonPink, 440.0f);
   }
   const float top = starter ? 56.0f : 30.0f;
   Title(*p.card, name + "Title", Tr(offer.title), top, width - 200.0f, starter ? 66.0f : 56.0f);
@@ -281,8 +283,8 @@ PackCard MakeTimedCard(eng::Widget& parent, const std::string& name, float width
     c.label->SetText("x" + std::to_string(perBooster));
     p.boosterAmounts[i] = c.label;
   }
-  const RectTransform at =
-      RectTransform::At({0.5f, 1.0f}, {0.0f, -24.0f}, {560.0f, 100.0f}, {0.5f, 1.0f});
+  const RectTransform at = RectTransform::At(
+      {0.5f, 1.0f}, {0.0f, -24.0f}, {std::min(720.0f, width - 80.0f), 100.0f}, {0.5f, 1.0f});
   if (free) {
     p.button = MakeButton(*p.card, name + "Watch", at, Tr("pack.free.watch"), palette::kButtonBlue,
                           std::move(onPress));
@@ -297,7 +299,7 @@ PackCard MakeTimedCard(eng::Widget& parent, const std::string& name, float width
   // left (and the `ui` list shows it with the button).
   auto pill = MakePanel(*p.button, name + "TimerPill", RectTransform::Stretch(), palette::kTitle,
                         eng::ui_style::kPill, false);
-  p.timerText = MakeText(*pill, name + "Timer", RectTransform::Stretch(16.0f), "", 46.0f,
+  p.timerText = MakeText(*pill, name + "Timer", RectTransform::Stretch(16.0f), "", 42.0f,
                          palette::kButtonText, true);
   p.timerText->wrap = false;
   pill->SetActive(false);
@@ -319,15 +321,16 @@ std::shared_ptr<eng::Widget> MakeStarterItemsRow(eng::Widget& parent, float widt
     c.card = MakePanel(*row, name, FromTop(x, 0.0f, {half, kStarterItemsHeight}), palette::kPanel,
                        kCardRadius, true);
     c.card->shadow.color = palette::kPanelShade;
+    // The name across the top; the picture below it on the left, the lock or the count beside.
     c.mainImage =
         MakePanel(*c.card, name + "Picture",
-                  RectTransform::At({0.0f, 0.5f}, {30.0f, 0.0f}, Vec2{150.0f}, {0.0f, 0.5f}),
+                  RectTransform::At({0.0f, 0.0f}, {30.0f, 96.0f}, Vec2{128.0f}, {0.0f, 0.0f}),
                   palette::kButtonGrey, eng::ui_style::kPill, false);
     MakeBoosterPicture(*c.mainImage, name + "PictureShape", RectTransform::Stretch(26.0f),
                        i == 0 ? 0 : 3);
     auto title = MakeText(
         *c.card, name + "Title",
-        RectTransform::At({0.0f, 0.0f}, {200.0f, 40.0f}, {half - 230.0f, 70.0f}, {0.0f, 0.0f}),
+        RectTransform::At({0.0f, 0.0f}, {34.0f, 24.0f}, {half - 68.0f, 66.0f}, {0.0f, 0.0f}),
         Tr(titles[i]), 50.0f, palette::kTitle, true);
     title->hAlign = eng::HAlign::Left;
     title->wrap = false;
@@ -335,7 +338,7 @@ std::shared_ptr<eng::Widget> MakeStarterItemsRow(eng::Widget& parent, float widt
     c.locked = c.card->Add<eng::Widget>();
     c.locked->name = name + "Locked";
     c.locked->rect =
-        RectTransform::At({0.0f, 0.0f}, {200.0f, 120.0f}, {half - 230.0f, 90.0f}, {0.0f, 0.0f});
+        RectTransform::At({0.0f, 0.0f}, {176.0f, 116.0f}, {half - 196.0f, 90.0f}, {0.0f, 0.0f});
     auto shackle =
         MakePanel(*c.locked, name + "LockShackle",
                   RectTransform::At({0.0f, 0.5f}, {12.0f, -18.0f}, {44.0f, 50.0f}, {0.0f, 0.5f}),
@@ -345,10 +348,10 @@ std::shared_ptr<eng::Widget> MakeStarterItemsRow(eng::Widget& parent, float widt
     MakePanel(*c.locked, name + "LockBody",
               RectTransform::At({0.0f, 0.5f}, {0.0f, 14.0f}, {68.0f, 52.0f}, {0.0f, 0.5f}),
               palette::kButtonGrey, 12.0f, false);
-    c.openAtLevel = MakeText(
-        *c.locked, name + "Level",
-        RectTransform::At({0.0f, 0.5f}, {90.0f, 0.0f}, {half - 330.0f, 80.0f}, {0.0f, 0.5f}), "",
-        50.0f, palette::kText, true);
+    c.openAtLevel = MakeText(*c.locked, name + "Level",
+                             RectTransform::At({0.0f, 0.5f}, {84.0f, 0.0f},
+                                               {half - 196.0f - 84.0f, 80.0f}, {0.0f, 0.5f}),
+                             "", 46.0f, palette::kText, true);
     c.openAtLevel->hAlign = eng::HAlign::Left;
     c.openAtLevel->wrap = false;
     c.unlocked = c.card->Add<eng::Widget>();

@@ -24,7 +24,7 @@ inline constexpr float kCoinCardHeight = 230.0f;
 inline constexpr float kBundleCardHeight = 420.0f;
 // With the spacing below it, the 490 units a starter offer takes in its list.
 inline constexpr float kStarterCardHeight = 460.0f;
-inline constexpr float kNoAdsCardHeight = 250.0f;
+inline constexpr float kNoAdsCardHeight = 270.0f;
 inline constexpr float kTimedCardHeight = 420.0f;
 inline constexpr float kStarterItemsHeight = 250.0f;
 
