@@ -60,7 +60,7 @@ Chip MakeChip(eng::Widget& parent, const std::string& name, float x, float y) {
   c.tile = MakePanel(*c.root, name + "Tile", FromTop(0.0f, 0.0f, {kChip, kChip}),
                      palette::kCardInset, 30.0f, false);
   c.label = MakeText(*c.root, name, FromTop(0.0f, kChip + 2.0f, {kChipLabelWidth, kChipLabel}), "",
-                     44.0f, palette::kTitle, true);
+                     40.0f, palette::kTitle, true);
   c.label->wrap = false;
   return c;
 }
