@@ -158,7 +158,7 @@ void PacksManager::BuildOffer(eng::Widget& content, std::size_t index, float wid
 }
 
 void PacksManager::BuildScreen(eng::Widget& parent) {
-  screen_ = std::make_unique<PacksScreen>(services_);
+  screen_ = std::make_unique<PacksScreen>();
   screen_->Build(parent);
   screen_->onBack = [this] { HideScreen(); };
   screen_->onShopTab = [this] { OpenShop(); };

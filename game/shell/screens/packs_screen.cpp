@@ -7,7 +7,6 @@
 #include "engine/ui/style.h"
 #include "engine/ui/text.h"
 #include "game/scene/palette.h"
-#include "game/scene/services.h"
 #include "game/shell/texts.h"
 #include "game/shell/ui_kit.h"
 
@@ -36,8 +35,6 @@ std::shared_ptr<eng::Button> Tab(eng::Widget& screen, const std::string& name, f
 }
 
 }  // namespace
-
-PacksScreen::PacksScreen(Services& services) : services_(services) {}
 
 PacksScreen::~PacksScreen() {
   if (root && root->parent()) root->parent()->RemoveChild(*root);

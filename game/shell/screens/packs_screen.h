@@ -17,15 +17,13 @@ class Widget;
 
 namespace tripile {
 
-struct Services;
-
 class PacksScreen {
  public:
   // The list is as wide as the reference canvas; the cards stand in it this wide.
   static constexpr float kCardWidth = 1000.0f;
   static constexpr float kListTop = 330.0f;  // below the bar and the tabs
 
-  explicit PacksScreen(Services& services);
+  PacksScreen() = default;
   ~PacksScreen();
 
   // Creates the screen under `parent`, hidden.
@@ -48,7 +46,6 @@ class PacksScreen {
 
  private:
   static void Run(const std::function<void()>& handler);
-  Services& services_;
   int shownCoins_ = -1;
 };
 
