@@ -254,6 +254,7 @@ int RunWindow(const Options& o) {
   h.pointerDown = [&](eng::Vec2 p) { session.PointerDown(p); };
   h.pointerUp = [&](eng::Vec2 p) { session.PointerUp(p); };
   h.pointerMove = [&](eng::Vec2 p) { session.PointerMove(p); };
+  h.wheel = [&](eng::Vec2 p, float notches) { session.PointerWheel(p, notches); };
   h.resized = [&](eng::Vec2 s) { session.SetScreenSize(s); };
   h.key = [&](eng::Key k) { session.KeyDown(k); };
   h.text = [&](std::string_view t) { session.TextInput(t); };

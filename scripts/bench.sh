@@ -61,6 +61,7 @@ cut -d' ' -f1-3 /proc/loadavg >"$out/load_before.txt"
 echo "== benchmarks"
 gbench bench_scene "$reps"
 gbench bench_flow "$reps"
+gbench bench_packs "$reps"
 gbench bench_sheet "$reps"
 gbench bench_sound "$reps"
 gbench bench_pile "$reps"
@@ -221,6 +222,15 @@ switch = ms("bench_flow", "ScreenSwitchIntoLargestLevel")
 add("10. screen switch into level 49 (clear, build, HUD)", switch, "ms", "<= 2 ms", switch <= 2)
 menu = ms("bench_flow", "MenuFrame")
 add("    one menu frame of logic", menu, "ms", "<= 0.3 ms", menu <= 0.3)
+build = ms("bench_packs", "BuildAndOpenPacksScreen")
+add("11. packs screen built, started and opened", build, "ms", "<= 2 ms", build <= 2)
+opened = ms("bench_packs", "OpenPacksFromTheMenu")
+add("    packs screen opened from the menu, first frame", opened, "ms", "<= 2 ms", opened <= 2)
+scroll = ms("bench_packs", "ScrollPacksFrame")
+add("    a frame dragging the packs list (logic and quads)", scroll, "ms", "<= 1 ms", scroll <= 1)
+drawn = ms("bench_packs", "ScrollPacksDrawnFrame/1")
+add("    the same frame drawn, 540x960", drawn, "ms", "<= 30 ms", drawn <= 30)
+add("    (the menu's frame drawn without it)", ms("bench_packs", "ScrollPacksDrawnFrame/0"), "ms")
 settle = counter("bench_pile", "PileSettleTime", "settle_s")
 add("9. level 49 pile at rest after spawn", settle, "s game", "(2 s)", 0 <= settle <= 2)
 

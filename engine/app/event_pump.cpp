@@ -53,6 +53,14 @@ bool EventPump::Poll(const AppHandlers& h) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         call(h.pointerMove, Vec2{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        float notches = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        call(h.wheel, Vec2{static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)},
+             notches);
+        break;
+      }
       case SDL_FINGERDOWN:
         if (finger_ >= 0) break;
         finger_ = static_cast<long long>(e.tfinger.fingerId);

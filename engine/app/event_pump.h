@@ -1,7 +1,7 @@
 #pragma once
 // Reads the window's events once per frame and hands them on: the primary pointer (mouse, or
-// the first finger where there is touch), keys and typed text, window size changes, and the
-// app's life cycle (focus lost or regained, minimised, closed).
+// the first finger where there is touch), the mouse wheel, keys and typed text, window size
+// changes, and the app's life cycle (focus lost or regained, minimised, closed).
 #include <functional>
 #include <string_view>
 
@@ -16,6 +16,9 @@ struct AppHandlers {
   std::function<void(Vec2)> pointerDown;  // window units
   std::function<void(Vec2)> pointerUp;
   std::function<void(Vec2)> pointerMove;
+  // The mouse wheel at the pointer (window units); positive notches are turned away from the
+  // player.
+  std::function<void(Vec2, float)> wheel;
   std::function<void(Key)> key;
   std::function<void(std::string_view)> text;
   std::function<void(Vec2)> resized;  // window units

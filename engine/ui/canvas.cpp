@@ -134,6 +134,7 @@ bool Canvas::PointerDown(Vec2 screenPx) {
   const std::shared_ptr<Widget> hit = HitAt(p);
   if (const auto focused = focused_.lock(); focused && focused != hit) ClearFocus();
   pressed_ = hit;
+  pressPoint_ = p;
   if (!hit) return false;
   PointerEvent e = EventFor(*hit, p);
   e.inside = true;
@@ -143,7 +144,39 @@ bool Canvas::PointerDown(Vec2 screenPx) {
 
 void Canvas::PointerMove(Vec2 screenPx) {
   const std::shared_ptr<Widget> w = pressed_.lock();
-  if (w) w->OnPointerDrag(EventFor(*w, ScreenToCanvas(screenPx)));
+  if (!w) return;
+  const Vec2 p = ScreenToCanvas(screenPx);
+  if (!w->TakesDrag() && glm::length(p - pressPoint_) > kDragSlop && HandDragOver(w, p)) return;
+  w->OnPointerDrag(EventFor(*w, p));
+}
+
+bool Canvas::HandDragOver(const std::shared_ptr<Widget>& w, Vec2 canvasPoint) {
+  Widget* taker = w->parent();
+  while (taker && !taker->TakesDrag()) taker = taker->parent();
+  if (!taker || !taker->ActiveInHierarchy()) return false;
+  // The tree holds the taker through its parent (or it is the root).
+  std::shared_ptr<Widget> held = taker == root_.get() ? root_ : nullptr;
+  if (!held && taker->parent())
+    for (const auto& c : taker->parent()->children())
+      if (c.get() == taker) held = c;
+  if (!held) return false;
+  // The control lets go without a click; the list takes the press from where it began, so the
+  // content follows the finger without a jump.
+  w->OnPointerUp(PointerEvent{canvasPoint, {}, false});
+  pressed_ = held;
+  PointerEvent down = EventFor(*held, pressPoint_);
+  down.inside = true;
+  held->OnPointerDown(down);
+  held->OnPointerDrag(EventFor(*held, canvasPoint));
+  return true;
+}
+
+bool Canvas::Wheel(Vec2 screenPx, float notches) {
+  if (notches == 0.0f) return false;
+  std::shared_ptr<Widget> hit = HitAt(ScreenToCanvas(screenPx));
+  for (Widget* w = hit.get(); w != nullptr; w = w->parent())
+    if (w->OnWheel(notches)) return true;
+  return false;
 }
 
 bool Canvas::PointerUp(Vec2 screenPx) {
@@ -204,6 +237,15 @@ Rect Canvas::WidgetRectOnCanvas(const Widget& w) const {
     return {};
   }
   return g.OnCanvas();
+}
+
+Rect Canvas::WidgetLayoutRect(const Widget& w) const {
+  Geometry g;
+  if (!GeometryUnder(*root_, ScreenOnCanvas(), w, g)) {
+    log::Warning("ui: widget '{}' is not in this canvas", w.name);
+    return {};
+  }
+  return g.layout;
 }
 
 Rect Canvas::WidgetRectOnScreen(const Widget& w) const {

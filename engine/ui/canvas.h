@@ -5,7 +5,10 @@
 //   screen pixel = canvas pixel * scale + offset,  scale = min(w / 1080, h / 1920).
 // Pointer events hit the topmost active widget that takes the pointer (controls and widgets
 // marked blocksPointer), searched in reverse draw order; the one pressed keeps the pointer until
-// release. Text entry goes to the focused input field. A widget marked coversScreen is laid out
+// release, except that a press which moves more than kDragSlop is handed to the nearest
+// ancestor that takes drags (a scrolling list), the control's own press being cancelled. The
+// mouse wheel goes to the widget under the pointer and up its parents until one uses it. Text
+// entry goes to the focused input field. A widget marked coversScreen is laid out
 // in the whole screen (ScreenOnCanvas) rather than in its parent.
 #include <cstdint>
 #include <functional>
@@ -20,6 +23,8 @@ namespace eng {
 class Canvas {
  public:
   static constexpr Vec2 kReferenceSize{1080.0f, 1920.0f};
+  // How far (canvas pixels) a press may move and still be a tap on its control.
+  static constexpr float kDragSlop = 24.0f;
 
   Canvas();
   ~Canvas();
@@ -55,6 +60,8 @@ class Canvas {
   bool PointerDown(Vec2 screenPx);
   bool PointerUp(Vec2 screenPx);
   void PointerMove(Vec2 screenPx);
+  // The mouse wheel at a screen point; returns whether a widget used it.
+  bool Wheel(Vec2 screenPx, float notches);
   // The widget a press at this point would go to, or null.
   std::shared_ptr<Widget> HitTest(Vec2 screenPx) const;
 
@@ -73,6 +80,9 @@ class Canvas {
   // warning, for a widget that is not in this canvas.
   Rect WidgetRectOnCanvas(const Widget& w) const;
   Rect WidgetRectOnScreen(const Widget& w) const;
+  // The rectangle the widget is laid out in, before any scale of it or its parents (a popup's
+  // pop-in): its size is the one its anchors give.
+  Rect WidgetLayoutRect(const Widget& w) const;
 
   // Appends this frame's quads: for each active widget, its shadow, body and glyphs, parents
   // before children.
@@ -82,6 +92,8 @@ class Canvas {
   std::shared_ptr<Widget> HitAt(Vec2 canvasPoint) const;
   PointerEvent EventFor(const Widget& w, Vec2 canvasPoint) const;
   void SetFocus(const std::shared_ptr<Widget>& w);
+  // Hands the press to the nearest ancestor of `w` that takes drags, if there is one.
+  bool HandDragOver(const std::shared_ptr<Widget>& w, Vec2 canvasPoint);
 
   std::shared_ptr<Widget> root_;
   Vec2 screen_ = kReferenceSize;
@@ -90,6 +102,7 @@ class Canvas {
   int fontTexture_ = -1;
   bool uploadFailed_ = false;
   std::weak_ptr<Widget> pressed_;
+  Vec2 pressPoint_{0.0f};  // canvas pixels
   std::weak_ptr<Widget> focused_;
 };
 

@@ -29,7 +29,8 @@ void Collect(const Canvas& canvas, const std::shared_ptr<Widget>& w,
     if (canvas.HitTest(centre) == w) {
       ControlView v;
       v.id = w->name;
-      Texts(*w, v.text);
+      // A list that scrolls holds controls of its own; their texts are theirs.
+      if (!w->TakesDrag()) Texts(*w, v.text);
       if (const auto* s = dynamic_cast<const Selectable*>(w.get())) v.enabled = s->interactable;
       if (const auto* t = dynamic_cast<const Toggle*>(w.get())) {
         v.toggle = true;

@@ -14,8 +14,10 @@
 namespace eng {
 
 struct ControlView {
-  std::string id;       // the widget's name
-  std::string text;     // every text shown on it, joined by spaces; may be empty
+  std::string id;  // the widget's name
+  // Every text shown on it, joined by spaces; may be empty. A list that scrolls (it takes drags)
+  // lists none: its texts belong to the controls in it.
+  std::string text;
   bool enabled = true;  // interactable
   bool isOn = false;    // a toggle's state
   bool toggle = false;

@@ -82,6 +82,9 @@ class Widget {
   // the parents'), all reaching the children too.
   virtual void Draw(DrawContext& /*ctx*/) const {}
   virtual bool TakesPointer() const { return blocksPointer; }
+  // Takes over a press that started on one of its descendants once the pointer has moved far
+  // enough (a list that scrolls under its buttons).
+  virtual bool TakesDrag() const { return false; }
   virtual Vec2 FeedbackScale() const { return Vec2{1.0f}; }
   virtual Color FeedbackTint() const { return Color{1.0f}; }
   virtual float FeedbackSaturation() const { return 1.0f; }
@@ -93,6 +96,9 @@ class Widget {
   virtual void OnPointerDown(const PointerEvent& /*e*/) {}
   virtual void OnPointerDrag(const PointerEvent& /*e*/) {}
   virtual void OnPointerUp(const PointerEvent& /*e*/) {}
+  // The mouse wheel over this widget or its descendants: positive notches turn it away from the
+  // player. Returns whether it was used (otherwise it goes on to the parent).
+  virtual bool OnWheel(float /*notches*/) { return false; }
   virtual bool Focusable() const { return false; }
   virtual void OnFocusChanged(bool /*focused*/) {}
   virtual void OnTextInput(std::string_view /*utf8*/) {}

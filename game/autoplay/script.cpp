@@ -83,6 +83,31 @@ ParsedScript ParseScript(std::string_view text) {
       step.kind = ScriptStep::Kind::Tap;
       step.x = static_cast<float>(*x);
       step.y = static_cast<float>(*y);
+    } else if (verb == "drag" || verb == "wheel") {
+      const bool drag = verb == "drag";
+      if (!needArgs(drag ? 4 : 3, drag ? "drag X1 Y1 X2 Y2" : "wheel X Y NOTCHES")) return out;
+      const std::size_t points = drag ? 4 : 2;
+      std::vector<double> v;
+      for (std::size_t i = 1; i <= points; ++i) {
+        const auto n = Number(w[i]);
+        if (!n || *n < 0.0 || *n > 1.0)
+          return fail(verb + " takes screen fractions from 0 to 1, got \"" + Shown(w[i]) + "\"");
+        v.push_back(*n);
+      }
+      step.x = static_cast<float>(v[0]);
+      step.y = static_cast<float>(v[1]);
+      if (drag) {
+        step.kind = ScriptStep::Kind::Drag;
+        step.x2 = static_cast<float>(v[2]);
+        step.y2 = static_cast<float>(v[3]);
+      } else {
+        const auto n = Number(w[3]);
+        if (!n || *n < -100.0 || *n > 100.0)
+          return fail("wheel takes a number of notches from -100 to 100, got \"" + Shown(w[3]) +
+                      "\"");
+        step.kind = ScriptStep::Kind::Wheel;
+        step.notches = static_cast<float>(*n);
+      }
     } else if (verb == "press") {
       if (!needArgs(1, "press ID")) return out;
       step.kind = ScriptStep::Kind::Press;
@@ -115,7 +140,8 @@ ParsedScript ParseScript(std::string_view text) {
                                    : ScriptStep::Kind::Quit;
     } else {
       return fail("unknown step \"" + Shown(verb) +
-                  "\" (steps: tap, press, type, key, wait, background, screenshot, report, ui, "
+                  "\" (steps: tap, drag, wheel, press, type, key, wait, background, screenshot, "
+                  "report, ui, "
                   "quit)");
     }
     out.steps.push_back(std::move(step));

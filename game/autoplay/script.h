@@ -2,6 +2,8 @@
 // A script of steps that drives the game as a person would, one step per line:
 //
 //   tap 0.5 0.62        tap a screen point, given as fractions 0..1 of the width and height
+//   drag 0.5 0.8 0.5 0.3   a finger pressed at the first point, moved to the second, let go
+//   wheel 0.5 0.6 -3    the mouse wheel at a point, turned by notches (negative: towards you)
 //   press PlayButton    press the visible, enabled control with that id
 //   type 12             type the text (one word) into the text box being typed in
 //   key F12             press a key (F12, Enter, Escape, Backspace) and let one frame pass
@@ -24,10 +26,26 @@
 namespace tripile {
 
 struct ScriptStep {
-  enum class Kind { Tap, Press, Type, Key, Wait, Background, Screenshot, Report, Ui, Quit };
+  enum class Kind {
+    Tap,
+    Drag,
+    Wheel,
+    Press,
+    Type,
+    Key,
+    Wait,
+    Background,
+    Screenshot,
+    Report,
+    Ui,
+    Quit
+  };
   Kind kind = Kind::Wait;
-  float x = 0.0f;        // tap
-  float y = 0.0f;        // tap
+  float x = 0.0f;   // tap, drag, wheel
+  float y = 0.0f;   // tap, drag, wheel
+  float x2 = 0.0f;  // drag: where the finger is let go
+  float y2 = 0.0f;
+  float notches = 0.0f;  // wheel
   double seconds = 0.0;  // wait, background
   std::string argument;  // press: control id; type: the text; key: its name; screenshot: file
   int line = 0;          // 1-based, for messages

@@ -21,6 +21,28 @@ int RunScript(GameSession& session, const std::vector<ScriptStep>& steps, const 
         hand.Tap({step.x * size.x, step.y * size.y});
         break;
       }
+      case Kind::Drag: {
+        // A finger's drag: pressed, moved a little each frame for 0.3 s, let go where it ends.
+        const eng::Vec2 size = session.Canvas().screenSize();
+        const eng::Vec2 from{step.x * size.x, step.y * size.y};
+        const eng::Vec2 to{step.x2 * size.x, step.y2 * size.y};
+        constexpr int kFrames = 18;
+        session.PointerDown(from);
+        session.Frame(eng::World::kFixedStep);
+        for (int i = 1; i <= kFrames; ++i) {
+          session.PointerMove(from + (to - from) * (static_cast<float>(i) / kFrames));
+          session.Frame(eng::World::kFixedStep);
+        }
+        session.PointerUp(to);
+        session.Frame(eng::World::kFixedStep);
+        break;
+      }
+      case Kind::Wheel: {
+        const eng::Vec2 size = session.Canvas().screenSize();
+        session.PointerWheel({step.x * size.x, step.y * size.y}, step.notches);
+        session.Frame(eng::World::kFixedStep);
+        break;
+      }
       case Kind::Press: {
         const auto control = eng::FindControlOnScreen(session.Canvas(), step.argument);
         if (!control || !control->enabled) {

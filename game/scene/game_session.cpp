@@ -10,9 +10,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/net/curl_http_client.h"
+#include "engine/purchase/local_purchase_service.h"
 #include "engine/render/renderer.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
+#include "content/packs.h"
+#include "game/rewards/packs_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/shell/screens/loading_screen.h"
 #include "game/shell/audio_manager.h"
@@ -89,10 +92,16 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
                .get();
   }
 
+  purchases_ = config_.purchases;
+  if (!purchases_)
+    purchases_ =
+        (ownedPurchases_ = std::make_unique<eng::LocalPurchaseService>(content::PackProducts()))
+            .get();
+
   SetScreenSize(config_.screen);
-  services_ =
-      std::make_unique<Services>(Services{world_, *store_, *json, *params, eng::Random::Shared(),
-                                          canvas_, *http, *audio, *renderer, deviceClock_, *ads_});
+  services_ = std::make_unique<Services>(Services{world_, *store_, *json, *params,
+                                                  eng::Random::Shared(), canvas_, *http, *audio,
+                                                  *renderer, deviceClock_, *ads_, *purchases_});
   scene_ = std::make_unique<GameScene>(*services_, config_.game);
 }
 
@@ -146,6 +155,7 @@ void GameSession::Frame(float dt) {
   services_->paramAnalytics.Pump();
   deviceClock_.Tick(dt);
   ads_->Update(dt);
+  purchases_->Update(dt);
   world_.Frame(dt);
 }
 
@@ -192,6 +202,7 @@ void GameSession::KeyDown(eng::Key key) {
 }
 
 bool GameSession::TextInput(std::string_view utf8) { return canvas_.TextInput(utf8); }
+void GameSession::PointerWheel(eng::Vec2 p, float notches) { canvas_.Wheel(p, notches); }
 
 void GameSession::SetScreenSize(eng::Vec2 s) {
   canvas_.SetScreenSize(s);
@@ -206,9 +217,10 @@ void GameSession::OnPause() {
   store_->Flush();
 }
 
-// Back again: the lives catch up on the time away.
+// Back again: the lives and the packs' cooldowns catch up on the time away.
 void GameSession::OnResume() {
   if (auto* l = scene_->Get<LivesManager>()) l->OnResume();
+  if (auto* p = scene_->Get<PacksManager>()) p->OnResume();
   if (auto* a = scene_->Get<AudioManager>()) a->ResumeAll();
 }
 

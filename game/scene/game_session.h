@@ -25,6 +25,7 @@ class ParamAnalytics;
 class HttpClient;
 class AudioDevice;
 class Renderer;
+class PurchaseService;
 }  // namespace eng
 
 namespace tripile {
@@ -47,6 +48,7 @@ struct SessionConfig {
   eng::JsonAnalytics* jsonAnalytics = nullptr;
   eng::ParamAnalytics* paramAnalytics = nullptr;
   eng::AdService* ads = nullptr;
+  eng::PurchaseService* purchases = nullptr;  // the local store when not set
   // How often the local ad service has an ad ready.
   eng::AdFill adFill;
   // When set, the device clock starts pinned at this moment and moves on with game time (tools
@@ -81,6 +83,8 @@ class GameSession {
   void PointerDown(eng::Vec2 screenPx);
   void PointerUp(eng::Vec2 screenPx);
   void PointerMove(eng::Vec2 screenPx);
+  // The mouse wheel reaches the screens only.
+  void PointerWheel(eng::Vec2 screenPx, float notches);
   void SetScreenSize(eng::Vec2 screenPx);
   // The keyboard, as the window and the scripts deliver it: a text box being typed in takes the
   // typed text and its editing keys (Backspace, Enter, Escape); every other key reaches the
@@ -96,6 +100,7 @@ class GameSession {
   eng::World& World() { return world_; }
   eng::DeviceClock& DeviceClock() { return deviceClock_; }
   eng::AdService& Ads() { return *ads_; }
+  eng::PurchaseService& Purchases() { return *purchases_; }
   eng::KeyValueStore& Store() { return *store_; }
   eng::Canvas& Canvas() { return canvas_; }
   GameScene& Scene() { return *scene_; }
@@ -119,6 +124,8 @@ class GameSession {
   eng::Random adRandom_;
   std::unique_ptr<eng::AdService> ownedAds_;
   eng::AdService* ads_ = nullptr;
+  std::unique_ptr<eng::PurchaseService> ownedPurchases_;
+  eng::PurchaseService* purchases_ = nullptr;
   eng::KeyValueStore* store_ = nullptr;
   std::unique_ptr<Services> services_;
   std::unique_ptr<GameScene> scene_;

@@ -17,6 +17,8 @@
 #include "game/rewards/chest_manager.h"
 #include "game/rewards/daily_reward.h"
 #include "game/rewards/quest_manager.h"
+#include "game/rewards/packs_manager.h"
+#include "game/rewards/shop_manager.h"
 #include "game/scene/camera_rig.h"
 #include "game/scene/manager_registry.h"
 #include "engine/ads/ad_service.h"
@@ -63,6 +65,8 @@ void MainInstaller::RegisterManagers(ManagerRegistry& r, Services& services) con
   r.Add<AwardManager>(F::kShell, S::kManagers);
   r.Add<DailyReward>(F::kShell, S::kManagers);  // its start runs the daily check 0.5 s later
   r.Add<ChestManager>(F::kShell, S::kManagers);
+  r.Add<PacksManager>(F::kShell, S::kManagers);  // the screen flow builds its views
+  r.Add<ShopManager>(F::kShell, S::kManagers);
   r.Add<DevPanel>(F::kShell, S::kScreenFlow);  // after the screen flow, over what it opened
 }
 

@@ -13,6 +13,7 @@ class AudioDevice;
 class Renderer;
 class DeviceClock;
 class AdService;
+class PurchaseService;
 }  // namespace eng
 
 namespace tripile {
@@ -31,6 +32,8 @@ struct Services {
   eng::DeviceClock& deviceClock;
   // The interstitial and rewarded ad units.
   eng::AdService& ads;
+  // The store of purchases made with money (the packs' offers).
+  eng::PurchaseService& purchases;
 };
 
 }  // namespace tripile

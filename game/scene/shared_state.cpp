@@ -8,6 +8,7 @@
 #include "game/rewards/award_manager.h"
 #include "game/rewards/daily_reward.h"
 #include "game/rewards/quest_manager.h"
+#include "game/rewards/packs_manager.h"
 #include "game/shell/ads_manager.h"
 #include "game/shell/settings.h"
 #include "game/shell/texts.h"
@@ -27,6 +28,7 @@ void ResetSharedState() {
   QuestManager::ResetShared();        // Instance
   AwardManager::ResetShared();        // Instance
   DailyReward::ResetShared();         // Instance
+  PacksManager::ResetShared();        // Instance
   ResetLanguage();                    // the texts' language group
 }
 

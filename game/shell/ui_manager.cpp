@@ -24,6 +24,8 @@
 #include "game/rewards/daily_reward.h"
 #include "game/rewards/quest_manager.h"
 #include "game/rewards/wallet.h"
+#include "game/rewards/packs_manager.h"
+#include "game/rewards/shop_manager.h"
 #include "game/scene/services.h"
 #include "game/shell/ads_manager.h"
 #include "game/shell/audio_manager.h"
@@ -84,6 +86,8 @@ void UIManager::Inject(const eng::Container& c) {
   awardManager = c.Resolve<AwardManager>();
   dailyReward = c.Resolve<DailyReward>();
   chestManager = c.Resolve<ChestManager>();
+  _packsManager = c.Resolve<PacksManager>();
+  _shopManager = c.Resolve<ShopManager>();
 }
 
 void UIManager::Awake() {
@@ -100,6 +104,7 @@ void UIManager::BuildViews() {
   settingsPanel_ = settings ? std::make_unique<SettingsPanel>(services_, *settings) : nullptr;
   menu_ = std::make_unique<MenuScreen>(services_, settingsPanel_.get());
   menu_->Build(canvas);
+  if (_packsManager) _packsManager->BuildScreen(canvas);  // over the menu, under the popups
 
   popupLayer_ = canvas.Add<eng::Widget>();
   popupLayer_->name = "Popups";
@@ -124,6 +129,10 @@ void UIManager::BuildViews() {
   if (settingsPanel_) settingsPanel_->Build(layer);
   shop_ = std::make_unique<ShopPanel>(services_);
   shop_->Build(layer);
+  if (_packsManager) {
+    _packsManager->BuildInLevelList(*shop_);
+    _packsManager->BuildPopups(layer);  // the purchase sheet and the thank-you panel
+  }
   // The rewards, the award popup on top of them: it shows what the others give.
   if (questManager) questManager->BuildPanel(layer);
   if (chestManager) chestManager->Build(layer);
@@ -143,10 +152,9 @@ void UIManager::BindHandlers() {
     return _livesManager ? _livesManager->timerDisplay.timerText.text : std::string();
   };
   menu_->onPlay = [this] { FromMenuToGame(); };
-  menu_->onShop = [this] { shop_->Show(); };
-  // The packs screen comes with the shop; until then both offers open the coin shop.
-  menu_->onNoAds = [this] { shop_->Show(); };
-  menu_->onStarterPack = [this] { shop_->Show(); };
+  menu_->onShop = [this] { OpenPacksScreen(0); };
+  menu_->onNoAds = [this] { OpenPacksScreen(1); };
+  menu_->onStarterPack = [this] { OpenPacksScreen(1); };
   if (questManager) {
     menu_->onQuests = [this] { questManager->ShowPanel(); };
     menu_->questsClaimable = [this] { return questManager->AnyClaimable(); };
@@ -182,7 +190,7 @@ void UIManager::BindHandlers() {
   }
   specialOffer_->onGet = [this] {
     specialOffer_->Hide();
-    shop_->Show();
+    OpenPacksScreen(0);
   };
 
   if (auto* rewarded = &services_.ads.Rewarded()) rewarded->onReward = [this] { OnReward(); };
@@ -257,6 +265,7 @@ void UIManager::HideLevelPopups() {
 void UIManager::EnterLevel() {
   menu_->Hide();
   menuShown_ = false;
+  if (_packsManager) _packsManager->HideScreen();
   levelScreen_->Show();
   HideLevelPopups();
   // ClearField ends everything the last level started (its victory delay and a held countdown
@@ -451,34 +460,49 @@ void UIManager::Refill() {
 
 // ---- Rewarded ads -------------------------------------------------------------------------
 
-void UIManager::OfferRewardedAd(int reward) {
+bool UIManager::OfferRewardedAd(int reward) {
   pendingReward = reward;
   eng::RewardedAdUnit& unit = services_.ads.Rewarded();
   if (!unit.IsReady()) {
     if (adsManager) adsManager->ShowNotice(AdsManager::kNoticeNoAds);
-    return;
+    return false;
   }
   unit.Present();
   AdsManager::rewShowed = true;
+  return true;
 }
 
 void UIManager::WatchAdForCoins() { OfferRewardedAd(1); }
 void UIManager::DoubleMoney() { OfferRewardedAd(2); }
-void UIManager::FreePack() { OfferRewardedAd(3); }
+// The free pack's cooldown starts when its ad is presented, not when it pays.
+void UIManager::FreePack() {
+  if (OfferRewardedAd(3) && _packsManager) _packsManager->StartPackCooldown(0);
+}
+
+void UIManager::OpenPacksScreen(int part) {
+  if (!_packsManager) {
+    shop_->Show();
+    return;
+  }
+  _packsManager->ShowScreen();
+  if (part == 1)
+    _packsManager->OpenStarter();
+  else if (part == 2)
+    _packsManager->OpenRearded();
+  else
+    _packsManager->OpenShop();
+}
 
 void UIManager::OnReward() {
   switch (pendingReward) {
-    case 1: {
-      const int coins = keys::Get(services_.store, keys::kMoney) + kAdCoins;
-      keys::Set(services_.store, keys::kMoney, coins);
-      moneyAmount = coins;
+    case 1:
+      CreditCoins(services_.store, kAdCoins);
       break;
-    }
     case 2:
       victory_->DoubleMoney();
       break;
     case 3:
-      eng::log::Info("The free pack's reward comes with the coin shop");
+      if (_shopManager) _shopManager->GrantFreeReward();
       break;
     default:
       break;
@@ -531,7 +555,10 @@ bool UIManager::PauseShown() const { return pause_ && pause_->IsShown(); }
 bool UIManager::ShopShown() const { return shop_ && shop_->IsShown(); }
 int UIManager::RescueOffer() const { return RescueShown() ? rescue_->Offer() : -1; }
 
-std::string UIManager::ScreenName() const { return menuShown_ ? "menu" : "level"; }
+std::string UIManager::ScreenName() const {
+  if (menuShown_ && _packsManager && _packsManager->ScreenShown()) return "packs";
+  return menuShown_ ? "menu" : "level";
+}
 
 std::vector<std::string> UIManager::OpenPopups() const {
   std::vector<std::string> open;

@@ -48,6 +48,8 @@ class QuestManager;
 class AwardManager;
 class DailyReward;
 class ChestManager;
+class PacksManager;
+class ShopManager;
 struct Services;
 
 class UIManager : public eng::Behaviour {
@@ -85,6 +87,8 @@ class UIManager : public eng::Behaviour {
   AwardManager* awardManager = nullptr;
   DailyReward* dailyReward = nullptr;
   ChestManager* chestManager = nullptr;
+  PacksManager* _packsManager = nullptr;
+  ShopManager* _shopManager = nullptr;
 
   // Run state: the special offer was shown in this run; what the next reward of the rewarded ad
   // grants (1 = 50 coins, 2 = the victory coins doubled, 3 = the free pack).
@@ -125,6 +129,9 @@ class UIManager : public eng::Behaviour {
   void OnReward();
   // The chest scene over the game (the chest manager runs it).
   void OpenLevelChest();
+  // The packs screen over the menu, scrolled to a part of its list: 0 the coins and boosters,
+  // 1 the special offers, 2 the free rewards. Without the packs, the coin shop panel opens.
+  void OpenPacksScreen(int part);
   void Pause();
   void Resume();
 
@@ -171,7 +178,8 @@ class UIManager : public eng::Behaviour {
   bool Pay(int price);
   void SendPaidEvent(const char* name);
   void GrantOneLife();
-  void OfferRewardedAd(int reward);
+  // Whether the ad was presented.
+  bool OfferRewardedAd(int reward);
   bool LivesInfinite() const;
   int StoredLives() const;
 

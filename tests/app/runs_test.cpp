@@ -1,11 +1,7 @@
 // The game program itself, run as a player or a script runs it: the missing display, the log of
 // tool runs, and stdout kept for the JSON lines.
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -13,39 +9,16 @@
 
 #include "engine/store/sqlite_store.h"
 #include "game/data/store_keys.h"
+#include "support/run_game.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tripile::testing::ReadAll;
+using tripile::testing::Ran;
+using tripile::testing::RunGame;
 using tripile::testing::TempDir;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct Ran {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the game with `env` settings in front (as for env(1)) and the arguments after it.
-Ran RunGame(const TempDir& dir, const std::string& env, const std::string& args) {
-  const std::string out = dir.File("stdout");
-  const std::string err = dir.File("stderr");
-  const std::string command =
-      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-      "SDL_AUDIODRIVER=dummy " +
-      env + " '" + TRIPILE_BINARY + "' " + args + " >'" + out + "' 2>'" + err + "'";
-  Ran r;
-  const int status = std::system(command.c_str());
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = ReadAll(out);
-  r.err = ReadAll(err);
-  return r;
-}
 
 constexpr const char* kNoDisplay = "no display found; use --headless or --screenshot\n";
 

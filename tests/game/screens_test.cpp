@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ads/memory_ad_service.h"
+#include "engine/purchase/memory_purchase_service.h"
 #include "engine/core/clock.h"
 
 #include "content/texts.h"
@@ -85,8 +86,9 @@ class ScreenTest : public ::testing::Test {
   eng::NullRenderer renderer;
   eng::DeviceClock deviceClock;
   eng::MemoryAdService ads;
+  eng::MemoryPurchaseService purchases;
   Services services{world, store, json,     params,      random, canvas,
-                    http,  audio, renderer, deviceClock, ads};
+                    http,  audio, renderer, deviceClock, ads,    purchases};
 };
 
 // ---- Menu --------------------------------------------------------------------------------

@@ -7,7 +7,9 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "game/autoplay/script_runner.h"
+#include "game/rewards/packs_manager.h"
 #include "support/game_fixture.h"
 
 namespace tripile::testing {
@@ -61,6 +63,20 @@ TEST(ScriptRunner, QuitEndsTheRunAndBackgroundMovesTheDeviceClock) {
   EXPECT_EQ(RunScript(f.session(), s.steps, hooks, err), 0);
   EXPECT_DOUBLE_EQ(moved, 3600.0);
   EXPECT_EQ(reports, 0);
+}
+
+TEST(ScriptRunner, ADragAndTheWheelMoveAListUnderTheFinger) {
+  GameFixture f({.level = 5, .stayOnMenu = true});
+  std::ostringstream err;
+  const ParsedScript s = ParseScript("press MenuShop\ndrag 0.5 0.85 0.5 0.45");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(RunScript(f.session(), s.steps, {}, err), 0) << err.str();
+  const eng::ScrollView& list = *f.session().Scene().Get<PacksManager>()->MenuList();
+  // 40 % of a 960 pixel screen is 768 canvas pixels, and the list glides on after it.
+  EXPECT_GE(list.Scroll(), 768.0f);
+  const ParsedScript back = ParseScript("wheel 0.5 0.5 100");
+  ASSERT_EQ(RunScript(f.session(), back.steps, {}, err), 0) << err.str();
+  EXPECT_FLOAT_EQ(list.Scroll(), 0.0f);
 }
 
 }  // namespace

@@ -44,6 +44,20 @@ TEST(Script, ReadsEveryStep) {
   EXPECT_EQ(s.steps[9].kind, Kind::Quit);
 }
 
+TEST(Script, ReadsADragAndAWheel) {
+  const ParsedScript s = ParseScript("drag 0.5 0.8 0.25 0.3\nwheel 0.5 0.6 -2.5");
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.steps.size(), 2u);
+  EXPECT_EQ(s.steps[0].kind, Kind::Drag);
+  EXPECT_FLOAT_EQ(s.steps[0].x, 0.5f);
+  EXPECT_FLOAT_EQ(s.steps[0].y, 0.8f);
+  EXPECT_FLOAT_EQ(s.steps[0].x2, 0.25f);
+  EXPECT_FLOAT_EQ(s.steps[0].y2, 0.3f);
+  EXPECT_EQ(s.steps[1].kind, Kind::Wheel);
+  EXPECT_FLOAT_EQ(s.steps[1].x, 0.5f);
+  EXPECT_FLOAT_EQ(s.steps[1].notches, -2.5f);
+}
+
 TEST(Script, BadLinesAreRefusedWithTheirNumber) {
   struct Case {
     const char* text;
@@ -60,6 +74,12 @@ TEST(Script, BadLinesAreRefusedWithTheirNumber) {
       {"key F13", "script line 1: key takes F12, Enter, Escape or Backspace, got \"F13\""},
       {"ui now", "script line 1: expected \"ui\""},
       {"jump 3", "script line 1: unknown step \"jump\""},
+      {"drag 0.5 0.5 0.5", "script line 1: expected \"drag X1 Y1 X2 Y2\""},
+      {"drag 0.5 0.5 0.5 1.2",
+       "script line 1: drag takes screen fractions from 0 to 1, got \"1.2\""},
+      {"wheel 0.5 0.5", "script line 1: expected \"wheel X Y NOTCHES\""},
+      {"wheel 0.5 0.5 many", "script line 1: wheel takes a number of notches from -100 to 100"},
+      {"wheel 0.5 0.5 1e9", "script line 1: wheel takes a number of notches from -100 to 100"},
       {"\x1b[31m", "script line 1: unknown step \"?[31m\""},
   };
   for (const Case& c : cases) {

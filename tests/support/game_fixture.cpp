@@ -47,6 +47,7 @@ GameFixture::GameFixture(GameOptionsForTest o) {
   c.renderer = o.renderer;
   c.adFill = o.adFill;
   c.game.dev = o.dev;
+  c.purchases = o.purchases;
   c.now = eng::ParseIsoTime(kFixtureNow).moment;
   session_ = std::make_unique<GameSession>(c);
   session_->Start();

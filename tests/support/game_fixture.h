@@ -59,6 +59,8 @@ struct GameOptionsForTest {
   std::function<void(eng::KeyValueStore&)> prepare;
   eng::AdFill adFill = eng::AdFill::Always();
   bool dev = false;  // --dev: the testers' panel open at start, its key working
+  // The store of purchases; the game's local one when null.
+  eng::PurchaseService* purchases = nullptr;
 };
 
 // The device clock of every fixture starts here (local time = UTC) and moves with game time.

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/net/scripted_http_client.h"
+#include "engine/purchase/memory_purchase_service.h"
 #include "engine/render/renderer.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/canvas.h"
@@ -36,8 +37,9 @@ struct PopupFixture {
   eng::NullRenderer renderer;
   eng::DeviceClock deviceClock;
   eng::MemoryAdService ads;
+  eng::MemoryPurchaseService purchases;
   Services services{world, store, json,     params,      random, canvas,
-                    http,  audio, renderer, deviceClock, ads};
+                    http,  audio, renderer, deviceClock, ads,    purchases};
   eng::log::Capture log;
 
   PopupFixture() { canvas.SetScreenSize({540.0f, 960.0f}); }

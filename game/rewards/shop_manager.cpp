@@ -1,0 +1,51 @@
+#include "game/rewards/shop_manager.h"
+
+#include "engine/app/container.h"
+#include "engine/ui/widget.h"
+#include "game/collect/booster_manager.h"
+#include "game/rewards/packs_manager.h"
+#include "game/rewards/wallet.h"
+#include "game/scene/services.h"
+#include "game/shell/ads_manager.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/ui_manager.h"
+
+namespace tripile {
+
+ShopManager::ShopManager(Services& services) : services_(services) {}
+
+void ShopManager::Inject(const eng::Container& c) {
+  audioManager = c.Resolve<AudioManager>();
+  adsManager = c.Resolve<AdsManager>();
+  packsManager = c.Resolve<PacksManager>();
+  boosterManager = c.Resolve<BoosterManager>();
+}
+
+void ShopManager::GrantBoosters() {
+  for (std::size_t i = 0; i < boosterKeys.size(); ++i)
+    keys::AddCapped(services_.store, keys::kBoosterStock[i], amountPerBooster);
+}
+
+void ShopManager::PurchasePack(int price) {
+  const int balance = keys::Get(services_.store, keys::kMoney);
+  if (balance < price) {
+    if (adsManager) adsManager->ShowNotice(AdsManager::kNoticeNotEnoughCoins);
+    return;
+  }
+  amountPerBooster = kCoinPackPerBooster;
+  pendingPrice = price;
+  if (packsManager) packsManager->StartPackCooldown(1);
+  // Through the one way coins are spent, so the quests count them.
+  SpendCoins(services_.store, pendingPrice);
+  GrantBoosters();
+  if (audioManager) audioManager->PlaySound(kConfirmSound);
+  pendingPrice = 0;
+}
+
+void ShopManager::GrantFreeReward() {
+  amountPerBooster = kFreeRewardPerBooster;
+  GrantBoosters();
+  if (freeCoins) freeCoins->SetActive(false);
+}
+
+}  // namespace tripile
