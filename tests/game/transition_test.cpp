@@ -1,8 +1,8 @@
 // Random moves between the level's states: seeded sequences of taps, pauses, resumes, retries,
-// rescues, the next level, home and the menu, ads and their rewards, lives bought, and trips to
-// the background, pressed through the screens' controls at random moments, with the
-// whole game checked after every frame. A broken rule names the seed, the step and the action,
-// so the run can be replayed.
+// rescues, the next level, home and the menu, ads and their rewards, lives bought, boosters, the
+// packs and their purchases, quests, awards and the level chest, and trips to the background,
+// pressed through the screens' controls at random moments, with the whole game checked after every
+// frame. A broken rule names the seed, the step and the action, so the run can be replayed.
 //
 // The actions are a table: a new way in or out of a level (home and the menu, ad rewards,
 // backgrounding) is one more row with its weight and its act.
@@ -38,7 +38,13 @@ constexpr int kSteps = 70;
 class TransitionRun {
  public:
   explicit TransitionRun(std::uint64_t seed)
-      : f_({.level = LevelFor(seed), .seed = seed}),
+      // Some runs start on the menu (the packs, the quests and the rewards are there), some
+      // with no coins (a rescue opens the shop inside the level), some with the day's reward due.
+      : f_({.level = LevelFor(seed),
+            .seed = seed,
+            .coins = seed % 5 == 0 ? 0 : 1000,
+            .stayOnMenu = seed % 3 == 0,
+            .dailyTaken = seed % 4 != 1}),
         rng_(static_cast<std::mt19937::result_type>(seed)),
         skill_(seed % 2 == 0 ? 8 : 3) {
     level_ = f_.game().allObjects;
@@ -101,7 +107,8 @@ class TransitionRun {
         {"close a popup", 6,
          [](TransitionRun& r) {
            for (const char* id : {"SpecialOfferClose", "ShopClose", "NoLivesClose", "AddLivesClose",
-                                  "LifeWarningCancel", "SettingsClose"})
+                                  "LifeWarningCancel", "SettingsClose", "QuestsClose",
+                                  "PurchaseCancel", "PackGrantedOk", "AwardContinue", "ChestClose"})
              if (r.f_.PressControl(id)) return true;
            return false;
          }},
@@ -124,6 +131,11 @@ class TransitionRun {
          [](TransitionRun& r) { return r.SomethingFlies() && r.f_.PressControl("BoosterUndo"); }},
         {"mix", 2, [](TransitionRun& r) { return r.f_.PressControl("BoosterMix"); }},
         {"freeze", 2, [](TransitionRun& r) { return r.f_.PressControl("BoosterFreeze"); }},
+        // The shop, the packs and the rewards, opened and used at random moments.
+        {"open the packs", 6, [](TransitionRun& r) { return r.f_.PressControl("MenuShop"); }},
+        {"leave the packs", 3, [](TransitionRun& r) { return r.f_.PressControl("PacksBack"); }},
+        {"buy a pack", 10, [](TransitionRun& r) { return r.PressOneOf(kBuyIds); }},
+        {"quests and rewards", 10, [](TransitionRun& r) { return r.PressOneOf(kRewardIds); }},
         {"wait", 10, [](TransitionRun& r) { return r.Frames(r.Roll(90)), true; }},
         // Long enough for a countdown to run out now and then.
         {"wait long", 2, [](TransitionRun& r) { return r.Frames(60 * (5 + r.Roll(25))), true; }},
@@ -138,6 +150,27 @@ class TransitionRun {
   }
 
   int Roll(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+  // Buttons of the packs (either list), their purchase sheet and thank-you panel; of the quests,
+  // the award popup and the level chest.
+  static constexpr const char* kBuyIds[] = {
+      "BoosterDealBuy",  "FreePackWatch",   "CoinsHandfulBuy",        "StarterPackBuy",
+      "NoAdsPackBuy",    "PacksTabFree",    "CoinsHandfulInLevelBuy", "StarterPackInLevelBuy",
+      "PurchaseConfirm", "PurchaseConfirm", "PurchaseCancel",         "PackGrantedOk"};
+  static constexpr const char* kRewardIds[] = {"MenuQuests",
+                                               "QuestCompleteLevelsClaim",
+                                               "QuestSpendCoinsClaim",
+                                               "QuestLoseLevelsClaim",
+                                               "AwardContinue",
+                                               "QuestsClose",
+                                               "ChestTap",
+                                               "ChestClose"};
+
+  // Presses one of the controls, drawn at random; false when that one is not on screen.
+  template <std::size_t N>
+  bool PressOneOf(const char* const (&ids)[N]) {
+    return f_.PressControl(ids[static_cast<std::size_t>(Roll(static_cast<int>(N)))]);
+  }
 
   // Takes one action of the table, drawn by weight; waits a frame when none can be taken.
   void Act() {
@@ -282,6 +315,8 @@ class TransitionRun {
       return "a countdown runs under the rescue offer";
     if (f_.ui().PauseShown() && timer.IsRunning()) return "a countdown runs under the pause";
     if (f_.ui().MenuShown() && timer.IsRunning()) return "a countdown runs behind the menu";
+    if (f_.ui().ScreenName() == "packs" && timer.IsRunning())
+      return "a countdown runs under the packs screen";
     // What the screens show of coins and lives is what the store holds.
     if (UIManager::moneyAmount != keys::Get(f_.store(), keys::kMoney))
       return "the coins in memory differ from the store";
