@@ -532,6 +532,9 @@ void UIManager::SetPauseButtonVisible(bool visible) {
 
 void UIManager::Pause() {
   if (PauseShown() || VictoryShown() || RescueShown() || LostShown()) return;
+  // A won level waits the victory's delay for its popup: a pause then would let the player go
+  // home with the win never graded, its coins and its quest count lost.
+  if (spawner && spawner->gameWon) return;
   timer->Hold();
   pause_->Show();
 }

@@ -298,5 +298,18 @@ TEST(ScreenFlow, DoublingTheVictoryCoinsPaysTheBaseTwice) {
   EXPECT_TRUE(f.ui().victoryPopup().rewardDoubled);
 }
 
+// Between the win and its popup the pause stays shut: going home from it left the win ungraded.
+TEST(ScreenFlow, AWonLevelCannotBePausedBeforeItsVictoryShows) {
+  GameFixture f({.level = 5, .coins = 0});
+  f.Settle();
+  for (SelectableObject* obj : std::vector<SelectableObject*>(f.game().allObjects))
+    f.game().RemoveFromField(*obj, true);
+  f.Seconds(0.5f);
+  ASSERT_FALSE(f.ui().VictoryShown());
+  EXPECT_FALSE(f.PressControl("PauseButton") && f.ui().PauseShown());
+  ASSERT_TRUE(f.RunUntil([&] { return f.ui().VictoryShown(); }, 3.0f));
+  EXPECT_GT(Money(f), 0) << "the win was graded and paid";
+}
+
 }  // namespace
 }  // namespace tripile::testing
