@@ -9,6 +9,10 @@
 
 namespace tripile::ui {
 
+eng::RectTransform FromTop(float x, float y, eng::Vec2 size) {
+  return eng::RectTransform::At({0.5f, 0.0f}, {x, y}, size);
+}
+
 std::shared_ptr<eng::Panel> MakePanel(eng::Widget& parent, const std::string& name,
                                       const eng::RectTransform& rect, eng::Color color,
                                       float radius, bool shadow) {
