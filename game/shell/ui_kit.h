@@ -52,6 +52,13 @@ Popup MakePopup(eng::Widget& parent, const std::string& name, eng::Vec2 cardSize
 // A card's entrance: it grows from 60 % with a little overshoot. The tween ends with the card.
 void PopIn(eng::TweenManager& tweens, const std::shared_ptr<eng::Widget>& card);
 
+// A layer over the whole screen, bars included, that takes every tap while it is shown; hidden
+// layers are the caller's to make.
+std::shared_ptr<eng::Widget> MakeScreenLayer(eng::Widget& parent, const std::string& name);
+// The reference canvas centred in `parent`: a full-screen layer lays its contents out in it, so
+// they keep their places on a screen of another shape.
+std::shared_ptr<eng::Widget> MakeCanvasArea(eng::Widget& parent, const std::string& name);
+
 // The sky behind a whole screen: a gradient over the full screen, bars included, taking every
 // tap so nothing reaches the field below.
 std::shared_ptr<eng::Panel> MakeBackdrop(eng::Widget& parent, const std::string& name);
