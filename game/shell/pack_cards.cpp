@@ -23,13 +23,14 @@ constexpr float kChipLabel = 50.0f;
 constexpr float kChipLabelWidth = kChip + 64.0f;
 constexpr const char* kBoosterSuffixes[] = {"Magnets", "Undos", "Mixes", "Freezes"};
 
-RectTransform FromTop(float x, float y, Vec2 size) {
+// A widget hung by the middle of its top edge, `y` below its parent's top.
+RectTransform FromTopEdge(float x, float y, Vec2 size) {
   return RectTransform::At({0.5f, 0.0f}, {x, y}, size, {0.5f, 0.0f});
 }
 
 std::shared_ptr<eng::Panel> Card(eng::Widget& parent, const std::string& name, float width,
                                  float height) {
-  auto card = MakePanel(parent, name, FromTop(0.0f, 0.0f, {width, height}), palette::kPanel,
+  auto card = MakePanel(parent, name, FromTopEdge(0.0f, 0.0f, {width, height}), palette::kPanel,
                         kCardRadius, true);
   card->shadow.offset = {0.0f, 10.0f};
   card->shadow.blur = 24.0f;
@@ -39,8 +40,8 @@ std::shared_ptr<eng::Panel> Card(eng::Widget& parent, const std::string& name, f
 
 std::shared_ptr<eng::Text> Title(eng::Widget& card, const std::string& name,
                                  const std::string& text, float y, float width, float size) {
-  auto t = MakeText(card, name, FromTop(0.0f, y, {width, size * 1.3f}), text, size, palette::kTitle,
-                    true);
+  auto t = MakeText(card, name, FromTopEdge(0.0f, y, {width, size * 1.3f}), text, size,
+                    palette::kTitle, true);
   t->wrap = false;
   return t;
 }
@@ -56,11 +57,11 @@ Chip MakeChip(eng::Widget& parent, const std::string& name, float x, float y) {
   Chip c;
   c.root = parent.Add<eng::Widget>();
   c.root->name = name + "Chip";
-  c.root->rect = FromTop(x, y, {kChip + 20.0f, kChip + kChipLabel});
-  c.tile = MakePanel(*c.root, name + "Tile", FromTop(0.0f, 0.0f, {kChip, kChip}),
+  c.root->rect = FromTopEdge(x, y, {kChip + 20.0f, kChip + kChipLabel});
+  c.tile = MakePanel(*c.root, name + "Tile", FromTopEdge(0.0f, 0.0f, {kChip, kChip}),
                      palette::kCardInset, 30.0f, false);
-  c.label = MakeText(*c.root, name, FromTop(0.0f, kChip + 2.0f, {kChipLabelWidth, kChipLabel}), "",
-                     40.0f, palette::kTitle, true);
+  c.label = MakeText(*c.root, name, FromTopEdge(0.0f, kChip + 2.0f, {kChipLabelWidth, kChipLabel}),
+                     "", 40.0f, palette::kTitle, true);
   c.label->wrap = false;
   return c;
 }
@@ -310,7 +311,7 @@ std::shared_ptr<eng::Widget> MakeStarterItemsRow(eng::Widget& parent, float widt
                                                  std::array<StarterItemCard, 2>& out) {
   auto row = parent.Add<eng::Widget>();
   row->name = "StarterItems";
-  row->rect = FromTop(0.0f, 0.0f, {width, kStarterItemsHeight});
+  row->rect = FromTopEdge(0.0f, 0.0f, {width, kStarterItemsHeight});
   const float half = (width - kCardSpacing) * 0.5f;
   const char* names[] = {"StarterCollector", "StarterTimer"};
   const char* titles[] = {"starter.collector", "starter.timer"};
@@ -318,8 +319,8 @@ std::shared_ptr<eng::Widget> MakeStarterItemsRow(eng::Widget& parent, float widt
     StarterItemCard& c = out[i];
     const std::string name = names[i];
     const float x = (i == 0 ? -1.0f : 1.0f) * (half + kCardSpacing) * 0.5f;
-    c.card = MakePanel(*row, name, FromTop(x, 0.0f, {half, kStarterItemsHeight}), palette::kPanel,
-                       kCardRadius, true);
+    c.card = MakePanel(*row, name, FromTopEdge(x, 0.0f, {half, kStarterItemsHeight}),
+                       palette::kPanel, kCardRadius, true);
     c.card->shadow.color = palette::kPanelShade;
     // The name across the top; the picture below it on the left, the lock or the count beside.
     c.mainImage =
@@ -367,8 +368,8 @@ std::shared_ptr<eng::Widget> MakeStarterItemsRow(eng::Widget& parent, float widt
 
 std::shared_ptr<eng::Text> MakeSectionHeader(eng::Widget& parent, const std::string& name,
                                              const std::string& text, float width) {
-  auto t = MakeText(parent, name, FromTop(0.0f, 0.0f, {width, kSectionHeaderHeight}), text, 66.0f,
-                    palette::kButtonText, true);
+  auto t = MakeText(parent, name, FromTopEdge(0.0f, 0.0f, {width, kSectionHeaderHeight}), text,
+                    66.0f, palette::kButtonText, true);
   t->wrap = false;
   t->shadow.enabled = true;
   t->shadow.offset = {0.0f, 4.0f};

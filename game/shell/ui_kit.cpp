@@ -4,10 +4,15 @@
 
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/style.h"
 #include "game/scene/palette.h"
 
 namespace tripile::ui {
+
+eng::RectTransform FromTop(float x, float y, eng::Vec2 size) {
+  return eng::RectTransform::At({0.5f, 0.0f}, {x, y}, size);
+}
 
 std::shared_ptr<eng::Panel> MakePanel(eng::Widget& parent, const std::string& name,
                                       const eng::RectTransform& rect, eng::Color color,
@@ -104,6 +109,22 @@ void PopIn(eng::TweenManager& tweens, const std::shared_ptr<eng::Widget>& card) 
       .Float(
           life, [c] { return c->scale().x; }, [c](float s) { c->SetScale(s); }, 1.0f, 0.3f)
       .SetEase(eng::Ease::OutBack);
+}
+
+std::shared_ptr<eng::Widget> MakeScreenLayer(eng::Widget& parent, const std::string& name) {
+  auto layer = parent.Add<eng::Widget>();
+  layer->name = name;
+  layer->rect = eng::RectTransform::Stretch();
+  layer->blocksPointer = true;
+  layer->coversScreen = true;
+  return layer;
+}
+
+std::shared_ptr<eng::Widget> MakeCanvasArea(eng::Widget& parent, const std::string& name) {
+  auto area = parent.Add<eng::Widget>();
+  area->name = name;
+  area->rect = eng::RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, eng::Canvas::kReferenceSize);
+  return area;
 }
 
 std::shared_ptr<eng::Panel> MakeBackdrop(eng::Widget& parent, const std::string& name) {

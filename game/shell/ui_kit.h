@@ -18,11 +18,11 @@ class Renderer;
 class TweenManager;
 }  // namespace eng
 
-namespace eng {
-class TweenManager;
-}
-
 namespace tripile::ui {
+
+// A widget placed by its centre, `x` right of its parent's middle and `y` below its top edge: how a
+// card's contents are laid out.
+eng::RectTransform FromTop(float x, float y, eng::Vec2 size);
 
 std::shared_ptr<eng::Panel> MakePanel(eng::Widget& parent, const std::string& name,
                                       const eng::RectTransform& rect, eng::Color color,
@@ -52,6 +52,13 @@ Popup MakePopup(eng::Widget& parent, const std::string& name, eng::Vec2 cardSize
 // A card's entrance: it grows from 60 % with a little overshoot. The tween ends with the card.
 void PopIn(eng::TweenManager& tweens, const std::shared_ptr<eng::Widget>& card);
 
+// A layer over the whole screen, bars included, that takes every tap while it is shown; hidden
+// layers are the caller's to make.
+std::shared_ptr<eng::Widget> MakeScreenLayer(eng::Widget& parent, const std::string& name);
+// The reference canvas centred in `parent`: a full-screen layer lays its contents out in it, so
+// they keep their places on a screen of another shape.
+std::shared_ptr<eng::Widget> MakeCanvasArea(eng::Widget& parent, const std::string& name);
+
 // The sky behind a whole screen: a gradient over the full screen, bars included, taking every
 // tap so nothing reaches the field below.
 std::shared_ptr<eng::Panel> MakeBackdrop(eng::Widget& parent, const std::string& name);
@@ -74,10 +81,6 @@ std::shared_ptr<eng::Toggle> MakeToggle(eng::Widget& parent, const std::string& 
 // move, without its handle.
 std::shared_ptr<eng::Slider> MakeProgressBar(eng::Widget& parent, const std::string& name,
                                              const eng::RectTransform& rect);
-
-// A card grows from a little smaller to its full size with a soft overshoot: the screens'
-// pop-in. The tween ends with the card.
-void PopIn(eng::TweenManager& tweens, const std::shared_ptr<eng::Widget>& card);
 
 // The round close button in the top-right corner of a popup's card; the title narrows to keep
 // clear of it.

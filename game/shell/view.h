@@ -8,19 +8,10 @@
 //     by id (Controls, Control),
 //   - handlers passed in by the screen flow, which keeps the flow itself.
 //
-//   class PausePopup : public ui::PopupView {
-//    public:
-//     struct Handlers {
-//       std::function<void()> onResume;
-//       std::function<void()> onRetry;
-//     };
-//     PausePopup(eng::Widget& parent, eng::TweenManager& tweens, Handlers h)
-//         : PopupView(parent, tweens, "Pause", {860, 760}, "Paused", "Take a breath.") {
-//       AddControl(ui::MakeButton(card(), "ResumeButton", rect, "Resume", colour,
-//                                 std::move(h.onResume)));
-//       ...
-//     }
-//   };
+//   class LevelScreen : public ui::View { ... };
+//
+// Popups share their own base, ui::PopupBase (game/shell/popup_base.h): the UI kit's dimmer and
+// card, built later by Build, with the card's pop-in on show.
 //
 // The screen flow owns each view (std::unique_ptr), calls Show and Hide, and asks IsShown.
 #include <memory>
@@ -31,10 +22,6 @@
 #include "engine/core/math.h"
 #include "engine/ui/widget.h"
 #include "game/shell/ui_kit.h"
-
-namespace eng {
-class TweenManager;
-}
 
 namespace tripile::ui {
 
@@ -70,25 +57,6 @@ class View {
  private:
   std::shared_ptr<eng::Widget> root_;
   std::vector<std::shared_ptr<eng::Widget>> controls_;
-};
-
-// A popup: a full-screen dimmer that takes every tap, a card with a title and a message, and a
-// pop-in of the card when shown. Hidden when made.
-class PopupView : public View {
- public:
-  void Show() override;
-  eng::Panel& card() const { return *parts_.card; }
-  eng::Text& title() const { return *parts_.title; }
-  eng::Text& message() const { return *parts_.message; }
-
- protected:
-  PopupView(eng::Widget& parent, eng::TweenManager& tweens, const std::string& name,
-            eng::Vec2 cardSize, const std::string& title, const std::string& message);
-
- private:
-  PopupView(eng::TweenManager& tweens, Popup parts);
-  eng::TweenManager& tweens_;
-  Popup parts_;
 };
 
 }  // namespace tripile::ui

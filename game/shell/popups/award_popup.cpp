@@ -21,11 +21,7 @@ constexpr eng::Vec2 kLineAt[3] = {{0.0f, -80.0f}, {-250.0f, -80.0f}, {250.0f, -8
 
 AwardPopupParts BuildAwardPopup(eng::Widget& parent) {
   AwardPopupParts p;
-  p.root = parent.Add<eng::Widget>();
-  p.root->name = "AwardPopup";
-  p.root->rect = RectTransform::Stretch();
-  p.root->blocksPointer = true;
-  p.root->coversScreen = true;
+  p.root = ui::MakeScreenLayer(parent, "AwardPopup");
 
   p.background = p.root->Add<eng::UiImage>();
   p.background->name = "AwardBackground";
@@ -33,9 +29,7 @@ AwardPopupParts BuildAwardPopup(eng::Widget& parent) {
   p.background->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
   p.background->SetAlpha(0.0f);
 
-  auto content = p.root->Add<eng::Widget>();
-  content->name = "AwardContent";
-  content->rect = RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+  auto content = ui::MakeCanvasArea(*p.root, "AwardContent");
   p.title = ui::MakeText(*content, "AwardTitle",
                          RectTransform::At({0.5f, 0.5f}, {0.0f, -560.0f}, {900.0f, 140.0f}),
                          Tr("award.title"), 104.0f, palette::kGold, true);

@@ -23,15 +23,9 @@ void Shadowed(eng::Text& t) {
 
 ChestLayerParts BuildChestLayer(eng::Widget& parent) {
   ChestLayerParts p;
-  p.root = parent.Add<eng::Widget>();
-  p.root->name = "LevelChest";
-  p.root->rect = RectTransform::Stretch();
-  p.root->blocksPointer = true;
-  p.root->coversScreen = true;
+  p.root = ui::MakeScreenLayer(parent, "LevelChest");
 
-  auto content = p.root->Add<eng::Widget>();
-  content->name = "ChestContent";
-  content->rect = RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+  auto content = ui::MakeCanvasArea(*p.root, "ChestContent");
   p.header = content->Add<eng::Widget>();
   p.header->name = "ChestHeader";
   p.header->rect = RectTransform::Stretch();
@@ -53,9 +47,7 @@ ChestLayerParts BuildChestLayer(eng::Widget& parent) {
   p.forground->rect = RectTransform::Stretch();
   p.forground->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
 
-  auto front = p.root->Add<eng::Widget>();
-  front->name = "ChestFront";
-  front->rect = RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+  auto front = ui::MakeCanvasArea(*p.root, "ChestFront");
   auto hint = ui::MakePanel(
       *front, "ChestTapToOpen",
       RectTransform::At({0.5f, 1.0f}, {0.0f, -300.0f}, {620.0f, 140.0f}, {0.5f, 1.0f}),

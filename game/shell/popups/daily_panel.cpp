@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "engine/app/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/style.h"
 #include "engine/ui/text.h"
 #include "game/rewards/award_manager.h"
 #include "game/rewards/daily_reward.h"
 #include "game/scene/palette.h"
-#include "game/scene/services.h"
 #include "game/shell/award_pictures.h"
 #include "game/shell/texts.h"
 
@@ -24,33 +22,22 @@ constexpr eng::Vec2 kTile{200.0f, 290.0f};
 constexpr float kGap = 20.0f;
 constexpr float kRowY[2] = {520.0f, 845.0f};  // the rows' centres, from the card's top
 
-RectTransform FromTop(float x, float y, eng::Vec2 size) {
-  return RectTransform::At({0.5f, 0.0f}, {x, y}, size);
-}
-
 // Where tile i stands and how wide it is: four in the first row, then two and the wide last day.
 RectTransform TileRect(int i) {
   const float step = kTile.x + kGap;
-  if (i < 4) return FromTop((static_cast<float>(i) - 1.5f) * step, kRowY[0], kTile);
-  if (i < 6) return FromTop((static_cast<float>(i - 4) - 1.5f) * step, kRowY[1], kTile);
-  return FromTop(step, kRowY[1], {2.0f * kTile.x + kGap, kTile.y});
+  if (i < 4) return ui::FromTop((static_cast<float>(i) - 1.5f) * step, kRowY[0], kTile);
+  if (i < 6) return ui::FromTop((static_cast<float>(i - 4) - 1.5f) * step, kRowY[1], kTile);
+  return ui::FromTop(step, kRowY[1], {2.0f * kTile.x + kGap, kTile.y});
 }
 
 }  // namespace
 
 DailyPanel::DailyPanel(Services& services, std::span<const DailyDay> days)
-    : services_(services), days_(days) {}
-
-DailyPanel::~DailyPanel() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+    : PopupBase(services), days_(days) {}
 
 void DailyPanel::Build(eng::Widget& parent) {
-  popup_ = ui::MakePopup(parent, "DailyPanel", {kCardWidth, kCardHeight}, Tr("daily.title"),
-                         Tr("daily.message"));
-  root = popup_.root;
-  card = popup_.card;
-  popup_.message->rect = FromTop(0.0f, 235.0f, {kCardWidth - 120.0f, 120.0f});
+  MakeCard(parent, "DailyPanel", {kCardWidth, kCardHeight}, Tr("daily.title"), Tr("daily.message"));
+  popup_.message->rect = ui::FromTop(0.0f, 235.0f, {kCardWidth - 120.0f, 120.0f});
   for (std::size_t i = 0; i < tiles.size() && i < days_.size(); ++i) {
     const std::string id = "DailyDay" + std::to_string(i + 1);
     const RectTransform rect = TileRect(static_cast<int>(i));
@@ -91,7 +78,7 @@ void DailyPanel::Build(eng::Widget& parent) {
     tick->SetActive(false);
     ticks[i] = tick;
   }
-  takeButton = ui::MakeButton(*card, "DailyTake", FromTop(0.0f, 1165.0f, {620.0f, 160.0f}),
+  takeButton = ui::MakeButton(*card, "DailyTake", ui::FromTop(0.0f, 1165.0f, {620.0f, 160.0f}),
                               Tr("daily.take"), palette::kButtonGreen, [this] {
                                 if (onTake)
                                   onTake();
@@ -116,14 +103,7 @@ void DailyPanel::Show(int today) {
     tiles[i]->SetAlpha(day < today ? 0.7f : 1.0f);
     ticks[i]->SetActive(day < today);
   }
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, card);
+  Open();
 }
-
-void DailyPanel::Hide() {
-  if (root) root->SetActive(false);
-}
-
-bool DailyPanel::IsShown() const { return root && root->active; }
 
 }  // namespace tripile

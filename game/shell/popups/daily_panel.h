@@ -7,7 +7,7 @@
 #include <memory>
 #include <span>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -19,20 +19,16 @@ namespace tripile {
 struct DailyDay;
 struct Services;
 
-class DailyPanel {
+class DailyPanel : public ui::PopupBase {
  public:
   DailyPanel(Services& services, std::span<const DailyDay> days);
-  ~DailyPanel();
 
   void Build(eng::Widget& parent);
   // Shows the panel with day `today` (0 to 6) marked as today's.
   void Show(int today);
-  void Hide();
-  bool IsShown() const;
   int Today() const { return today_; }
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer, named "DailyPanel"
-  std::shared_ptr<eng::Widget> card;
+  // The dimmer (`root`) is named "DailyPanel".
   std::shared_ptr<eng::Button> takeButton;  // "DailyTake"
   // The day tiles "DailyDay1" .. "DailyDay7".
   std::array<std::shared_ptr<eng::Panel>, 7> tiles;
@@ -41,9 +37,7 @@ class DailyPanel {
   std::function<void()> onTake;
 
  private:
-  Services& services_;
   std::span<const DailyDay> days_;
-  ui::Popup popup_;
   int today_ = -1;
 };
 

@@ -21,8 +21,6 @@
 namespace tripile {
 namespace {
 
-using eng::RectTransform;
-
 constexpr float kCardWidth = 960.0f;
 constexpr float kRowTop = 400.0f;     // the level row's centre, from the card's top
 constexpr float kGridTop = 590.0f;    // the first row of grants
@@ -31,10 +29,6 @@ constexpr float kRowHeight = 130.0f;  // every row's height
 constexpr float kBottomMargin = 80.0f;
 constexpr int kGrantRows = 4;
 
-RectTransform FromTop(float x, float y, eng::Vec2 size) {
-  return RectTransform::At({0.5f, 0.0f}, {x, y}, size);
-}
-
 // One grant's button in the grid: column -1 (left), 1 (right) or 0 (the whole width).
 std::shared_ptr<eng::Button> GrantButton(eng::Widget& card, const std::string& name, int column,
                                          int row, const std::string& label, eng::Color colour,
@@ -42,7 +36,7 @@ std::shared_ptr<eng::Button> GrantButton(eng::Widget& card, const std::string& n
   const float width = column == 0 ? 840.0f : 410.0f;
   const float x = static_cast<float>(column) * 215.0f;
   const float y = kGridTop + static_cast<float>(row) * kRowStep;
-  auto b = ui::MakeButton(card, name, FromTop(x, y, {width, kRowHeight}), label, colour,
+  auto b = ui::MakeButton(card, name, ui::FromTop(x, y, {width, kRowHeight}), label, colour,
                           std::move(onClick));
   b->bevel = 8.0f;
   if (b->label()) b->label()->fontSize = 52.0f;
@@ -53,11 +47,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-DevPanel::DevPanel(Services& services) : services_(services) {}
-
-DevPanel::~DevPanel() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+DevPanel::DevPanel(Services& services) : PlainPopup(services) {}
 
 void DevPanel::Inject(const eng::Container& c) {
   uiManager = c.Resolve<UIManager>();
@@ -86,15 +76,15 @@ void DevPanel::Update(float /*dt*/) {
 void DevPanel::Build(eng::Widget& parent) {
   const float height =
       kGridTop + static_cast<float>(kGrantRows - 1) * kRowStep + kRowHeight * 0.5f + kBottomMargin;
-  popup_ = ui::MakePopup(parent, "DevPanel", {kCardWidth, height}, Tr("dev.title"), Tr("dev.hint"));
-  root = popup_.root;
-  card = popup_.card;
+  MakeCard(parent, "DevPanel", {kCardWidth, height}, Tr("dev.title"), Tr("dev.hint"));
   ui::MakeCloseButton(popup_, "DevClose", [this] { Hide(); });
 
-  inputField = ui::MakeInputField(
-      *card, "DevLevelInput", FromTop(-150.0f, kRowTop, {540.0f, 130.0f}), Tr("dev.level"), 56.0f);
-  submitButton = ui::MakeButton(*card, "DevSubmitLevel", FromTop(280.0f, kRowTop, {280.0f, 130.0f}),
-                                Tr("dev.go"), palette::kButtonGreen, [this] { SubmitLevel(); });
+  inputField =
+      ui::MakeInputField(*card, "DevLevelInput", ui::FromTop(-150.0f, kRowTop, {540.0f, 130.0f}),
+                         Tr("dev.level"), 56.0f);
+  submitButton =
+      ui::MakeButton(*card, "DevSubmitLevel", ui::FromTop(280.0f, kRowTop, {280.0f, 130.0f}),
+                     Tr("dev.go"), palette::kButtonGreen, [this] { SubmitLevel(); });
   submitButton->bevel = 8.0f;
 
   GrantButton(*card, "DevAddMoney", -1, 0, Tr("dev.coins", {std::to_string(kMoneyGrant)}),
@@ -112,20 +102,11 @@ void DevPanel::Build(eng::Widget& parent) {
               [this] { RemoveAds(); });
 }
 
-void DevPanel::Show() {
-  if (!root) return;
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, card);
-}
-
 void DevPanel::Hide() {
-  if (!root) return;
   // A box left focused would go on taking the keyboard behind the closed panel.
   if (inputField && inputField->IsFocused()) services_.canvas.ClearFocus();
-  root->SetActive(false);
+  PopupBase::Hide();
 }
-
-bool DevPanel::IsShown() const { return root && root->active; }
 
 std::optional<int> DevPanel::ParseLevelNumber(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);

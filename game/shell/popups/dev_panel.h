@@ -11,7 +11,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/behaviour.h"
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -26,7 +26,7 @@ class UIManager;
 class LivesManager;
 struct Services;
 
-class DevPanel : public eng::Behaviour {
+class DevPanel : public eng::Behaviour, public ui::PlainPopup {
  public:
   static constexpr eng::Key kToggleKey = eng::Key::F12;
   static constexpr int kMoneyGrant = 100;
@@ -38,7 +38,6 @@ class DevPanel : public eng::Behaviour {
   static constexpr std::string_view kEntered = "Введенное значение: ";
 
   explicit DevPanel(Services& services);
-  ~DevPanel() override;
   void Inject(const eng::Container& c);
 
   // The screen flow and the lives; set by Inject.
@@ -55,9 +54,8 @@ class DevPanel : public eng::Behaviour {
 
   // Creates the panel under `parent`, hidden.
   void Build(eng::Widget& parent);
-  void Show();
-  void Hide();
-  bool IsShown() const;
+  // Also lets go of the keyboard when the level box has it.
+  void Hide() override;
 
   // The button handlers.
   void SubmitLevel();
@@ -73,16 +71,11 @@ class DevPanel : public eng::Behaviour {
   // around it allowed, from 1 to kMaxLevelNumber. Anything else is no level number.
   static std::optional<int> ParseLevelNumber(std::string_view text);
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::InputField> inputField;
   std::shared_ptr<eng::Button> submitButton;
 
  private:
   void AddBooster(std::size_t index);
-
-  Services& services_;
-  ui::Popup popup_;
 };
 
 }  // namespace tripile

@@ -1,6 +1,5 @@
 #include "game/shell/popups/life_warning_popup.h"
 
-#include "engine/app/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/scene/palette.h"
@@ -8,29 +7,14 @@
 #include "game/shell/texts.h"
 
 namespace tripile {
-namespace {
 
 using eng::RectTransform;
-
-RectTransform FromTop(float x, float y, eng::Vec2 size) {
-  return RectTransform::At({0.5f, 0.0f}, {x, y}, size);
-}
-
-}  // namespace
-
-LifeWarningPopup::LifeWarningPopup(Services& services) : services_(services) {}
-
-LifeWarningPopup::~LifeWarningPopup() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+LifeWarningPopup::LifeWarningPopup(Services& services) : PlainPopup(services) {}
 
 void LifeWarningPopup::Build(eng::Widget& parent) {
-  popup_ = ui::MakePopup(parent, "YouLostALife", {900.0f, 1060.0f}, Tr("warning.title"),
-                         Tr("warning.message"));
-  root = popup_.root;
-  card = popup_.card;
+  MakeCard(parent, "YouLostALife", {900.0f, 1060.0f}, Tr("warning.title"), Tr("warning.message"));
   ui::Icon heart = ui::MakeIcon(services_.renderer, *card, "LifeWarningHeart",
-                                FromTop(0.0f, 470.0f, {230.0f, 230.0f}), ui::IconShape::Heart,
+                                ui::FromTop(0.0f, 470.0f, {230.0f, 230.0f}), ui::IconShape::Heart,
                                 palette::kHeart, 10.0f);
   auto cost = ui::MakeText(*heart.face, "LifeWarningCost",
                            RectTransform::At({0.5f, 0.4f}, {-10.0f, 6.0f}, {200.0f, 130.0f}),
@@ -39,31 +23,21 @@ void LifeWarningPopup::Build(eng::Widget& parent) {
   cost->shadow.offset = {0.0f, 4.0f};
   cost->shadow.color = {0.3f, 0.0f, 0.05f, 0.35f};
   restartButton =
-      ui::MakeButton(*card, "LifeWarningRestart", FromTop(-195.0f, 715.0f, {370.0f, 140.0f}),
+      ui::MakeButton(*card, "LifeWarningRestart", ui::FromTop(-195.0f, 715.0f, {370.0f, 140.0f}),
                      Tr("pause.card.restart"), palette::kButtonOrange, [this] {
                        if (onRestart) onRestart();
                      });
-  homeButton = ui::MakeButton(*card, "LifeWarningHome", FromTop(195.0f, 715.0f, {370.0f, 140.0f}),
-                              Tr("popup.menu"), palette::kButtonBlue, [this] {
-                                if (onHome) onHome();
-                              });
-  cancelButton = ui::MakeButton(*card, "LifeWarningCancel", FromTop(0.0f, 900.0f, {760.0f, 150.0f}),
-                                Tr("warning.cancel"), palette::kButtonGreen, [this] {
-                                  Hide();
-                                  if (onCancel) onCancel();
-                                });
+  homeButton =
+      ui::MakeButton(*card, "LifeWarningHome", ui::FromTop(195.0f, 715.0f, {370.0f, 140.0f}),
+                     Tr("popup.menu"), palette::kButtonBlue, [this] {
+                       if (onHome) onHome();
+                     });
+  cancelButton =
+      ui::MakeButton(*card, "LifeWarningCancel", ui::FromTop(0.0f, 900.0f, {760.0f, 150.0f}),
+                     Tr("warning.cancel"), palette::kButtonGreen, [this] {
+                       Hide();
+                       if (onCancel) onCancel();
+                     });
 }
-
-void LifeWarningPopup::Show() {
-  if (!root) return;
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, card);
-}
-
-void LifeWarningPopup::Hide() {
-  if (root) root->SetActive(false);
-}
-
-bool LifeWarningPopup::IsShown() const { return root && root->active; }
 
 }  // namespace tripile

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -15,18 +15,12 @@ namespace tripile {
 
 struct Services;
 
-class LifeWarningPopup {
+class LifeWarningPopup : public ui::PlainPopup {
  public:
   explicit LifeWarningPopup(Services& services);
-  ~LifeWarningPopup();
 
   void Build(eng::Widget& parent);
-  void Show();
-  void Hide();
-  bool IsShown() const;
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::Button> restartButton;
   std::shared_ptr<eng::Button> homeButton;
   std::shared_ptr<eng::Button> cancelButton;
@@ -35,10 +29,6 @@ class LifeWarningPopup {
   // the pause screen when it goes ahead). Cancel closes the warning, then runs onCancel if set;
   // the pause screen stays.
   std::function<void()> onRestart, onHome, onCancel;
-
- private:
-  Services& services_;
-  ui::Popup popup_;
 };
 
 }  // namespace tripile

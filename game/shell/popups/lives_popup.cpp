@@ -1,6 +1,5 @@
 #include "game/shell/popups/lives_popup.h"
 
-#include "engine/app/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/style.h"
 #include "engine/ui/text.h"
@@ -14,28 +13,18 @@ namespace {
 
 using eng::RectTransform;
 
-RectTransform FromTop(float x, float y, eng::Vec2 size) {
-  return RectTransform::At({0.5f, 0.0f}, {x, y}, size);
-}
-
 constexpr eng::Vec2 kTile{390.0f, 420.0f};
 
 }  // namespace
 
 LivesPopup::LivesPopup(Services& services, Mode m)
-    : mode(m), idPrefix(m == Mode::NoLives ? "NoLives" : "AddLives"), services_(services) {}
-
-LivesPopup::~LivesPopup() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+    : PlainPopup(services), mode(m), idPrefix(m == Mode::NoLives ? "NoLives" : "AddLives") {}
 
 void LivesPopup::Build(eng::Widget& parent) {
   const bool none = mode == Mode::NoLives;
-  popup_ = ui::MakePopup(parent, none ? "NoLivesPopup" : "AddLives", {920.0f, 1220.0f},
-                         Tr(none ? "lives.none.title" : "lives.more.title"),
-                         Tr(none ? "lives.none.message" : "lives.more.message"));
-  root = popup_.root;
-  card = popup_.card;
+  MakeCard(parent, none ? "NoLivesPopup" : "AddLives", {920.0f, 1220.0f},
+           Tr(none ? "lives.none.title" : "lives.more.title"),
+           Tr(none ? "lives.none.message" : "lives.more.message"));
   closeButton = ui::MakeCloseButton(popup_, idPrefix + "Close", [this] {
     Hide();
     if (onClose) onClose();
@@ -43,10 +32,10 @@ void LivesPopup::Build(eng::Widget& parent) {
 
   // A pale, empty heart: the lives have run out (or run low).
   ui::MakeIcon(services_.renderer, *card, idPrefix + "Heart",
-               FromTop(0.0f, 440.0f, {210.0f, 210.0f}), ui::IconShape::Heart, palette::kStarEmpty,
-               10.0f);
+               ui::FromTop(0.0f, 440.0f, {210.0f, 210.0f}), ui::IconShape::Heart,
+               palette::kStarEmpty, 10.0f);
   auto pill =
-      ui::MakePanel(*card, idPrefix + "CountdownPill", FromTop(0.0f, 615.0f, {780.0f, 96.0f}),
+      ui::MakePanel(*card, idPrefix + "CountdownPill", ui::FromTop(0.0f, 615.0f, {780.0f, 96.0f}),
                     palette::kCardInset, eng::ui_style::kPill, false);
   countdown = ui::MakeText(*pill, idPrefix + "Countdown", RectTransform::Stretch(10.0f),
                            Tr("lives.next", {"--:--"}), 46.0f, palette::kTitle, true);
@@ -56,7 +45,7 @@ void LivesPopup::Build(eng::Widget& parent) {
 }
 
 void LivesPopup::Offer(float x, const std::string& name, int hearts, const std::string& label) {
-  auto tile = ui::MakePanel(*card, idPrefix + name + "Tile", FromTop(x, 920.0f, kTile),
+  auto tile = ui::MakePanel(*card, idPrefix + name + "Tile", ui::FromTop(x, 920.0f, kTile),
                             palette::kCardInset, 48.0f, false);
   // One heart for one life; a small heap of them for the refill.
   const float size = hearts == 1 ? 130.0f : 104.0f;
@@ -86,17 +75,5 @@ void LivesPopup::Offer(float x, const std::string& name, int hearts, const std::
 void LivesPopup::SetCountdown(const std::string& timerText) {
   if (countdown) countdown->SetText(Tr("lives.next", {timerText}));
 }
-
-void LivesPopup::Show() {
-  if (!root) return;
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, card);
-}
-
-void LivesPopup::Hide() {
-  if (root) root->SetActive(false);
-}
-
-bool LivesPopup::IsShown() const { return root && root->active; }
 
 }  // namespace tripile

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -20,17 +20,13 @@ namespace tripile {
 
 struct Services;
 
-class LivesPopup {
+class LivesPopup : public ui::PlainPopup {
  public:
   enum class Mode { NoLives, AddLives };
 
   LivesPopup(Services& services, Mode mode);
-  ~LivesPopup();
 
   void Build(eng::Widget& parent);
-  void Show();
-  void Hide();
-  bool IsShown() const;
   // The lives display's countdown ("09:41"); shown as "Next life in 09:41".
   void SetCountdown(const std::string& timerText);
 
@@ -38,8 +34,6 @@ class LivesPopup {
   // "NoLives" or "AddLives": the first part of every control id of this instance.
   const std::string idPrefix;
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::Button> buyOneButton;
   std::shared_ptr<eng::Button> refillButton;
   std::shared_ptr<eng::Button> closeButton;
@@ -52,9 +46,6 @@ class LivesPopup {
  private:
   // One offer's tile: its hearts, its label and its price button.
   void Offer(float x, const std::string& name, int hearts, const std::string& label);
-
-  Services& services_;
-  ui::Popup popup_;
 };
 
 }  // namespace tripile

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -15,23 +15,13 @@ namespace tripile {
 
 struct Services;
 
-class PackGrantedPopup {
+class PackGrantedPopup : public ui::PlainPopup {
  public:
   explicit PackGrantedPopup(Services& services);
-  ~PackGrantedPopup();
 
   void Build(eng::Widget& parent);
-  void Show();
-  void Hide();
-  bool IsShown() const;
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::Button> okButton;
-
- private:
-  Services& services_;
-  ui::Popup popup_;
 };
 
 }  // namespace tripile

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -15,18 +15,12 @@ namespace tripile {
 
 struct Services;
 
-class PausePopup {
+class PausePopup : public ui::PlainPopup {
  public:
   explicit PausePopup(Services& services);
-  ~PausePopup();
 
   void Build(eng::Widget& parent);
-  void Show();
-  void Hide();
-  bool IsShown() const;
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::Button> resumeButton;
   std::shared_ptr<eng::Button> restartButton;
   std::shared_ptr<eng::Button> homeButton;
@@ -34,10 +28,6 @@ class PausePopup {
   // Set by the screen flow. Resume closes the pause screen first, then runs onResume (the
   // countdown and the touches come back); restart and home only call their handler.
   std::function<void()> onResume, onRestart, onHome;
-
- private:
-  Services& services_;
-  ui::Popup popup_;
 };
 
 }  // namespace tripile

@@ -1,55 +1,40 @@
 #include "game/shell/popups/purchase_sheet.h"
 
-#include "engine/app/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/style.h"
 #include "engine/ui/text.h"
 #include "game/scene/palette.h"
-#include "game/scene/services.h"
 #include "game/shell/texts.h"
 
 namespace tripile {
-namespace {
 
 using eng::RectTransform;
-
-RectTransform FromTop(float x, float y, eng::Vec2 size) {
-  return RectTransform::At({0.5f, 0.0f}, {x, y}, size);
-}
-
-}  // namespace
-
-PurchaseSheet::PurchaseSheet(Services& services) : services_(services) {}
-
-PurchaseSheet::~PurchaseSheet() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+PurchaseSheet::PurchaseSheet(Services& services) : PopupBase(services) {}
 
 void PurchaseSheet::Build(eng::Widget& parent) {
-  popup_ = ui::MakePopup(parent, "Purchase", {900.0f, 820.0f}, "", Tr("purchase.message"));
-  root = popup_.root;
-  card = popup_.card;
+  MakeCard(parent, "Purchase", {900.0f, 820.0f}, "", Tr("purchase.message"));
   title = popup_.title;
   title->wrap = false;
-  auto pill = ui::MakePanel(*card, "PurchasePricePill", FromTop(0.0f, 420.0f, {560.0f, 170.0f}),
+  auto pill = ui::MakePanel(*card, "PurchasePricePill", ui::FromTop(0.0f, 420.0f, {560.0f, 170.0f}),
                             palette::kCardInset, eng::ui_style::kPill, false);
   price = ui::MakeText(*pill, "PurchasePrice", RectTransform::Stretch(16.0f), "", 100.0f,
                        palette::kButtonGreen, true);
   price->wrap = false;
-  status = ui::MakeText(*card, "PurchaseStatus", FromTop(0.0f, 548.0f, {800.0f, 70.0f}), "", 40.0f,
-                        palette::kWarning, false);
+  status = ui::MakeText(*card, "PurchaseStatus", ui::FromTop(0.0f, 548.0f, {800.0f, 70.0f}), "",
+                        40.0f, palette::kWarning, false);
   status->SetActive(false);
   confirmButton =
-      ui::MakeButton(*card, "PurchaseConfirm", FromTop(200.0f, 690.0f, {360.0f, 140.0f}),
+      ui::MakeButton(*card, "PurchaseConfirm", ui::FromTop(200.0f, 690.0f, {360.0f, 140.0f}),
                      Tr("purchase.confirm"), palette::kButtonGreen, [this] {
                        if (onConfirm) onConfirm();
                      });
   confirmButton->bevel = 10.0f;
-  cancelButton = ui::MakeButton(*card, "PurchaseCancel", FromTop(-200.0f, 690.0f, {360.0f, 140.0f}),
-                                Tr("purchase.cancel"), palette::kButtonGrey, [this] {
-                                  Hide();
-                                  if (onCancel) onCancel();
-                                });
+  cancelButton =
+      ui::MakeButton(*card, "PurchaseCancel", ui::FromTop(-200.0f, 690.0f, {360.0f, 140.0f}),
+                     Tr("purchase.cancel"), palette::kButtonGrey, [this] {
+                       Hide();
+                       if (onCancel) onCancel();
+                     });
   cancelButton->bevel = 10.0f;
 }
 
@@ -59,8 +44,7 @@ void PurchaseSheet::Show(const std::string& titleText, const std::string& priceT
   price->SetText(priceText);
   SetWaiting(false);
   status->SetActive(false);
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, card);
+  Open();
 }
 
 void PurchaseSheet::SetWaiting(bool waiting) {
@@ -79,11 +63,5 @@ void PurchaseSheet::ShowFailed() {
   status->SetText(Tr("purchase.failed"));
   status->SetActive(true);
 }
-
-void PurchaseSheet::Hide() {
-  if (root) root->SetActive(false);
-}
-
-bool PurchaseSheet::IsShown() const { return root && root->active; }
 
 }  // namespace tripile

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -18,29 +18,20 @@ namespace tripile {
 
 struct Services;
 
-class PurchaseSheet {
+class PurchaseSheet : public ui::PopupBase {
  public:
   explicit PurchaseSheet(Services& services);
-  ~PurchaseSheet();
 
   void Build(eng::Widget& parent);
   void Show(const std::string& title, const std::string& price);
-  void Hide();
-  bool IsShown() const;
   // The store is answering: Confirm waits.
   void SetWaiting(bool waiting);
   void ShowFailed();
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::Text> title, price, status;
   std::shared_ptr<eng::Button> confirmButton, cancelButton;
 
   std::function<void()> onConfirm, onCancel;
-
- private:
-  Services& services_;
-  ui::Popup popup_;
 };
 
 }  // namespace tripile

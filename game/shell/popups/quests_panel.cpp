@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "engine/app/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/style.h"
 #include "engine/ui/text.h"
 #include "game/rewards/quest_item.h"
 #include "game/scene/palette.h"
-#include "game/scene/services.h"
 #include "game/shell/award_pictures.h"
 #include "game/shell/texts.h"
 
@@ -26,17 +24,10 @@ constexpr float kSlot = 230.0f;  // the chest or the claim button, on the card's
 
 }  // namespace
 
-QuestsPanel::QuestsPanel(Services& services) : services_(services) {}
-
-QuestsPanel::~QuestsPanel() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+QuestsPanel::QuestsPanel(Services& services) : PlainPopup(services) {}
 
 void QuestsPanel::Build(eng::Widget& parent) {
-  popup_ = ui::MakePopup(parent, "Quests", {kPanelWidth, 600.0f}, Tr("quests.title"),
-                         Tr("quests.message"));
-  root = popup_.root;
-  card = popup_.card;
+  MakeCard(parent, "Quests", {kPanelWidth, 600.0f}, Tr("quests.title"), Tr("quests.message"));
   closeButton = ui::MakeCloseButton(popup_, "QuestsClose", [this] {
     Hide();
     if (onClose) onClose();
@@ -97,17 +88,5 @@ void QuestsPanel::Fit() {
       kFirstCardY - kCardSpacing * 0.5f + static_cast<float>(cards_) * kCardSpacing + kBottomMargin;
   card->SetSizeDelta({kPanelWidth, std::max(height, 600.0f)});
 }
-
-void QuestsPanel::Show() {
-  if (!root) return;
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, card);
-}
-
-void QuestsPanel::Hide() {
-  if (root) root->SetActive(false);
-}
-
-bool QuestsPanel::IsShown() const { return root && root->active; }
 
 }  // namespace tripile

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -18,31 +18,24 @@ namespace tripile {
 class QuestItem;
 struct Services;
 
-class QuestsPanel {
+class QuestsPanel : public ui::PlainPopup {
  public:
   static constexpr float kCardHeight = 230.0f;
   static constexpr float kCardSpacing = 260.0f;
 
   explicit QuestsPanel(Services& services);
-  ~QuestsPanel();
 
   void Build(eng::Widget& parent);
   // Makes the next card for `quest` and gives it its parts; the card grows the panel.
   void AddCard(QuestItem& quest);
-  void Show();
-  void Hide();
-  bool IsShown() const;
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer, named "Quests"
-  std::shared_ptr<eng::Widget> card;
+  // The dimmer (`root`) is named "Quests".
   std::shared_ptr<eng::Button> closeButton;
   // Close hides the panel, then runs onClose if set.
   std::function<void()> onClose;
 
  private:
   void Fit();
-  Services& services_;
-  ui::Popup popup_;
   int cards_ = 0;
 };
 

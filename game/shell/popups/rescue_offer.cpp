@@ -3,12 +3,10 @@
 #include <array>
 #include <string>
 
-#include "engine/app/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/style.h"
 #include "engine/ui/text.h"
 #include "game/scene/palette.h"
-#include "game/scene/services.h"
 #include "game/shell/popups/prices.h"
 #include "game/shell/texts.h"
 
@@ -19,13 +17,9 @@ using eng::RectTransform;
 
 constexpr eng::Vec2 kCard{900.0f, 1150.0f};
 
-RectTransform FromTop(float x, float y, eng::Vec2 size) {
-  return RectTransform::At({0.5f, 0.0f}, {x, y}, size);
-}
-
 // A small copy of the bar with every cell taken: what the offer clears.
 std::shared_ptr<eng::Widget> BarPicture(eng::Widget& card) {
-  auto bar = ui::MakePanel(card, "RescueBarPicture", FromTop(0.0f, 470.0f, {720.0f, 150.0f}),
+  auto bar = ui::MakePanel(card, "RescueBarPicture", ui::FromTop(0.0f, 470.0f, {720.0f, 150.0f}),
                            palette::kBarPanel, 40.0f, true);
   const std::array<eng::Color, 7> fill{
       palette::kHeart,      palette::kButtonBlue,   palette::kButtonGreen, palette::kGold,
@@ -46,7 +40,7 @@ std::shared_ptr<eng::Widget> BarPicture(eng::Widget& card) {
 std::shared_ptr<eng::Widget> ClockPicture(eng::Widget& card) {
   auto holder = card.Add<eng::Widget>();
   holder->name = "RescueClockPicture";
-  holder->rect = FromTop(0.0f, 470.0f, {720.0f, 190.0f});
+  holder->rect = ui::FromTop(0.0f, 470.0f, {720.0f, 190.0f});
   auto face =
       ui::MakePanel(*holder, "", RectTransform::At({0.5f, 0.5f}, {-110.0f, 0.0f}, {180.0f, 180.0f}),
                     palette::kPanel, eng::ui_style::kPill, true);
@@ -71,27 +65,21 @@ std::shared_ptr<eng::Widget> ClockPicture(eng::Widget& card) {
 
 }  // namespace
 
-RescueOffer::RescueOffer(Services& services) : services_(services) {}
-
-RescueOffer::~RescueOffer() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+RescueOffer::RescueOffer(Services& services) : PopupBase(services) {}
 
 void RescueOffer::Build(eng::Widget& parent) {
-  popup_ = ui::MakePopup(parent, "RescueOffer", kCard, "", "");
-  root = popup_.root;
-  card = popup_.card;
+  MakeCard(parent, "RescueOffer", kCard, "", "");
   barPicture_ = BarPicture(*card);
   clockPicture_ = ClockPicture(*card);
-  auto pill = ui::MakePanel(*card, "RescuePricePill", FromTop(0.0f, 650.0f, {330.0f, 112.0f}),
+  auto pill = ui::MakePanel(*card, "RescuePricePill", ui::FromTop(0.0f, 650.0f, {330.0f, 112.0f}),
                             palette::kCardInset, eng::ui_style::kPill, false);
   price_ = ui::MakeCoinAmount(*pill, "RescuePrice",
                               RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 100.0f}),
                               std::to_string(prices::kClearBar), 62.0f, palette::kTitle);
   price = price_.text;
-  payButton = ui::MakeButton(*card, "RescuePay", FromTop(0.0f, 830.0f, {620.0f, 160.0f}), "",
+  payButton = ui::MakeButton(*card, "RescuePay", ui::FromTop(0.0f, 830.0f, {620.0f, 160.0f}), "",
                              palette::kButtonGreen, [this] { Pay(); });
-  giveUpButton = ui::MakeButton(*card, "RescueGiveUp", FromTop(0.0f, 1010.0f, {620.0f, 130.0f}),
+  giveUpButton = ui::MakeButton(*card, "RescueGiveUp", ui::FromTop(0.0f, 1010.0f, {620.0f, 130.0f}),
                                 Tr("offer.giveUp"), palette::kButtonGrey, [this] { GiveUp(); });
 }
 
@@ -105,15 +93,8 @@ void RescueOffer::Show(int offer) {
   price_.SetText(std::to_string(bar ? prices::kClearBar : prices::kAddTime));
   barPicture_->SetActive(bar);
   clockPicture_->SetActive(!bar);
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, card);
+  Open();
 }
-
-void RescueOffer::Hide() {
-  if (root) root->SetActive(false);
-}
-
-bool RescueOffer::IsShown() const { return root && root->active; }
 
 void RescueOffer::Pay() {
   const auto& pay = offer_ == kClearBarOffer ? onClearBar : onAddTime;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -17,25 +17,20 @@ namespace tripile {
 
 struct Services;
 
-class RescueOffer {
+class RescueOffer : public ui::PopupBase {
  public:
   static constexpr int kAddTimeOffer = 0;
   static constexpr int kClearBarOffer = 1;
 
   explicit RescueOffer(Services& services);
-  ~RescueOffer();
 
   // Builds the card under `parent`, hidden.
   void Build(eng::Widget& parent);
   // Shows the offer: 1 clears the bar, anything else adds time.
   void Show(int offer);
-  void Hide();
-  bool IsShown() const;
   // The offer on show (or last shown).
   int Offer() const { return offer_; }
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::Button> payButton;
   std::shared_ptr<eng::Button> giveUpButton;
   std::shared_ptr<eng::Text> price;
@@ -48,8 +43,6 @@ class RescueOffer {
   void Pay();
   void GiveUp();
 
-  Services& services_;
-  ui::Popup popup_;
   ui::CoinAmount price_;
   std::shared_ptr<eng::Widget> barPicture_;
   std::shared_ptr<eng::Widget> clockPicture_;

@@ -1,10 +1,8 @@
 #include "game/shell/popups/settings_panel.h"
 
-#include "engine/app/world.h"
 #include "engine/ui/style.h"
 #include "engine/ui/toggle.h"
 #include "game/scene/palette.h"
-#include "game/scene/services.h"
 #include "game/shell/settings.h"
 #include "game/shell/texts.h"
 
@@ -37,17 +35,11 @@ std::shared_ptr<eng::Toggle> AddRow(eng::Widget& card, const std::string& name, 
 }  // namespace
 
 SettingsPanel::SettingsPanel(Services& services, Settings& settings)
-    : services_(services), settings_(settings) {}
-
-// The Settings' setters hold the switches weakly, so they stay safe when the panel goes first.
-SettingsPanel::~SettingsPanel() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+    : PlainPopup(services), settings_(settings) {}
 
 void SettingsPanel::Build(eng::Widget& parent) {
   using eng::RectTransform;
-  popup_ = ui::MakePopup(parent, "SettingsPanel", kCard, Tr("settings.title"), "");
-  root = popup_.root;
+  MakeCard(parent, "SettingsPanel", kCard, Tr("settings.title"), "");
   // The title keeps clear of the close button, on both sides so it stays centred.
   popup_.title->rect.sizeDelta.x = kCard.x - 2.0f * (kClose + kCloseMargin + 12.0f);
   popup_.title->wrap = false;
@@ -66,7 +58,8 @@ void SettingsPanel::Build(eng::Widget& parent) {
                      });
 
   // The switches show what the Settings hold now, and follow every later change; setting them
-  // from here must not call back into the Settings.
+  // from here must not call back into the Settings. The setters hold the switches weakly, so they
+  // stay safe when the panel goes first.
   std::weak_ptr<eng::Toggle> music = musicToggle;
   std::weak_ptr<eng::Toggle> sounds = soundsToggle;
   settings_.mOrS[0] = [music](bool on) {
@@ -78,17 +71,5 @@ void SettingsPanel::Build(eng::Widget& parent) {
   musicToggle->SetIsOnWithoutNotify(Settings::isMusicEnabled);
   soundsToggle->SetIsOnWithoutNotify(Settings::isSoundsEnabled);
 }
-
-void SettingsPanel::Show() {
-  if (!root) return;
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, popup_.card);
-}
-
-void SettingsPanel::Hide() {
-  if (root) root->SetActive(false);
-}
-
-bool SettingsPanel::IsShown() const { return root && root->active; }
 
 }  // namespace tripile

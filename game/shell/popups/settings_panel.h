@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Toggle;
@@ -17,30 +17,21 @@ namespace tripile {
 class Settings;
 struct Services;
 
-class SettingsPanel {
+class SettingsPanel : public ui::PlainPopup {
  public:
   SettingsPanel(Services& services, Settings& settings);
-  ~SettingsPanel();
-  SettingsPanel(const SettingsPanel&) = delete;
-  SettingsPanel& operator=(const SettingsPanel&) = delete;
 
   // Creates the panel under `parent`, hidden, and connects the switches to the Settings.
   void Build(eng::Widget& parent);
-  void Show();
-  void Hide();
-  bool IsShown() const;
 
   // Runs after the close button has hidden the panel; may stay unset.
   std::function<void()> onClose;
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
   std::shared_ptr<eng::Toggle> musicToggle;
   std::shared_ptr<eng::Toggle> soundsToggle;
 
  private:
-  Services& services_;
   Settings& settings_;
-  ui::Popup popup_;
 };
 
 }  // namespace tripile

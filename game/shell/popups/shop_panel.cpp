@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/app/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/style.h"
 #include "engine/ui/text.h"
 #include "game/scene/palette.h"
-#include "game/scene/services.h"
 #include "game/shell/texts.h"
 
 namespace tripile {
@@ -21,31 +19,21 @@ constexpr float kCardWidth = 960.0f;
 constexpr float kContentTop = 660.0f;
 constexpr float kBottomMargin = 70.0f;
 
-RectTransform FromTop(float y, eng::Vec2 size) {
-  return RectTransform::At({0.5f, 0.0f}, {0.0f, y}, size);
-}
-
 }  // namespace
 
-ShopPanel::ShopPanel(Services& services) : services_(services) {}
-
-ShopPanel::~ShopPanel() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+ShopPanel::ShopPanel(Services& services) : PlainPopup(services) {}
 
 void ShopPanel::Build(eng::Widget& parent) {
-  popup_ = ui::MakePopup(parent, "Shop", {kCardWidth, kContentTop + kBottomMargin},
-                         Tr("shop.title"), Tr("shop.header"));
-  root = popup_.root;
-  card = popup_.card;
+  MakeCard(parent, "Shop", {kCardWidth, kContentTop + kBottomMargin}, Tr("shop.title"),
+           Tr("shop.header"));
   closeButton = ui::MakeCloseButton(popup_, "ShopClose", [this] {
     Hide();
     if (onClose) onClose();
   });
   // The header: a heap of coins under the title, the friendly line, then the balance.
-  ui::MakeCoinHeap(*card, "ShopCoins", FromTop(290.0f, {260.0f, 170.0f}), 3);
-  popup_.message->rect = FromTop(440.0f, {kCardWidth - 120.0f, 90.0f});
-  auto pill = ui::MakePanel(*card, "ShopBalancePill", FromTop(560.0f, {860.0f, 120.0f}),
+  ui::MakeCoinHeap(*card, "ShopCoins", ui::FromTop(0.0f, 290.0f, {260.0f, 170.0f}), 3);
+  popup_.message->rect = ui::FromTop(0.0f, 440.0f, {kCardWidth - 120.0f, 90.0f});
+  auto pill = ui::MakePanel(*card, "ShopBalancePill", ui::FromTop(0.0f, 560.0f, {860.0f, 120.0f}),
                             palette::kCardInset, eng::ui_style::kPill, false);
   balance_ = ui::MakeCoinAmount(*pill, "ShopBalance",
                                 RectTransform::At({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 100.0f}), "",
@@ -73,17 +61,5 @@ void ShopPanel::SetContentHeight(float height) {
   content->rect.SetOffsets({50.0f, kContentTop}, {-50.0f, kContentTop + height});
   card->SetSizeDelta({kCardWidth, kContentTop + height + kBottomMargin});
 }
-
-void ShopPanel::Show() {
-  if (!root) return;
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, card);
-}
-
-void ShopPanel::Hide() {
-  if (root) root->SetActive(false);
-}
-
-bool ShopPanel::IsShown() const { return root && root->active; }
 
 }  // namespace tripile

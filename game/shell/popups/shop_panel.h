@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -17,22 +17,16 @@ namespace tripile {
 
 struct Services;
 
-class ShopPanel {
+class ShopPanel : public ui::PlainPopup {
  public:
   explicit ShopPanel(Services& services);
-  ~ShopPanel();
 
   void Build(eng::Widget& parent);
-  void Show();
-  void Hide();
-  bool IsShown() const;
   // The balance line, "Your balance: 120 coins"; the screen flow feeds it every frame.
   void SetBalance(int coins);
   // Makes room for the shop's offers: the content area becomes this tall and the card grows.
   void SetContentHeight(float height);
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::Widget> content;  // the area for the shop's offers, full card width
   std::shared_ptr<eng::Text> yourBalance;
   std::shared_ptr<eng::Button> closeButton;
@@ -41,8 +35,6 @@ class ShopPanel {
   std::function<void()> onClose;
 
  private:
-  Services& services_;
-  ui::Popup popup_;
   ui::CoinAmount balance_;
   int shownBalance_ = -1;
 };

@@ -1,6 +1,5 @@
 #include "game/shell/popups/special_offer.h"
 
-#include "engine/app/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/style.h"
 #include "game/scene/palette.h"
@@ -8,36 +7,20 @@
 #include "game/shell/texts.h"
 
 namespace tripile {
-namespace {
 
-using eng::RectTransform;
-
-RectTransform FromTop(float x, float y, eng::Vec2 size) {
-  return RectTransform::At({0.5f, 0.0f}, {x, y}, size);
-}
-
-}  // namespace
-
-SpecialOffer::SpecialOffer(Services& services) : services_(services) {}
-
-SpecialOffer::~SpecialOffer() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+SpecialOffer::SpecialOffer(Services& services) : PlainPopup(services) {}
 
 void SpecialOffer::Build(eng::Widget& parent) {
-  popup_ = ui::MakePopup(parent, "SpecialOffer", {900.0f, 1090.0f}, Tr("special.title"),
-                         Tr("special.message"));
-  root = popup_.root;
-  card = popup_.card;
+  MakeCard(parent, "SpecialOffer", {900.0f, 1090.0f}, Tr("special.title"), Tr("special.message"));
   closeButton = ui::MakeCloseButton(popup_, "SpecialOfferClose", [this] {
     Hide();
     if (onClose) onClose();
   });
   // The bundle: a heap of coins on a warm glow, a few sparkles around it.
-  auto glow = ui::MakePanel(*card, "SpecialOfferGlow", FromTop(0.0f, 450.0f, {520.0f, 330.0f}),
+  auto glow = ui::MakePanel(*card, "SpecialOfferGlow", ui::FromTop(0.0f, 450.0f, {520.0f, 330.0f}),
                             palette::kGoldLight, eng::ui_style::kPill, false);
   glow->SetAlpha(0.55f);
-  ui::MakeCoinHeap(*card, "SpecialOfferCoins", FromTop(0.0f, 470.0f, {400.0f, 300.0f}), 4);
+  ui::MakeCoinHeap(*card, "SpecialOfferCoins", ui::FromTop(0.0f, 470.0f, {400.0f, 300.0f}), 4);
   struct Sparkle {
     eng::Vec2 at;
     float size;
@@ -47,10 +30,10 @@ void SpecialOffer::Build(eng::Widget& parent) {
                               {{275.0f, 555.0f}, 62.0f},
                               {{-290.0f, 540.0f}, 46.0f}};
   for (const Sparkle& s : sparkles)
-    ui::MakeIcon(services_.renderer, *card, "", FromTop(s.at.x, s.at.y, {s.size, s.size}),
+    ui::MakeIcon(services_.renderer, *card, "", ui::FromTop(s.at.x, s.at.y, {s.size, s.size}),
                  ui::IconShape::Star, palette::kGold);
-  popup_.message->rect = FromTop(0.0f, 700.0f, {780.0f, 120.0f});
-  getButton = ui::MakeButton(*card, "SpecialOfferGet", FromTop(0.0f, 900.0f, {620.0f, 160.0f}),
+  popup_.message->rect = ui::FromTop(0.0f, 700.0f, {780.0f, 120.0f});
+  getButton = ui::MakeButton(*card, "SpecialOfferGet", ui::FromTop(0.0f, 900.0f, {620.0f, 160.0f}),
                              Tr("special.get"), palette::kButtonPink, [this] {
                                if (onGet)
                                  onGet();
@@ -58,17 +41,5 @@ void SpecialOffer::Build(eng::Widget& parent) {
                                  Hide();
                              });
 }
-
-void SpecialOffer::Show() {
-  if (!root) return;
-  root->SetActive(true);
-  ui::PopIn(services_.world.tweens, card);
-}
-
-void SpecialOffer::Hide() {
-  if (root) root->SetActive(false);
-}
-
-bool SpecialOffer::IsShown() const { return root && root->active; }
 
 }  // namespace tripile

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -15,28 +15,18 @@ namespace tripile {
 
 struct Services;
 
-class SpecialOffer {
+class SpecialOffer : public ui::PlainPopup {
  public:
   explicit SpecialOffer(Services& services);
-  ~SpecialOffer();
 
   void Build(eng::Widget& parent);
-  void Show();
-  void Hide();
-  bool IsShown() const;
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
   std::shared_ptr<eng::Button> getButton;
   std::shared_ptr<eng::Button> closeButton;
 
   // Set by the screen flow: "Get it" leads to the packs. Until a handler is set the button
   // closes the card. Close hides the card, then runs onClose if set.
   std::function<void()> onGet, onClose;
-
- private:
-  Services& services_;
-  ui::Popup popup_;
 };
 
 }  // namespace tripile

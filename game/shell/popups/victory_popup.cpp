@@ -27,11 +27,6 @@ constexpr float kVictoryHeight = 1290.0f;
 constexpr float kVictoryCompactHeight = 1120.0f;
 constexpr float kLoseHeight = 1140.0f;
 
-// A widget placed by its centre, `y` below the top edge of its parent.
-RectTransform FromTop(float x, float y, eng::Vec2 size) {
-  return RectTransform::At({0.5f, 0.0f}, {x, y}, size);
-}
-
 void Call(const std::function<void()>& f) {
   if (f) f();
 }
@@ -39,24 +34,16 @@ void Call(const std::function<void()>& f) {
 }  // namespace
 
 VictoryPopup::VictoryPopup(Services& services, Timer* countdown, Spawner* spawner, bool isVictory)
-    : vicPop(isVictory), services_(services), countdown_(countdown), spawner_(spawner) {}
-
-VictoryPopup::~VictoryPopup() {
-  if (root && root->parent()) root->parent()->RemoveChild(*root);
-}
+    : PlainPopup(services), vicPop(isVictory), countdown_(countdown), spawner_(spawner) {}
 
 void VictoryPopup::Build(eng::Widget& parent) {
   if (vicPop) {
-    popup_ =
-        ui::MakePopup(parent, "VictoryPopup", {kCardWidth, kVictoryHeight}, Tr("win.title"), "");
+    MakeCard(parent, "VictoryPopup", {kCardWidth, kVictoryHeight}, Tr("win.title"), "");
     BuildVictory();
   } else {
-    popup_ = ui::MakePopup(parent, "LostPopup", {kCardWidth, kLoseHeight}, Tr("lose.title"),
-                           Tr("lose.life"));
+    MakeCard(parent, "LostPopup", {kCardWidth, kLoseHeight}, Tr("lose.title"), Tr("lose.life"));
     BuildLose();
   }
-  root = popup_.root;
-  card = popup_.card;
 }
 
 void VictoryPopup::BuildVictory() {
@@ -66,10 +53,10 @@ void VictoryPopup::BuildVictory() {
   const std::array<float, 3> size{225.0f, 290.0f, 225.0f};
   for (std::size_t i = 0; i < stars.size(); ++i)
     stars[i].Build(services_.renderer, c, "VictoryStar" + std::to_string(i),
-                   FromTop(at[i].x, at[i].y, {size[i], size[i]}));
+                   ui::FromTop(at[i].x, at[i].y, {size[i], size[i]}));
 
   // What the win brought: the time left and the coins.
-  auto stats = ui::MakePanel(c, "VictoryStats", FromTop(0.0f, 745.0f, {800.0f, 190.0f}),
+  auto stats = ui::MakePanel(c, "VictoryStats", ui::FromTop(0.0f, 745.0f, {800.0f, 190.0f}),
                              palette::kCardInset, 44.0f, false);
   ui::MakeText(*stats, "VictoryTimeLabel",
                RectTransform::At({0.25f, 0.0f}, {0.0f, 52.0f}, {360.0f, 60.0f}), Tr("win.timeLeft"),
@@ -89,7 +76,7 @@ void VictoryPopup::BuildVictory() {
                 3.0f, false);
 
   // One place for the main button: the doubling offer, the next level or the continue button.
-  const RectTransform main = FromTop(0.0f, 955.0f, {680.0f, 160.0f});
+  const RectTransform main = ui::FromTop(0.0f, 955.0f, {680.0f, 160.0f});
   doubleReward = ui::MakeButton(c, "VictoryDouble", main, Tr("win.double"), palette::kButtonGreen,
                                 [this] { Call(onDouble); });
   doubleReward->label()->rect.SetOffsets({40.0f, 0.0f}, {-250.0f, 0.0f});
@@ -106,9 +93,9 @@ void VictoryPopup::BuildVictory() {
   continueButton = ui::MakeButton(c, "VictoryContinue", main, Tr("win.continue"),
                                   palette::kButtonGreen, [this] { Call(onContinue); });
 
-  toMenuButton = ui::MakeButton(c, "VictoryMenu", FromTop(-190.0f, 1140.0f, {340.0f, 130.0f}),
+  toMenuButton = ui::MakeButton(c, "VictoryMenu", ui::FromTop(-190.0f, 1140.0f, {340.0f, 130.0f}),
                                 Tr("popup.menu"), palette::kButtonBlue, [this] { Call(onMenu); });
-  noThanks = ui::MakeButton(c, "VictoryNoThanks", FromTop(190.0f, 1140.0f, {340.0f, 130.0f}),
+  noThanks = ui::MakeButton(c, "VictoryNoThanks", ui::FromTop(190.0f, 1140.0f, {340.0f, 130.0f}),
                             Tr("win.noThanks"), palette::kButtonGrey, [this] { Call(onNoThanks); });
   for (auto* b : {&doubleReward, &nextLevel, &continueButton, &toMenuButton, &noThanks})
     (*b)->SetActive(false);
@@ -117,7 +104,7 @@ void VictoryPopup::BuildVictory() {
 void VictoryPopup::BuildLose() {
   eng::Widget& c = *popup_.card;
   ui::Icon heart =
-      ui::MakeIcon(services_.renderer, c, "LoseHeart", FromTop(0.0f, 525.0f, {330.0f, 330.0f}),
+      ui::MakeIcon(services_.renderer, c, "LoseHeart", ui::FromTop(0.0f, 525.0f, {330.0f, 330.0f}),
                    ui::IconShape::Heart, palette::kHeart, 14.0f);
   loseText = ui::MakeText(*heart.face, "LoseLifeText",
                           // Placed about the heart's upper middle, where its lobes are widest.
@@ -127,9 +114,9 @@ void VictoryPopup::BuildLose() {
   loseText->shadow.offset = {0.0f, 5.0f};
   loseText->shadow.color = {0.3f, 0.0f, 0.05f, 0.35f};
   loseMessage_ = popup_.message;
-  retryButton = ui::MakeButton(c, "LoseRetry", FromTop(0.0f, 815.0f, {600.0f, 150.0f}),
+  retryButton = ui::MakeButton(c, "LoseRetry", ui::FromTop(0.0f, 815.0f, {600.0f, 150.0f}),
                                Tr("lose.retry"), palette::kButtonGreen, [this] { Call(onRetry); });
-  homeButton = ui::MakeButton(c, "LoseHome", FromTop(0.0f, 990.0f, {600.0f, 150.0f}),
+  homeButton = ui::MakeButton(c, "LoseHome", ui::FromTop(0.0f, 990.0f, {600.0f, 150.0f}),
                               Tr("popup.menu"), palette::kButtonBlue, [this] { Call(onHome); });
 }
 
@@ -245,9 +232,7 @@ void VictoryPopup::SetLoseText(bool infinite) {
 void VictoryPopup::Hide() {
   StopAllRoutines();
   scaleIn_.Kill();
-  if (root) root->SetActive(false);
+  PopupBase::Hide();
 }
-
-bool VictoryPopup::IsShown() const { return root && root->active; }
 
 }  // namespace tripile

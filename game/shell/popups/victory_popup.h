@@ -17,7 +17,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
 #include "game/shell/popups/star.h"
-#include "game/shell/ui_kit.h"
+#include "game/shell/popup_base.h"
 
 namespace eng {
 class Button;
@@ -31,7 +31,7 @@ class Spawner;
 class Timer;
 struct Services;
 
-class VictoryPopup : public eng::Behaviour {
+class VictoryPopup : public eng::Behaviour, public ui::PlainPopup {
  public:
   static constexpr float kScaleInSeconds = 0.8f;
   static constexpr float kNoThanksDelay = 2.5f;
@@ -40,15 +40,13 @@ class VictoryPopup : public eng::Behaviour {
 
   // `countdown` gives the seconds left and the level's time, `spawner` whether the level was won.
   VictoryPopup(Services& services, Timer* countdown, Spawner* spawner, bool vicPop);
-  ~VictoryPopup() override;
 
   // Builds the popup under `parent`, hidden.
   void Build(eng::Widget& parent);
   // Shows the popup and, for a won level, grades the win and pays its coins at once.
-  void Show();
+  void Show() override;
   // Hides the popup and ends its star and button routines.
-  void Hide();
-  bool IsShown() const;
+  void Hide() override;
 
   // The doubling offer paid out: the shown coins double, the base coins are paid once more.
   void DoubleMoney();
@@ -75,9 +73,6 @@ class VictoryPopup : public eng::Behaviour {
   std::shared_ptr<eng::Button> retryButton;
   std::shared_ptr<eng::Button> homeButton;
 
-  std::shared_ptr<eng::Widget> root;  // the dimmer
-  std::shared_ptr<eng::Widget> card;
-
   // Set by the screen flow. Victory: next level, continue (after the second win), menu, the
   // doubling offer (a rewarded ad that ends in DoubleMoney) and declining it. Lose: retry, home.
   std::function<void()> onNext, onContinue, onMenu, onDouble, onNoThanks;
@@ -94,10 +89,8 @@ class VictoryPopup : public eng::Behaviour {
   eng::Routine StarRoutine(int index, float delay);
   eng::Routine NoThanksRoutine();
 
-  Services& services_;
   Timer* countdown_;
   Spawner* spawner_;
-  ui::Popup popup_;
   ui::CoinAmount coins_;
   ui::CoinAmount doubleChip_;
   std::shared_ptr<eng::Text> loseMessage_;
