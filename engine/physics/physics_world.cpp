@@ -169,6 +169,8 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float 
   return out;
 }
 
+void PhysicsWorld::SetPairShortcut(bool on) { core_->config.keptAxes = on; }
+
 int PhysicsWorld::BodyCount() const { return static_cast<int>(bodies_.size()); }
 
 int PhysicsWorld::AwakeDynamicCount() const {

@@ -58,6 +58,12 @@ class PhysicsWorld {
   // particular order. Only active objects whose collider is on are hit.
   std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = 1e4f) const;
 
+  // A pair of convex pieces apart in the last step keeps the direction that parted them and is
+  // not searched again while it still parts them; a touching pair's search starts from the last
+  // step's direction (engine/physics/quick_separation.h). The contacts come out the same either
+  // way; off is there to compare against.
+  void SetPairShortcut(bool on);
+
   int BodyCount() const;
   int AwakeDynamicCount() const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/quick_separation.h"
 
 namespace eng::physics {
 
@@ -28,7 +29,7 @@ struct WorldCore {
   WorldCore(const WorldCore&) = delete;
   WorldCore& operator=(const WorldCore&) = delete;
 
-  btDefaultCollisionConfiguration config;
+  CollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
