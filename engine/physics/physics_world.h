@@ -69,7 +69,8 @@ class PhysicsWorld {
 
  private:
   RigidBody& Adopt(SceneObject& o, std::unique_ptr<physics::BodyCore> core);
-  std::unique_ptr<physics::WorldCore> core_;
+  physics::WorldCore& Core() const;
+  mutable std::unique_ptr<physics::WorldCore> core_;
   std::vector<std::unique_ptr<RigidBody>> bodies_;
   std::shared_ptr<PhysicsWorld*> self_;  // lets the scene's hook outlive this world
 };
