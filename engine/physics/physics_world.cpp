@@ -48,6 +48,30 @@ struct NearestPerBody : btCollisionWorld::RayResultCallback {
   std::vector<Hit> hits;
 };
 
+// The nearest hit among the bodies a ray may see and the caller accepts; a hit only replaces
+// the one kept when it is strictly nearer, as the first of equals is the one RaycastAll's
+// callers keep.
+struct NearestAccepted : btCollisionWorld::RayResultCallback {
+  explicit NearestAccepted(const std::function<bool(const SceneObject&)>& accept)
+      : accept(accept) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* core = static_cast<const BodyCore*>(object->getUserPointer());
+    return core && core->RayVisible() && accept(core->Owner());
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    normal = normalInWorld
+                 ? r.m_hitNormalLocal
+                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return m_closestHitFraction;
+  }
+  const std::function<bool(const SceneObject&)>& accept;
+  btVector3 normal{0, 0, 0};
+};
+
 // The collider's pieces; never none, as every body needs something to collide with.
 std::vector<physics::ConvexPiece> PiecesOf(const ShapeDesc& shape, const SceneObject& o) {
   std::vector<physics::ConvexPiece> pieces = physics::ConvexPieces(shape);
@@ -138,7 +162,9 @@ void PhysicsWorld::Step(float dt) {
   }
   if (bodies_.empty()) return;
   bool busy = false;
+  Core().BeginReadingScene();
   for (auto& b : bodies_) busy |= b->core_->SyncFromScene();
+  Core().EndReadingScene();
   btDispatcher& dispatcher = *Core().world.getDispatcher();
   // What rode along with a parent wakes only what did not ride along with it.
   for (auto& b : bodies_) b->core_->WakeWhatItCarriedOff();
@@ -177,6 +203,23 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float 
 }
 
 void PhysicsWorld::SetPairShortcut(bool on) { Core().config.keptAxes = on; }
+
+std::optional<RayHit> PhysicsWorld::RaycastNearest(
+    Vec3 origin, Vec3 direction, const std::function<bool(const SceneObject&)>& accept,
+    float maxDistance) const {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(length) || !core_)
+    return std::nullopt;
+  const Vec3 dir = direction / length;
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + dir * maxDistance);
+  NearestAccepted found(accept);
+  core_->world.rayTest(from, to, found);
+  if (!found.hasHit()) return std::nullopt;
+  const auto* core = static_cast<const BodyCore*>(found.m_collisionObject->getUserPointer());
+  return RayHit{&core->Owner(), ToVec3(from.lerp(to, found.m_closestHitFraction)),
+                ToVec3(found.normal.normalized()), found.m_closestHitFraction * maxDistance};
+}
 
 int PhysicsWorld::BodyCount() const { return static_cast<int>(bodies_.size()); }
 
