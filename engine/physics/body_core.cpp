@@ -104,7 +104,9 @@ bool BodyCore::SyncFromScene() {
     return false;
   }
   const Vec3 scale = UsableScale(above ? above->scale * owner_.LocalScale() : owner_.LocalScale());
-  const bool reshape = scale != builtScale_;
+  // A kinematic body with its collider off meets nothing and no ray sees it (a flight to the
+  // bar, the shrink into a box): its shape follows the scale once it can be met again.
+  const bool reshape = scale != builtScale_ && (colliderEnabled_ || !kinematic_);
   const BroadphaseFilter filter = WantedFilter();
   // Bullet takes a new filter or collider only through a fresh broadphase entry.
   if (inWorld_ && (reshape || filter != filter_)) Leave();

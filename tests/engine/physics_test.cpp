@@ -565,6 +565,24 @@ TEST_F(PhysicsWorldTest, ScaleChangeResizesTheCollider) {
   world.Step(kDt);
   EXPECT_GT(HitDistance(ball, {-10, 0, 0}, {1, 0, 0}).value_or(10.0f), 9.95f);
   EXPECT_EQ(ball.Position(), Vec3(0.0f));
+  // Rescaled while it meets nothing (kinematic, collider off, as on its way to a box): once it
+  // can be met again it has the size it was given.
+  box.body->SetKinematic(true);
+  box.body->SetColliderEnabled(false);
+  for (const float s : {2.0f, 1.0f, 0.5f}) {
+    box.SetLocalScale(Vec3{s});
+    world.Step(kDt);
+  }
+  box.body->SetColliderEnabled(true);
+  world.Step(kDt);
+  EXPECT_NEAR(HitDistance(box, {-10, 5, 0}, {1, 0, 0}).value_or(0), 9.75f, 0.03f);
+  box.body->SetKinematic(false);
+  box.body->SetColliderEnabled(false);
+  box.SetLocalScale(Vec3{2.0f});
+  world.Step(kDt);
+  box.body->SetColliderEnabled(true);
+  world.Step(kDt);
+  EXPECT_NEAR(HitDistance(box, {-10, 5, 0}, {1, 0, 0}).value_or(0), 9.0f, 0.03f);
 }
 
 TEST_F(PhysicsWorldTest, BodiesTurnAboutTheirCentreOfMass) {
