@@ -118,11 +118,12 @@ void PrintReport(GameSession& session) {
 
 // The sound bank and the font atlas are pure computation: start them on a helper thread while
 // the window and its GL context come up, so the first frame does not wait for them. Their
-// first users on the main thread wait for them if they are not done.
+// first users on the main thread wait for them if they are not done. The font comes first: the
+// loading screen, the first frame, writes with it; the sounds are wanted only steps later.
 std::future<void> WarmUp() {
   return std::async(std::launch::async, [] {
-    SharedSoundBank();
     eng::Font::Shared();
+    SharedSoundBank();
   });
 }
 

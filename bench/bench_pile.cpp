@@ -71,12 +71,15 @@ void SettledPileWorstOf600(benchmark::State& state) {
 }
 BENCHMARK(SettledPileWorstOf600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The first three seconds after the spawn, while 180 bodies fall onto each other.
+// The first three seconds after the spawn, while 180 bodies fall onto each other; with
+// `range(0)` 0 every convex pair is searched every step, as Bullet alone does (the pair
+// shortcut off), to show what the shortcut saves on the same machine and load.
 void PourSteps(benchmark::State& state) {
   std::vector<double> ms;
   for (auto _ : state) {
     auto session = StartLevelSession(kLargestLevel, NextSeed());
     eng::PhysicsWorld& physics = session->World().physics;
+    physics.SetPairShortcut(state.range(0) != 0);
     ms.clear();
     const int steps = static_cast<int>(kSettleSeconds / eng::World::kFixedStep);
     for (int i = 0; i < steps; ++i) {
@@ -87,7 +90,7 @@ void PourSteps(benchmark::State& state) {
   }
   SetSpread(state, ms);
 }
-BENCHMARK(PourSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PourSteps)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Game seconds from the spawn until every object of the field is asleep or slower than
 // kRestSpeed and stays so for a quarter of a second (the top of a bounce does not count).

@@ -2,7 +2,8 @@
 # Builds the game and its benchmarks (Release) into build-bench/ (or $BENCH_DIR), runs every
 # measurement of docs/performance.md and prints a summary table against the budgets. Windowed
 # runs use $DISPLAY, or a private Xvfb when there is none. Raw results stay in $BENCH_DIR/results.
-# REPS (default 5) sets the repetitions of the quick benchmarks; the play ones run 3 times.
+# REPS (default 5) sets the repetitions of the quick benchmarks; the play ones run 3 times, and
+# so does each timed autoplayer run (its median counts). JOBS: the build's jobs (default: all).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${BENCH_DIR:-$root/build-bench}"
@@ -26,7 +27,7 @@ need Xvfb xvfb
 echo "== build (Release) into $dir"
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIPILE_BENCH=ON \
   -DTRIPILE_TESTS=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" >/dev/null
+cmake --build "$dir" -j "${JOBS:-$(nproc)}" >/dev/null
 rm -rf "$out"
 mkdir -p "$out"
 tmp="$(mktemp -d)"
@@ -110,13 +111,16 @@ echo "-- peak memory of a headless run"
 /usr/bin/time -v "$dir/app/tripile" --headless --level 49 --seconds 10 --data-dir "$tmp/mem" \
   >/dev/null 2>"$out/memory.txt"
 
-autoplay() {  # name, levels: the whole process timed
+autoplay() {  # name, levels: the whole process timed, three runs (the same play each time)
   local start end
-  start=$(date +%s.%N)
-  "$dir/app/tripile" --headless --autoplay --levels "$2" --seed 1 >"$out/autoplay_$1.txt" \
-    2>"$out/autoplay_$1.log"
-  end=$(date +%s.%N)
-  echo "$start $end" >"$out/autoplay_$1_wall.txt"
+  : >"$out/autoplay_$1_wall.txt"
+  for _ in 1 2 3; do
+    start=$(date +%s.%N)
+    "$dir/app/tripile" --headless --autoplay --levels "$2" --seed 1 >"$out/autoplay_$1.txt" \
+      2>"$out/autoplay_$1.log"
+    end=$(date +%s.%N)
+    echo "$start $end" >>"$out/autoplay_$1_wall.txt"
+  done
 }
 echo "-- the autoplayer: levels 20 to 29, and the largest level"
 autoplay 20_29 20-29
@@ -158,9 +162,13 @@ step = ms("bench_pile", "SettledPileStep")
 add("3. settled pile, one step", step, "ms", "<= 1 ms", step <= 1)
 worst = counter("bench_pile", "SettledPileWorstOf600", "max_ms")
 add("   worst of 600 steps", worst, "ms", "<= 3 ms", worst <= 3)
-add("   (pour: median step)", counter("bench_pile", "PourSteps", "median_ms"), "ms")
-pour = counter("bench_pile", "PourSteps", "max_ms")
+add("   (pour: median step)", counter("bench_pile", "PourSteps/1", "median_ms"), "ms")
+pour = counter("bench_pile", "PourSteps/1", "max_ms")
 add("   pour: worst step", pour, "ms", "<= 3 ms", pour <= 3)
+add("   (pour: worst step, every pair searched)", counter("bench_pile", "PourSteps/0", "max_ms"),
+    "ms")
+add("   (pour: median step, every pair searched)",
+    counter("bench_pile", "PourSteps/0", "median_ms"), "ms")
 parse = ms("bench_sheet", "ParseFiftyLevels") * 1000
 add("   (engine alone: settled step)", ms("bench_physics", "BM_StepSettledPile"), "ms")
 add("   (engine alone: first second of pour)", ms("bench_physics", "BM_StepPouringPile"), "ms")
@@ -192,10 +200,11 @@ add("6. peak memory, headless level 49", rss, "MB", "<= 150 MB", rss <= 150)
 def autoplay(name):
     lines = [json.loads(l) for l in open(os.path.join(out, f"autoplay_{name}.txt"))
              if l.startswith("{")]
-    start, end = map(float, open(os.path.join(out, f"autoplay_{name}_wall.txt")).read().split())
+    walls = [float(e) - float(s) for s, e in
+             (l.split() for l in open(os.path.join(out, f"autoplay_{name}_wall.txt")) if l.strip())]
     won = sum(1 for l in lines if l["result"] == "won")
     game = sum(l["timeUsed"] for l in lines)
-    return game / (end - start), won, len(lines), game
+    return game / statistics.median(walls), won, len(lines), game
 
 speed, won, played, game = autoplay("20_29")
 add(f"7. autoplayer, levels 20-29 ({won} of {played} won, {game:.0f} s of game)", speed,

@@ -95,19 +95,25 @@ BodyCore::~BodyCore() { Leave(); }
 
 bool BodyCore::SyncFromScene() {
   carried_ = false;
-  if (!owner_.ActiveInHierarchy()) {
+  // The object's world pose, scale and activity, as SceneObject works them out, with the
+  // parent's part read once for all the bodies below it.
+  const SceneObject* parent = owner_.Parent();
+  const ParentPose* above = parent ? &world_.PoseOf(*parent) : nullptr;
+  if (!owner_.ActiveSelf() || owner_.IsDestroyed() || (above && !above->active)) {
     Leave();
     return false;
   }
-  const Vec3 scale = UsableScale(owner_.LossyScale());
-  const bool reshape = scale != builtScale_;
+  const Vec3 scale = UsableScale(above ? above->scale * owner_.LocalScale() : owner_.LocalScale());
+  // A kinematic body with its collider off meets nothing and no ray sees it (a flight to the
+  // bar, the shrink into a box): its shape follows the scale once it can be met again.
+  const bool reshape = scale != builtScale_ && (colliderEnabled_ || !kinematic_);
   const BroadphaseFilter filter = WantedFilter();
   // Bullet takes a new filter or collider only through a fresh broadphase entry.
   if (inWorld_ && (reshape || filter != filter_)) Leave();
   if (reshape) Reshape(scale);
   const bool entering = !inWorld_;
   if (entering) Enter(filter);
-  FollowScene(entering);
+  FollowScene(entering, above);
   awakeBeforeStep_ = AwakeDynamic();
   if (entering || awakeBeforeStep_) return true;
   // A kinematic body that stands still, with no speed left from its last move, leaves the
@@ -251,11 +257,11 @@ btTransform BodyCore::BodyPose(Vec3 position, Quat rotation) const {
   return ToBt(position, rotation) * collider_.centreOfMass;
 }
 
-void BodyCore::FollowScene(bool force) {
-  const Vec3 p = owner_.Position();
-  const Quat r = owner_.Rotation();
+void BodyCore::FollowScene(bool force, const ParentPose* above) {
   const Vec3 localP = owner_.LocalPosition();
   const Quat localR = owner_.LocalRotation();
+  const Vec3 p = above ? Vec3(above->toWorld * Vec4(localP, 1.0f)) : localP;
+  const Quat r = above ? above->rotation * localR : localR;
   if (kinematic_) {
     pose_.target = BodyPose(p, r);
     if (force) {

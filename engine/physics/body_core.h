@@ -14,6 +14,7 @@
 namespace eng::physics {
 
 struct WorldCore;
+struct ParentPose;
 
 // Hands a kinematic body the pose its scene object asks for; Bullet derives the velocity that
 // pushes other bodies from one pose to the next.
@@ -100,7 +101,7 @@ class BodyCore {
   void Leave();
   void Reshape(Vec3 scale);
   void ApplyMass();
-  void FollowScene(bool force);
+  void FollowScene(bool force, const ParentPose* above);
   btTransform BodyPose(Vec3 position, Quat rotation) const;
 
   WorldCore& world_;

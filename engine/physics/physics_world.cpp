@@ -48,6 +48,30 @@ struct NearestPerBody : btCollisionWorld::RayResultCallback {
   std::vector<Hit> hits;
 };
 
+// The nearest hit among the bodies a ray may see and the caller accepts; a hit only replaces
+// the one kept when it is strictly nearer, as the first of equals is the one RaycastAll's
+// callers keep.
+struct NearestAccepted : btCollisionWorld::RayResultCallback {
+  explicit NearestAccepted(const std::function<bool(const SceneObject&)>& accept)
+      : accept(accept) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* core = static_cast<const BodyCore*>(object->getUserPointer());
+    return core && core->RayVisible() && accept(core->Owner());
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    normal = normalInWorld
+                 ? r.m_hitNormalLocal
+                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return m_closestHitFraction;
+  }
+  const std::function<bool(const SceneObject&)>& accept;
+  btVector3 normal{0, 0, 0};
+};
+
 // The collider's pieces; never none, as every body needs something to collide with.
 std::vector<physics::ConvexPiece> PiecesOf(const ShapeDesc& shape, const SceneObject& o) {
   std::vector<physics::ConvexPiece> pieces = physics::ConvexPieces(shape);
@@ -60,12 +84,18 @@ std::vector<physics::ConvexPiece> PiecesOf(const ShapeDesc& shape, const SceneOb
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : core_(std::make_unique<physics::WorldCore>()), self_(std::make_shared<PhysicsWorld*>(this)) {
+PhysicsWorld::PhysicsWorld(Scene& scene) : self_(std::make_shared<PhysicsWorld*>(this)) {
   // The scene may outlive this world; the hook then finds nothing to do.
   scene.OnObjectDestroyed([world = std::weak_ptr<PhysicsWorld*>(self_)](SceneObject& o) {
     if (const auto alive = world.lock()) (*alive)->RemoveBody(o);
   });
+}
+
+physics::WorldCore& PhysicsWorld::Core() const {
+  // Made at the first use: Bullet's pools take a few milliseconds to lay out, which a window's
+  // first frame, shown before anything collides, need not wait for.
+  if (!core_) core_ = std::make_unique<physics::WorldCore>();
+  return *core_;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -74,15 +104,15 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::SetGravity(Vec3 g) {
-  if (g == core_->gravity) return;
-  core_->gravity = g;
+  if (g == Core().gravity) return;
+  Core().gravity = g;
   for (auto& b : bodies_) b->core_->ApplyGravity();
 }
 
-Vec3 PhysicsWorld::Gravity() const { return core_->gravity; }
+Vec3 PhysicsWorld::Gravity() const { return Core().gravity; }
 
 RigidBody& PhysicsWorld::AddBody(SceneObject& o, const ShapeDesc& shape, const BodySettings& s) {
-  return Adopt(o, std::make_unique<BodyCore>(*core_, o, PiecesOf(shape, o), s, false));
+  return Adopt(o, std::make_unique<BodyCore>(Core(), o, PiecesOf(shape, o), s, false));
 }
 
 RigidBody& PhysicsWorld::AddStaticBox(SceneObject& o, Vec3 halfExtents) {
@@ -92,7 +122,7 @@ RigidBody& PhysicsWorld::AddStaticBox(SceneObject& o, Vec3 halfExtents) {
                  o.name, halfExtents.x, halfExtents.y, halfExtents.z, usable.x, usable.y, usable.z);
   ShapeDesc box;
   box.parts.push_back(ShapePart{.primitive = Primitive::Box, .size = 2.0f * usable});
-  return Adopt(o, std::make_unique<BodyCore>(*core_, o, PiecesOf(box, o), BodySettings{}, true));
+  return Adopt(o, std::make_unique<BodyCore>(Core(), o, PiecesOf(box, o), BodySettings{}, true));
 }
 
 RigidBody& PhysicsWorld::Adopt(SceneObject& o, std::unique_ptr<BodyCore> core) {
@@ -107,7 +137,7 @@ RigidBody& PhysicsWorld::Adopt(SceneObject& o, std::unique_ptr<BodyCore> core) {
 }
 
 void PhysicsWorld::RemoveBody(SceneObject& o) {
-  if (!o.body || &o.body->core_->World() != core_.get()) return;
+  if (!o.body || !core_ || &o.body->core_->World() != core_.get()) return;
   const std::size_t slot = o.body->core_->slot;
   o.body = nullptr;
   std::swap(bodies_[slot], bodies_.back());
@@ -120,27 +150,30 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     log::Warning("physics: layer collision {} / {} ignored, layers are 0..31", a, b);
     return;
   }
-  core_->layers.Set(a, b, collide);
+  Core().layers.Set(a, b, collide);
 }
 
-bool PhysicsWorld::LayersCollide(int a, int b) const { return core_->layers.Collide(a, b); }
+bool PhysicsWorld::LayersCollide(int a, int b) const { return Core().layers.Collide(a, b); }
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) {
     log::Warning("physics: step of {} s skipped", dt);
     return;
   }
+  if (bodies_.empty()) return;
   bool busy = false;
+  Core().BeginReadingScene();
   for (auto& b : bodies_) busy |= b->core_->SyncFromScene();
-  btDispatcher& dispatcher = *core_->world.getDispatcher();
+  Core().EndReadingScene();
+  btDispatcher& dispatcher = *Core().world.getDispatcher();
   // What rode along with a parent wakes only what did not ride along with it.
   for (auto& b : bodies_) b->core_->WakeWhatItCarriedOff();
   for (auto& b : bodies_) busy = busy || b->core_->AwakeDynamic();
   // Everything asleep and nothing moved by game code: the step would change nothing.
   if (!busy) return;
-  core_->stepSeconds = dt;
-  core_->world.stepSimulation(dt, 0);
-  physics::SettleTouchingBodies(core_->world, glm::length(core_->gravity), dt);
+  Core().stepSeconds = dt;
+  Core().world.stepSimulation(dt, 0);
+  physics::SettleTouchingBodies(Core().world, glm::length(Core().gravity), dt);
   bool sleepy = false;
   for (auto& b : bodies_) sleepy |= (b->core_->sleepCandidate = b->core_->ReadyToSleep());
   if (sleepy) {
@@ -153,12 +186,12 @@ void PhysicsWorld::Step(float dt) {
 
 std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance) const {
   const float length = glm::length(direction);
-  if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(length)) return {};
+  if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(length) || !core_) return {};
   const Vec3 dir = direction / length;
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * maxDistance);
   NearestPerBody found;
-  core_->world.rayTest(from, to, found);
+  Core().world.rayTest(from, to, found);
   std::vector<RayHit> out;
   out.reserve(found.hits.size());
   for (const auto& h : found.hits) {
@@ -167,6 +200,25 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float 
                    h.fraction * maxDistance});
   }
   return out;
+}
+
+void PhysicsWorld::SetPairShortcut(bool on) { Core().config.keptAxes = on; }
+
+std::optional<RayHit> PhysicsWorld::RaycastNearest(
+    Vec3 origin, Vec3 direction, const std::function<bool(const SceneObject&)>& accept,
+    float maxDistance) const {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(length) || !core_)
+    return std::nullopt;
+  const Vec3 dir = direction / length;
+  const btVector3 from = ToBt(origin);
+  const btVector3 to = ToBt(origin + dir * maxDistance);
+  NearestAccepted found(accept);
+  core_->world.rayTest(from, to, found);
+  if (!found.hasHit()) return std::nullopt;
+  const auto* core = static_cast<const BodyCore*>(found.m_collisionObject->getUserPointer());
+  return RayHit{&core->Owner(), ToVec3(from.lerp(to, found.m_closestHitFraction)),
+                ToVec3(found.normal.normalized()), found.m_closestHitFraction * maxDistance};
 }
 
 int PhysicsWorld::BodyCount() const { return static_cast<int>(bodies_.size()); }

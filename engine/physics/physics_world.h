@@ -5,7 +5,9 @@
 // rest on something so that piles settle and sleep (settling.h), then writes the moved bodies'
 // transforms back to their objects. A body that leaves the simulation or is moved by game code
 // wakes whatever rested on it.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -57,13 +59,25 @@ class PhysicsWorld {
   // Every body the ray crosses within maxDistance, once each (its nearest hit), in no
   // particular order. Only active objects whose collider is on are hit.
   std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = 1e4f) const;
+  // The nearest hit among the bodies whose objects `accept` takes (of those a ray may hit),
+  // the same one RaycastAll would list nearest; Bullet then skips whatever lies beyond it.
+  std::optional<RayHit> RaycastNearest(Vec3 origin, Vec3 direction,
+                                       const std::function<bool(const SceneObject&)>& accept,
+                                       float maxDistance = 1e4f) const;
+
+  // A pair of convex pieces apart in the last step keeps the direction that parted them and is
+  // not searched again while it still parts them; a touching pair's search starts from the last
+  // step's direction (engine/physics/quick_separation.h). The contacts come out the same either
+  // way; off is there to compare against.
+  void SetPairShortcut(bool on);
 
   int BodyCount() const;
   int AwakeDynamicCount() const;
 
  private:
   RigidBody& Adopt(SceneObject& o, std::unique_ptr<physics::BodyCore> core);
-  std::unique_ptr<physics::WorldCore> core_;
+  physics::WorldCore& Core() const;
+  mutable std::unique_ptr<physics::WorldCore> core_;
   std::vector<std::unique_ptr<RigidBody>> bodies_;
   std::shared_ptr<PhysicsWorld*> self_;  // lets the scene's hook outlive this world
 };

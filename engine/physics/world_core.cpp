@@ -2,6 +2,7 @@
 
 #include "engine/physics/body_core.h"
 #include "engine/physics/contacts.h"
+#include "engine/scene/scene_object.h"
 
 namespace eng::physics {
 
@@ -25,6 +26,32 @@ WorldCore::WorldCore() {
   // A pile of light objects resting on each other needs fewer solver passes than stacks of
   // crates; six keep it steady at a little over half the cost of the default ten.
   world.getSolverInfo().m_numIterations = 6;
+}
+
+void WorldCore::BeginReadingScene() {
+  parentPoses_.clear();
+  readingScene_ = true;
+}
+
+void WorldCore::EndReadingScene() {
+  readingScene_ = false;
+  parentPoses_.clear();
+}
+
+const ParentPose& WorldCore::PoseOf(const SceneObject& parent) {
+  // Bodies below one parent were mostly made one after another, so the last one found comes
+  // first.
+  if (readingScene_)
+    for (auto it = parentPoses_.rbegin(); it != parentPoses_.rend(); ++it)
+      if (it->parent == &parent) return *it;
+  ParentPose pose{&parent, parent.LocalToWorld(), parent.Rotation(), parent.LossyScale(),
+                  parent.ActiveInHierarchy()};
+  if (!readingScene_) {
+    scratchPose_ = pose;
+    return scratchPose_;
+  }
+  parentPoses_.push_back(pose);
+  return parentPoses_.back();
 }
 
 }  // namespace eng::physics

@@ -1,9 +1,16 @@
 #pragma once
 // The Bullet world behind a PhysicsWorld, with the settings every body reads from it.
+#include <vector>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/math.h"
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/quick_separation.h"
+
+namespace eng {
+class SceneObject;
+}
 
 namespace eng::physics {
 
@@ -23,12 +30,21 @@ class SteppingWorld : public btDiscreteDynamicsWorld {
   void calculateSimulationIslands() override;
 };
 
+// What the bodies below one parent read of it: its pose, scale and activity in the world.
+struct ParentPose {
+  const SceneObject* parent = nullptr;
+  Mat4 toWorld{1.0f};
+  Quat rotation{1, 0, 0, 0};
+  Vec3 scale{1.0f};
+  bool active = false;
+};
+
 struct WorldCore {
   WorldCore();
   WorldCore(const WorldCore&) = delete;
   WorldCore& operator=(const WorldCore&) = delete;
 
-  btDefaultCollisionConfiguration config;
+  CollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -36,6 +52,14 @@ struct WorldCore {
   LayerMatrix layers;
   Vec3 gravity{0.0f, 0.0f, 30.0f};
   float stepSeconds = 0.0f;  // of the step under way
+  // While a step reads the scene (no game code runs meanwhile), each parent's pose is worked
+  // out once: a box's walls and everything it holds share one, and the row above them.
+  void BeginReadingScene();
+  void EndReadingScene();
+  const ParentPose& PoseOf(const SceneObject& parent);
+  bool readingScene_ = false;
+  std::vector<ParentPose> parentPoses_;
+  ParentPose scratchPose_;
   btVector3 Up() const {
     const btVector3 g(gravity.x, gravity.y, gravity.z);
     return g.fuzzyZero() ? btVector3(0, 0, 0) : -g.normalized();

@@ -66,6 +66,9 @@ struct GlRenderer::Impl {
   GlSceneTarget target;
   GlShadowMap shadow;
   bool shadowReady = false;
+  enum class Programs { kNotYet, kReady, kFailed };
+  Programs meshPrograms = Programs::kNotYet;
+  Programs particleProgram = Programs::kNotYet;
   GLuint emptyVao = 0;
   std::vector<GlMesh> meshes;
   std::vector<GLuint> textures;
@@ -87,6 +90,9 @@ struct GlRenderer::Impl {
   }
 
   bool Build();
+  // Built at the first frame that needs them; false (logged once) when they cannot be.
+  bool EnsureMeshPrograms();
+  bool EnsureParticleProgram();
   void Prepare(const FrameDesc& frame, const Mat4& view);
   ShadowFrustum ShadowPass();
   void BackgroundPass(const FrameDesc& frame);
@@ -98,16 +104,42 @@ struct GlRenderer::Impl {
 };
 
 bool GlRenderer::Impl::Build() {
+  // What every frame draws, the loading screen's first one included: the background and the
+  // canvas. The mesh and particle programs wait for the first frame that draws them; a software
+  // GL spends a good share of the way to the first frame compiling them.
+  if (!background.Build("background", std::string(shaders::kCommon) + shaders::kBackgroundVertex,
+                        std::string(shaders::kCommon) + shaders::kBackgroundFragment, gles) ||
+      !ui.Init(gles))
+    return false;
+  backgroundTop = background.Uniform("uTop");
+  backgroundBottom = background.Uniform("uBottom");
+  glGenVertexArrays(1, &emptyVao);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetIntegerv(GL_SAMPLES, &windowSamples);
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  ownSamples = windowSamples > 1 ? 0 : std::min(settings.msaaSamples, int(maxSamples));
+  if (ownSamples < 2) ownSamples = 0;
+  GLint box[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, box);
+  viewport = {float(box[2]), float(box[3])};
+  return true;
+}
+
+bool GlRenderer::Impl::EnsureMeshPrograms() {
+  if (meshPrograms != Programs::kNotYet) return meshPrograms == Programs::kReady;
+  meshPrograms = Programs::kFailed;
   const std::string common = shaders::kCommon;
   auto build = [&](GlProgram& p, const char* name, const char* vs, const char* fs) {
     return p.Build(name, common + vs, common + fs, gles);
   };
   if (!build(lit, "lit", shaders::kLitVertex, shaders::kLitFragment) ||
       !build(depth, "depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
-      !build(outline, "outline", shaders::kOutlineVertex, shaders::kOutlineFragment) ||
-      !build(background, "background", shaders::kBackgroundVertex, shaders::kBackgroundFragment) ||
-      !ui.Init(gles) || !particles.Init(gles))
+      !build(outline, "outline", shaders::kOutlineVertex, shaders::kOutlineFragment)) {
+    log::Error("renderer: the mesh programs did not build; meshes are not drawn");
     return false;
+  }
   auto u = [&](const char* name) { return lit.Uniform(name); };
   litU.viewProj = u("uViewProj");
   litU.model = u("uModel");
@@ -139,21 +171,18 @@ bool GlRenderer::Impl::Build() {
   outlineViewport = outline.Uniform("uViewport");
   outlineWidth = outline.Uniform("uWidth");
   outlineColor = outline.Uniform("uColor");
-  backgroundTop = background.Uniform("uTop");
-  backgroundBottom = background.Uniform("uBottom");
-  glGenVertexArrays(1, &emptyVao);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glGetIntegerv(GL_SAMPLES, &windowSamples);
-  GLint maxSamples = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  ownSamples = windowSamples > 1 ? 0 : std::min(settings.msaaSamples, int(maxSamples));
-  if (ownSamples < 2) ownSamples = 0;
   shadowReady = settings.shadowMapSize > 0 && shadow.Init(settings.shadowMapSize);
-  GLint box[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_VIEWPORT, box);
-  viewport = {float(box[2]), float(box[3])};
+  meshPrograms = Programs::kReady;
   return true;
+}
+
+bool GlRenderer::Impl::EnsureParticleProgram() {
+  if (particleProgram == Programs::kNotYet) {
+    particleProgram = particles.Init(gles) ? Programs::kReady : Programs::kFailed;
+    if (particleProgram == Programs::kFailed)
+      log::Error("renderer: the particle program did not build; particles are not drawn");
+  }
+  return particleProgram == Programs::kReady;
 }
 
 void GlRenderer::Impl::Prepare(const FrameDesc& frame, const Mat4& view) {
@@ -385,7 +414,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& setting
   log::Info("renderer: {} ({} quality), {} samples ({}), shadow map {} with {} taps", device,
             quality == RenderQuality::Low ? "low" : "high",
             std::max(impl->ownSamples, impl->windowSamples),
-            impl->ownSamples ? "own target" : "window", impl->shadowReady ? impl->shadow.Size() : 0,
+            impl->ownSamples ? "own target" : "window", std::max(impl->settings.shadowMapSize, 0),
             impl->settings.shadowTaps > 1 ? 9 : 1);
   return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
@@ -422,7 +451,9 @@ int GlRenderer::UploadTexture(int width, int height, const std::uint8_t* pixels,
   // the font atlas, on the way to the first frame.
   {
     const int channels = singleChannel ? 1 : 4;
-    std::vector<std::uint8_t> level(pixels, pixels + std::size_t(width) * height * channels);
+    // Each level is averaged from the one before, the first straight from the caller's pixels.
+    const std::uint8_t* level = pixels;
+    std::vector<std::uint8_t> made;
     int w = width, h = height;
     for (int mip = 1; mip <= 2 && (w > 1 || h > 1); ++mip) {
       const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
@@ -443,7 +474,8 @@ int GlRenderer::UploadTexture(int width, int height, const std::uint8_t* pixels,
       }
       glTexImage2D(GL_TEXTURE_2D, mip, singleChannel ? GL_R8 : GL_RGBA8, nw, nh, 0,
                    singleChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, next.data());
-      level = std::move(next);
+      made = std::move(next);
+      level = made.data();
       w = nw;
       h = nh;
     }
@@ -471,6 +503,15 @@ void GlRenderer::Render(const FrameDesc& frame) {
   const Mat4 view = frame.camera.View();
   const Mat4 viewProj = frame.camera.Projection(aspect) * view;
   r.Prepare(frame, view);
+  if ((!r.opaque.empty() || !r.outlined.empty() || !r.translucent.empty() ||
+       !r.shadowItems.empty()) &&
+      !r.EnsureMeshPrograms()) {
+    r.opaque.clear();
+    r.outlined.clear();
+    r.translucent.clear();
+    r.shadowItems.clear();
+    r.casters.clear();
+  }
   const ShadowFrustum light = r.ShadowPass();
 
   const bool own = r.ownSamples > 0 && r.target.Ensure(width, height, r.ownSamples);
@@ -482,7 +523,7 @@ void GlRenderer::Render(const FrameDesc& frame) {
   r.MeshPass(frame, viewProj, light);
   r.BackgroundPass(frame);
   r.TranslucentPass();
-  if (!frame.particles.empty()) {
+  if (!frame.particles.empty() && r.EnsureParticleProgram()) {
     r.particles.Draw(frame.particles, frame.camera, viewProj, r.state);
     ++r.stats.drawCalls;
   }

@@ -94,16 +94,10 @@ namespace {
 const eng::SceneObject* TopObjectAt(GameSession& session, eng::Vec2 p) {
   const GameScene& scene = session.Scene();
   const eng::Ray ray = scene.camera.ScreenPointToRay(p, session.World().input.ScreenSize());
-  const eng::SceneObject* best = nullptr;
-  float bestDistance = 0.0f;
-  for (const auto& h : session.World().physics.RaycastAll(ray.origin, ray.direction)) {
-    if (!h.object || h.object->tag != tags::kSelectableObject) continue;
-    if (!best || h.distance < bestDistance) {
-      best = h.object;
-      bestDistance = h.distance;
-    }
-  }
-  return best;
+  const auto hit = session.World().physics.RaycastNearest(
+      ray.origin, ray.direction,
+      [](const eng::SceneObject& o) { return o.tag == tags::kSelectableObject; });
+  return hit ? hit->object : nullptr;
 }
 
 eng::Vec2 CentreOnScreen(GameSession& session, const SelectableObject& o) {

@@ -198,6 +198,39 @@ TEST_F(PhysicsWorldTest, RaycastAllReportsEveryObjectOnceWithItsDistance) {
   EXPECT_TRUE(world.RaycastAll({0, 0, -10}, {0, 0, 1}, 9.0f).empty());
 }
 
+TEST_F(PhysicsWorldTest, RaycastNearestIsTheNearestAcceptedHitThatRaycastAllLists) {
+  SceneObject& near = Add("near", Ball(0.5f), {0, 0, -2}, Floating());
+  SceneObject& mid = Add("mid", Cube(1.0f), {0.2f, 0, 1}, Floating());
+  SceneObject& far = Add("far", Ball(0.8f), {0, 0.1f, 5}, Floating());
+  SceneObject& hidden = Add("hidden", Ball(0.5f), {0, 0, 0}, Floating());
+  hidden.body->SetColliderEnabled(false);
+  near.tag = "skip";
+  const Vec3 from{0, 0, -10};
+  const Vec3 dir{0, 0, 1};
+  auto all = world.RaycastAll(from, dir);
+  auto nearestListed = [&](auto accept) {
+    const RayHit* best = nullptr;
+    for (const RayHit& h : all)
+      if (accept(*h.object) && (!best || h.distance < best->distance)) best = &h;
+    return best;
+  };
+  const auto notSkipped = [](const SceneObject& o) { return o.tag != "skip"; };
+  const auto got = world.RaycastNearest(from, dir, notSkipped);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->object, &mid);
+  EXPECT_EQ(got->distance, nearestListed(notSkipped)->distance);
+  EXPECT_EQ(got->point, nearestListed(notSkipped)->point);
+  EXPECT_EQ(world.RaycastNearest(from, dir, [](const SceneObject&) { return true; })->object,
+            &near);
+  EXPECT_EQ(
+      world.RaycastNearest(from, dir, [&](const SceneObject& o) { return &o == &far; })->object,
+      &far);
+  EXPECT_FALSE(
+      world.RaycastNearest(from, dir, [&](const SceneObject& o) { return &o == &hidden; }));
+  EXPECT_FALSE(world.RaycastNearest(from, dir, notSkipped, 5.0f))
+      << "all accepted ones lie further";
+}
+
 TEST_F(PhysicsWorldTest, InactiveObjectsNeitherMoveNorAreHitUntilActiveAgain) {
   SceneObject& parent = scene.Create("group");
   SceneObject& self = Add("self", Ball(0.5f), {0, 0, 0});
@@ -429,6 +462,50 @@ TEST_F(PhysicsWorldTest, BodiesCarriedByAMovingParentStayAsleep) {
   EXPECT_NEAR(loose.Position().z, kFloorTop - 0.3f, 0.05f) << "the cup left it in the air";
 }
 
+// Each step reads the pose of a parent once for all the bodies below it; the bodies must still
+// collide and meet rays where their own parents put them, step after step.
+TEST_F(PhysicsWorldTest, BodiesBelowParentsFollowTheirMovesScaleAndActivity) {
+  SceneObject& row = scene.Create("row");
+  SceneObject& left = scene.Create("left", &row);
+  SceneObject& right = scene.Create("right", &row);
+  left.SetPosition({-4, 0, 0});
+  right.SetPosition({4, 0, 0});
+  SceneObject& wallL = scene.Create("wallL", &left);
+  world.AddStaticBox(wallL, {0.5f, 0.5f, 0.5f});
+  SceneObject& ballL = scene.Create("ballL", &left);
+  ballL.SetLocalPosition({0, 3, 0});
+  world.AddBody(ballL, Ball(0.5f), Floating());
+  SceneObject& wallR = scene.Create("wallR", &right);
+  world.AddStaticBox(wallR, {0.5f, 0.5f, 0.5f});
+  auto hitAt = [&](const SceneObject& o, Vec3 at) {
+    return HitDistance(o, at - Vec3{0, 0, 10}, {0, 0, 1});
+  };
+  for (int i = 1; i <= 20; ++i) {
+    row.SetPosition({0, 0.25f * static_cast<float>(i), 0});
+    world.Step(kDt);
+    const float y = 0.25f * static_cast<float>(i);
+    ASSERT_TRUE(hitAt(wallL, {-4, y, 0})) << "step " << i;
+    ASSERT_TRUE(hitAt(ballL, {-4, y + 3, 0})) << "step " << i;
+    ASSERT_TRUE(hitAt(wallR, {4, y, 0})) << "step " << i;
+    ASSERT_FALSE(hitAt(wallR, {4, y - 1.5f, 0})) << "left behind, step " << i;
+  }
+  // One parent grows: its bodies with it, the other's not.
+  left.SetLocalScale(Vec3{3.0f});
+  world.Step(kDt);
+  EXPECT_NEAR(hitAt(wallL, {-4, 5, 0}).value_or(0), 8.5f, 0.01f);
+  EXPECT_NEAR(hitAt(wallR, {4, 5, 0}).value_or(0), 9.5f, 0.01f);
+  // One parent goes: its bodies leave the world and what rested on them falls; the other's stay.
+  SceneObject& onR = Add("onR", Ball(0.5f), {4, 5, -1.0f});
+  SceneObject& onL = Add("onL", Ball(0.5f), {-4, 5, -2.0f});
+  Run(1.0f);
+  ASSERT_NEAR(onR.Position().z, -1.0f, 0.05f);
+  ASSERT_NEAR(onL.Position().z, -2.0f, 0.05f);
+  right.SetActive(false);
+  Run(0.5f);
+  EXPECT_GT(onR.Position().z, 1.0f) << "held up by a body whose parent is gone";
+  EXPECT_NEAR(onL.Position().z, -2.0f, 0.05f);
+}
+
 TEST_F(PhysicsWorldTest, BodyAtRestOnASteepSlopeSlidesDown) {
   SceneObject& ramp = scene.Create("ramp");
   ramp.SetRotation(EulerDegrees(0, 45, 0));  // its top face tilts 45 degrees, downhill is -x
@@ -488,6 +565,24 @@ TEST_F(PhysicsWorldTest, ScaleChangeResizesTheCollider) {
   world.Step(kDt);
   EXPECT_GT(HitDistance(ball, {-10, 0, 0}, {1, 0, 0}).value_or(10.0f), 9.95f);
   EXPECT_EQ(ball.Position(), Vec3(0.0f));
+  // Rescaled while it meets nothing (kinematic, collider off, as on its way to a box): once it
+  // can be met again it has the size it was given.
+  box.body->SetKinematic(true);
+  box.body->SetColliderEnabled(false);
+  for (const float s : {2.0f, 1.0f, 0.5f}) {
+    box.SetLocalScale(Vec3{s});
+    world.Step(kDt);
+  }
+  box.body->SetColliderEnabled(true);
+  world.Step(kDt);
+  EXPECT_NEAR(HitDistance(box, {-10, 5, 0}, {1, 0, 0}).value_or(0), 9.75f, 0.03f);
+  box.body->SetKinematic(false);
+  box.body->SetColliderEnabled(false);
+  box.SetLocalScale(Vec3{2.0f});
+  world.Step(kDt);
+  box.body->SetColliderEnabled(true);
+  world.Step(kDt);
+  EXPECT_NEAR(HitDistance(box, {-10, 5, 0}, {1, 0, 0}).value_or(0), 9.0f, 0.03f);
 }
 
 TEST_F(PhysicsWorldTest, BodiesTurnAboutTheirCentreOfMass) {

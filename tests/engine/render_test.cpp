@@ -525,6 +525,34 @@ TEST_P(OffscreenRender, LitSphereUnderUiQuads) {
   EXPECT_NEAR(edge.g, behind.g * 0.45f, 0.06f) << "soft edge";
 }
 
+// The first frame of a window run is the loading screen, a canvas over the background; the
+// renderer builds the programs of meshes, shadows and particles only when a frame first needs
+// them, and that frame must come out whole.
+TEST_P(OffscreenRender, MeshesShadowsAndParticlesDrawAfterACanvasOnlyFirstFrame) {
+  Open();
+  FrameDesc f = Frame();
+  UiDrawList ui;
+  ui.scale = 270.0f / 1080.0f;
+  ui.quads = {Quad({0, 0}, {1080, 300}, Hex(0x1d3557))};
+  f.ui = &ui;
+  const Image loading = Draw(f);
+  EXPECT_LT(Distance(loading.At(135, 20), EncodeSrgb(Hex(0x1d3557))), 0.02f);
+  const Vec4 background = loading.At(135, 240);
+
+  const int sphere = Mesh(Part(Primitive::Sphere, {3, 0, 0}), Hex(0xe63946));
+  f.items.push_back({sphere, ComposeTRS(Middle(f), Quat{1, 0, 0, 0}, Vec3{1}), Color{1}, false});
+  const Vec3 aside = Middle(f) + f.camera.Right() * 5.0f - f.camera.Up() * 6.0f;
+  f.particles.push_back({aside, 3.0f, Hex(0xffee00)});
+  const Image image = Draw(f);
+  const Vec4 middle = image.At(135, 240);
+  EXPECT_GT(middle.r, 2.0f * middle.g) << "the sphere is drawn lit";
+  EXPECT_GT(Distance(middle, background), 0.2f);
+  EXPECT_GT(renderer->LastStats().shadowCasters, 0);
+  const Vec2 at = f.camera.WorldToScreen(aside, f.viewport);
+  const Vec4 spark = image.At(int(at.x), int(at.y));
+  EXPECT_GT(Distance(spark, loading.At(int(at.x), int(at.y))), 0.1f) << "the particle is drawn";
+}
+
 TEST_P(OffscreenRender, HeldObjectGetsARimOutsideItsSilhouette) {
   GlRendererSettings settings;
   settings.outlineWidth = 6.0f;  // 3 pixels on this 480-pixel-high frame
