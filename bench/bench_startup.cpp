@@ -1,20 +1,20 @@
 // Where the start-up to the first frame goes, phase by phase, as the window's run does it: the
-// window and its GL context, the renderer, the session and its scene (meshes, pools, the sound
-// bank, the first level), the first build of the screens (the font atlas), the first drawn
-// frame waited for, and the swap that shows it. The font and the sound bank are made once per
-// process, so only a fresh process measures a cold start: run this binary once per sample.
-// It opens a real window (under Xvfb when there is no display), as the game does.
+// window and its GL context, the renderer, the session (made, and its loading screen built), the
+// first frame (the loading screen) drawn and waited for, and the swap that shows it; then, for
+// the record, the start-up steps the following frames run behind the loading screen (meshes,
+// pools, the sound bank, the font atlas, the first level). The font and the sound bank are made
+// once per process, so only a fresh process measures a cold start: run this binary once per
+// sample. It opens a real window (under Xvfb when there is no display), as the game does; the
+// window run's helper thread that makes the font and the sounds meanwhile is left out.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
-#include "engine/app/scene_draw.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
-#include "engine/render/ui_draw_list.h"
 #include "game/scene/game_session.h"
-#include "game/scene/palette.h"
+#include "game/scene/presenter.h"
 
 namespace {
 
@@ -60,28 +60,20 @@ void ColdStartPhases(benchmark::State& state) {
     config.renderer = renderer.get();
     config.screen = window->Size();
     auto session = std::make_unique<tripile::GameSession>(config);
-    session->Canvas().uploadTexture = [&renderer](int w, int h, const std::uint8_t* px) {
-      return renderer->UploadTexture(w, h, px, true);
-    };
-    session->Start();
-    session->Frame(1.0f / 60.0f);
+    session->BeginStart();
+    tripile::Presenter presenter(*session, *renderer);
     phases.Mark("session_ms");
-    eng::FrameDesc frame;
-    eng::UiDrawList ui;
-    session->Canvas().Build(ui);
-    phases.Mark("screens_ms");
-    eng::CollectFrame(session->World().scene, session->World().particles, frame);
-    frame.camera = session->Scene().camera;
-    frame.viewport = window->DrawableSize();
-    frame.clearTop = tripile::palette::kSkyTop;
-    frame.clearBottom = tripile::palette::kSkyBottom;
-    frame.ui = &ui;
-    renderer->Render(frame);
+    presenter.Draw(window->DrawableSize());
     renderer->Finish();
     phases.Mark("first_draw_ms");
     window->Swap();
     phases.Mark("swap_ms");
     phases.Total();
+    while (session->StartStep()) {
+    }
+    presenter.Draw(window->DrawableSize());
+    renderer->Finish();
+    phases.Mark("start_steps_ms");
     session.reset();
     renderer.reset();
   }

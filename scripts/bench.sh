@@ -189,9 +189,10 @@ for f in sorted(glob.glob(os.path.join(out, "startup_*.json"))):
     for k, v in b.items():
         if k.endswith("_ms"):
             phases.setdefault(k, []).append(v)
-for k in ("window_ms", "renderer_ms", "session_ms", "screens_ms", "first_draw_ms", "swap_ms"):
+for k in ("window_ms", "renderer_ms", "session_ms", "first_draw_ms", "swap_ms", "start_steps_ms"):
     if k in phases:
-        add(f"   (phase {k[:-3]})", statistics.median(phases[k]), "ms")
+        add(f"   (phase {k[:-3]}{', after the first frame' if k == 'start_steps_ms' else ''})",
+            statistics.median(phases[k]), "ms")
 
 text = open(os.path.join(out, "memory.txt")).read()
 rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1)) / 1024
