@@ -52,12 +52,34 @@ struct NearestPerBody : btCollisionWorld::RayResultCallback {
 // the one kept when it is strictly nearer, as the first of equals is the one RaycastAll's
 // callers keep.
 struct NearestAccepted : btCollisionWorld::RayResultCallback {
-  explicit NearestAccepted(const std::function<bool(const SceneObject&)>& accept)
-      : accept(accept) {}
+  NearestAccepted(const std::function<bool(const SceneObject&)>& accept, const btVector3& from,
+                  const btVector3& to)
+      : accept(accept), from(from), along(to - from) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
+    // A body whose bounds the ray enters no nearer than the hit kept cannot give a nearer one.
+    if (EntryAlong(proxy->m_aabbMin, proxy->m_aabbMax) >= m_closestHitFraction) return false;
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const auto* core = static_cast<const BodyCore*>(object->getUserPointer());
     return core && core->RayVisible() && accept(core->Owner());
+  }
+  // The share of the ray at which it enters the box (0 when it starts inside); past 1 when it
+  // misses it.
+  btScalar EntryAlong(const btVector3& lo, const btVector3& hi) const {
+    btScalar enter = 0;
+    btScalar leave = 1;
+    for (int i = 0; i < 3; ++i) {
+      if (btFabs(along[i]) < SIMD_EPSILON) {
+        if (from[i] < lo[i] || from[i] > hi[i]) return 2;
+        continue;
+      }
+      btScalar a = (lo[i] - from[i]) / along[i];
+      btScalar b = (hi[i] - from[i]) / along[i];
+      if (a > b) std::swap(a, b);
+      enter = std::max(enter, a);
+      leave = std::min(leave, b);
+      if (enter > leave) return 2;
+    }
+    return enter;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
@@ -69,6 +91,8 @@ struct NearestAccepted : btCollisionWorld::RayResultCallback {
     return m_closestHitFraction;
   }
   const std::function<bool(const SceneObject&)>& accept;
+  btVector3 from;
+  btVector3 along;
   btVector3 normal{0, 0, 0};
 };
 
@@ -213,7 +237,7 @@ std::optional<RayHit> PhysicsWorld::RaycastNearest(
   const Vec3 dir = direction / length;
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * maxDistance);
-  NearestAccepted found(accept);
+  NearestAccepted found(accept, from, to);
   core_->world.rayTest(from, to, found);
   if (!found.hasHit()) return std::nullopt;
   const auto* core = static_cast<const BodyCore*>(found.m_collisionObject->getUserPointer());

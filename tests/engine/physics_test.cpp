@@ -229,6 +229,30 @@ TEST_F(PhysicsWorldTest, RaycastNearestIsTheNearestAcceptedHitThatRaycastAllList
       world.RaycastNearest(from, dir, [&](const SceneObject& o) { return &o == &hidden; }));
   EXPECT_FALSE(world.RaycastNearest(from, dir, notSkipped, 5.0f))
       << "all accepted ones lie further";
+
+  // Rays every way through a cluster: the nearest accepted hit is the one RaycastAll lists
+  // nearest, whatever order the bodies are visited in.
+  Random random(5);
+  for (int i = 0; i < 40; ++i) {
+    const Vec3 at{random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)};
+    SceneObject& o = Add("cluster", i % 2 ? Ball(0.6f) : Cube(1.0f), at, Floating());
+    o.SetRotation(EulerDegrees(random.Range(0, 90), random.Range(0, 90), 0));
+    if (i % 3 == 0) o.tag = "skip";
+  }
+  int hits = 0;
+  for (int i = 0; i < 60; ++i) {
+    const Vec3 origin{random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f), -12.0f};
+    const Vec3 toward = Vec3{random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f), 0} - origin;
+    all = world.RaycastAll(origin, toward);
+    const RayHit* want = nearestListed(notSkipped);
+    const auto got = world.RaycastNearest(origin, toward, notSkipped);
+    ASSERT_EQ(got.has_value(), want != nullptr) << "ray " << i;
+    if (!want) continue;
+    ++hits;
+    EXPECT_EQ(got->object, want->object) << "ray " << i;
+    EXPECT_EQ(got->distance, want->distance) << "ray " << i;
+  }
+  EXPECT_GT(hits, 20);
 }
 
 TEST_F(PhysicsWorldTest, InactiveObjectsNeitherMoveNorAreHitUntilActiveAgain) {
