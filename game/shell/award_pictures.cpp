@@ -10,20 +10,6 @@
 namespace tripile::ui {
 namespace {
 
-// A shape placed by shares of the picture (x, y of its top-left corner, its width and height),
-// so the picture scales with its rectangle.
-std::shared_ptr<eng::UiImage> Shape(eng::Widget& parent, float x, float y, float w, float h,
-                                    eng::Color color, float roundness) {
-  auto s = parent.Add<eng::UiImage>();
-  s->rect.anchorMin = {x, y};
-  s->rect.anchorMax = {x + w, y + h};
-  s->rect.sizeDelta = {0.0f, 0.0f};
-  s->rect.anchoredPosition = {0.0f, 0.0f};
-  s->SetColor(color);
-  s->cornerRadius = roundness;
-  return s;
-}
-
 std::shared_ptr<eng::Widget> Root(eng::Widget& parent, const std::string& name,
                                   const eng::RectTransform& rect) {
   auto root = parent.Add<eng::Widget>();
@@ -34,11 +20,11 @@ std::shared_ptr<eng::Widget> Root(eng::Widget& parent, const std::string& name,
 
 void Gift(eng::Widget& p) {
   const eng::Color ribbon = palette::kButtonPink;
-  Shape(p, 0.26f, 0.08f, 0.24f, 0.22f, ribbon, eng::ui_style::kPill);
-  Shape(p, 0.50f, 0.08f, 0.24f, 0.22f, ribbon, eng::ui_style::kPill);
-  Shape(p, 0.14f, 0.42f, 0.72f, 0.50f, palette::kCoin, 14.0f)->shadow.enabled = true;
-  Shape(p, 0.08f, 0.26f, 0.84f, 0.20f, palette::kCoinShine, 12.0f)->shadow.enabled = true;
-  Shape(p, 0.43f, 0.26f, 0.14f, 0.66f, ribbon, 6.0f);
+  PictureShape(p, 0.26f, 0.08f, 0.24f, 0.22f, ribbon, eng::ui_style::kPill);
+  PictureShape(p, 0.50f, 0.08f, 0.24f, 0.22f, ribbon, eng::ui_style::kPill);
+  PictureShape(p, 0.14f, 0.42f, 0.72f, 0.50f, palette::kCoin, 14.0f)->shadow.enabled = true;
+  PictureShape(p, 0.08f, 0.26f, 0.84f, 0.20f, palette::kCoinShine, 12.0f)->shadow.enabled = true;
+  PictureShape(p, 0.43f, 0.26f, 0.14f, 0.66f, ribbon, 6.0f);
 }
 
 }  // namespace
@@ -63,16 +49,16 @@ std::shared_ptr<eng::Widget> MakeChestPicture(eng::Widget& parent, const std::st
   const eng::Color woodDark = palette::Rgb(150, 78, 36);
   auto root = Root(parent, name, rect);
   // The body, then the lid over its top, the gold bands across both and the lock in front.
-  auto body = Shape(*root, 0.08f, 0.42f, 0.84f, 0.50f, wood, 10.0f);
+  auto body = PictureShape(*root, 0.08f, 0.42f, 0.84f, 0.50f, wood, 10.0f);
   body->shadow.enabled = true;
   body->bevel = 4.0f;
-  Shape(*root, 0.06f, 0.14f, 0.88f, 0.32f, woodDark, 22.0f)->shadow.enabled = true;
-  Shape(*root, 0.06f, 0.40f, 0.88f, 0.07f, palette::kGold, 3.0f);
-  Shape(*root, 0.20f, 0.14f, 0.09f, 0.78f, palette::kGold, 3.0f);
-  Shape(*root, 0.71f, 0.14f, 0.09f, 0.78f, palette::kGold, 3.0f);
-  auto lock = Shape(*root, 0.41f, 0.36f, 0.18f, 0.22f, palette::kGoldLight, 6.0f);
+  PictureShape(*root, 0.06f, 0.14f, 0.88f, 0.32f, woodDark, 22.0f)->shadow.enabled = true;
+  PictureShape(*root, 0.06f, 0.40f, 0.88f, 0.07f, palette::kGold, 3.0f);
+  PictureShape(*root, 0.20f, 0.14f, 0.09f, 0.78f, palette::kGold, 3.0f);
+  PictureShape(*root, 0.71f, 0.14f, 0.09f, 0.78f, palette::kGold, 3.0f);
+  auto lock = PictureShape(*root, 0.41f, 0.36f, 0.18f, 0.22f, palette::kGoldLight, 6.0f);
   lock->outline = {3.0f, palette::kGoldDark};
-  Shape(*root, 0.475f, 0.44f, 0.05f, 0.08f, palette::kGoldDark, 2.0f);
+  PictureShape(*root, 0.475f, 0.44f, 0.05f, 0.08f, palette::kGoldDark, 2.0f);
   return root;
 }
 

@@ -5,14 +5,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/ui/rect_transform.h"
 
 namespace eng {
 class Renderer;
+class UiImage;
 class Widget;
 }  // namespace eng
 
 namespace tripile::ui {
+
+// One shape of a drawn picture, placed by shares of the picture (x, y of its top-left corner,
+// its width and height), so the picture scales with its rectangle.
+std::shared_ptr<eng::UiImage> PictureShape(eng::Widget& parent, float x, float y, float w, float h,
+                                           eng::Color color, float roundness);
 
 // `index` in the order Magnet, Undo, Mix, Freeze. The picture fills `rect` (a square works
 // best); its root is returned, so it can be made half transparent or hidden as one.
