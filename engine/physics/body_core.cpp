@@ -282,8 +282,9 @@ void BodyCore::FollowScene(bool force, const ParentPose* above) {
   carried_ =
       !force && owner_.Parent() && localP == lastLocalPosition_ && localR == lastLocalRotation_;
   // Moved by game code (or back in the world): go there, keeping the velocity game code set,
-  // and wake what rested on it where it was.
-  if (!carried_) WakeTouching(world_.world, *body_, {.up = world_.Up()});
+  // and wake what rested on it where it was. A body just back in the world has a fresh
+  // broadphase entry with no pairs yet, and its leaving woke what it touched before.
+  if (!carried_ && !force) WakeTouching(world_.world, *body_, {.up = world_.Up()});
   if (carried_ && body_->getBroadphaseHandle()) {
     wasMin_ = body_->getBroadphaseHandle()->m_aabbMin;
     wasMax_ = body_->getBroadphaseHandle()->m_aabbMax;

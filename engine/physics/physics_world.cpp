@@ -228,6 +228,14 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float 
 
 void PhysicsWorld::SetPairShortcut(bool on) { Core().config.keptAxes = on; }
 
+void PhysicsWorld::SetNarrowPhaseThreads(int threads) { Core().dispatcher.SetThreads(threads); }
+
+int PhysicsWorld::NarrowPhaseThreads() const { return Core().dispatcher.Threads(); }
+
+std::uint64_t PhysicsWorld::PairsSearchedOnThreads() const {
+  return Core().dispatcher.PairsSharedOut();
+}
+
 std::optional<RayHit> PhysicsWorld::RaycastNearest(
     Vec3 origin, Vec3 direction, const std::function<bool(const SceneObject&)>& accept,
     float maxDistance) const {

@@ -5,6 +5,7 @@
 // rest on something so that piles settle and sleep (settling.h), then writes the moved bodies'
 // transforms back to their objects. A body that leaves the simulation or is moved by game code
 // wakes whatever rested on it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +71,14 @@ class PhysicsWorld {
   // step's direction (engine/physics/quick_separation.h). The contacts come out the same either
   // way; off is there to compare against.
   void SetPairShortcut(bool on);
+
+  // Threads that search a step's pairs for contacts, the calling one included (1: only it).
+  // The contacts come out the same for any number (engine/physics/parallel_dispatch.h); the
+  // default takes a few of the machine's cores.
+  void SetNarrowPhaseThreads(int threads);
+  int NarrowPhaseThreads() const;
+  // Pairs searched while the work was shared out, since the world was made.
+  std::uint64_t PairsSearchedOnThreads() const;
 
   int BodyCount() const;
   int AwakeDynamicCount() const;

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/parallel_dispatch.h"
 #include "engine/physics/quick_separation.h"
 
 namespace eng {
@@ -45,7 +46,7 @@ struct WorldCore {
   WorldCore& operator=(const WorldCore&) = delete;
 
   CollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  ParallelDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   SteppingWorld world{&dispatcher, &broadphase, &solver, &config};

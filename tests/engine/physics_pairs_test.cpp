@@ -1,9 +1,11 @@
 // Convex pairs keep the direction that parted them in the last step and are not searched while
 // it still parts them. What that may never do is miss a contact: the pile must come out exactly
 // as without the shortcut, and the gap measured along a direction must never claim more room
-// than the two shapes leave.
+// than the two shapes leave. The pairs of a step are searched on several threads; the pile must
+// come out the same for any number of them.
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -28,8 +30,9 @@ constexpr float kDt = 1.0f / 60.0f;
 
 // A tray with a pile of every kind of piece poured into it, overlapping, as a level spawns.
 struct Pile {
-  explicit Pile(bool shortcut) {
+  explicit Pile(bool shortcut, int threads = 1) {
     world.SetPairShortcut(shortcut);
+    world.SetNarrowPhaseThreads(threads);
     auto wall = [&](Vec3 at, Vec3 half) {
       SceneObject& o = scene.Create("wall");
       o.SetPosition(at);
@@ -82,6 +85,43 @@ TEST(PairShortcut, PouredPileComesOutBitForBitAsWithoutIt) {
       ASSERT_EQ(with.items[i]->Rotation(), without.items[i]->Rotation())
           << "item " << i << " after " << step << " steps";
     }
+  }
+}
+
+TEST(NarrowPhaseThreads, PouredPileComesOutBitForBitForAnyNumberOfThreads) {
+  // The pour makes and drops thousands of manifolds, a compound's pieces among them; lifting a
+  // body out and taking another away drop the manifolds of their pairs.
+  std::vector<std::unique_ptr<Pile>> piles;
+  for (int threads : {1, 2, 3, 8}) piles.push_back(std::make_unique<Pile>(true, threads));
+  for (int step = 1; step <= 240; ++step) {
+    for (auto& p : piles) {
+      if (step == 120) p->items[45]->SetActive(false);
+      if (step == 150) p->world.RemoveBody(*p->items[12]);
+      p->world.Step(kDt);
+    }
+    if (step % 20 != 0) continue;
+    for (std::size_t k = 1; k < piles.size(); ++k)
+      for (std::size_t i = 0; i < piles[0]->items.size(); ++i) {
+        ASSERT_EQ(piles[0]->items[i]->Position(), piles[k]->items[i]->Position())
+            << "item " << i << " after " << step << " steps, "
+            << piles[k]->world.NarrowPhaseThreads() << " threads";
+        ASSERT_EQ(piles[0]->items[i]->Rotation(), piles[k]->items[i]->Rotation())
+            << "item " << i << " after " << step << " steps";
+      }
+  }
+  // The threads did search pairs: the piles are not the same by never sharing any out.
+  EXPECT_EQ(piles[0]->world.PairsSearchedOnThreads(), 0u);
+  for (std::size_t k = 1; k < piles.size(); ++k)
+    EXPECT_GT(piles[k]->world.PairsSearchedOnThreads(), 10000u);
+}
+
+TEST(NarrowPhaseThreads, CountIsKeptWithinItsRange) {
+  Scene scene;
+  PhysicsWorld world(scene);
+  EXPECT_GE(world.NarrowPhaseThreads(), 1);
+  for (auto [asked, kept] : {std::pair{0, 1}, {-3, 1}, {1, 1}, {6, 6}, {400, 16}}) {
+    world.SetNarrowPhaseThreads(asked);
+    EXPECT_EQ(world.NarrowPhaseThreads(), kept) << "asked " << asked;
   }
 }
 
