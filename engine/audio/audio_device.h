@@ -19,6 +19,9 @@ class AudioDevice {
   // Lets the held voices go on from where they were.
   virtual void ResumeAll() = 0;
   virtual bool Paused() const = 0;
+  // Whether what plays is heard. A silent device plays clips for their length all the same,
+  // so what a sound is for need not be made for it (the music, rendered for minutes of work).
+  virtual bool Audible() const { return true; }
 };
 
 }  // namespace eng

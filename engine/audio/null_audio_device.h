@@ -17,6 +17,7 @@ class NullAudioDevice final : public AudioDevice {
   void PauseAll() override;
   void ResumeAll() override;
   bool Paused() const override;
+  bool Audible() const override { return false; }
 
   // Moves the device's clock on by dt seconds (negative values are ignored); a paused device
   // lets the time pass without playing it.

@@ -336,7 +336,13 @@ std::vector<GameScene::Step> GameScene::Steps() {
        }},
       // The sound bank and the font atlas are made on the start-up helper thread in a window;
       // here they are waited for (or made, when no helper made them).
-      {"sounds", 1.0f, [] { SharedSoundBank(); }},
+      {"sounds", 1.0f,
+       [this] {
+         if (services.audio.Audible())
+           SharedSoundBank();
+         else
+           SharedSoundEffects();
+       }},
       {"fonts", 0.5f, [] { eng::Font::Shared(); }},
       {"managers", 1.0f,
        [this, installer] {

@@ -15,7 +15,13 @@ AudioManager::AudioManager(eng::AudioDevice& device, int soundVoices)
 }
 
 AudioManager::AudioManager(Services& services) : AudioManager(services.audio) {
-  // Copies of a clip share their samples.
+  // Copies of a clip share their samples. A silent device (a headless run, a machine without a
+  // sound card) gets the effects, whose voices still play for their length, and no music:
+  // nobody would hear it, and rendering it is most of a headless start.
+  if (!services.audio.Audible()) {
+    soundClips = SharedSoundEffects();
+    return;
+  }
   const SoundBank& bank = SharedSoundBank();
   soundClips = bank.sounds;
   musicCllips = bank.music;

@@ -273,10 +273,19 @@ SoundBank SynthesiseSoundBank() {
   for (int i = 1; i < kMusicTrackCount; ++i)
     later.push_back(std::async(std::launch::async, [i] { return SynthesiseMusic(i); }));
   SoundBank bank;
-  for (int i = 0; i < sound::kCount; ++i) bank.sounds.push_back(SynthesiseSound(i));
+  bank.sounds = SharedSoundEffects();
   bank.music.push_back(SynthesiseMusic(0));
   for (auto& track : later) bank.music.push_back(track.get());
   return bank;
+}
+
+const std::vector<eng::AudioClip>& SharedSoundEffects() {
+  static const std::vector<eng::AudioClip> sounds = [] {
+    std::vector<eng::AudioClip> made;
+    for (int i = 0; i < sound::kCount; ++i) made.push_back(SynthesiseSound(i));
+    return made;
+  }();
+  return sounds;
 }
 
 const SoundBank& SharedSoundBank() {

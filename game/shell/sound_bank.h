@@ -34,6 +34,9 @@ SoundBank SynthesiseSoundBank();
 // The bank of this run, synthesised on first use; safe to first call from any one thread while
 // the main thread does other work (the window starts it early), as it only computes samples.
 const SoundBank& SharedSoundBank();
+// The effects alone, synthesised on first use (what a silent device needs: a few milliseconds
+// against the music's hundreds). The bank's effects are these same clips.
+const std::vector<eng::AudioClip>& SharedSoundEffects();
 // One clip each; an unknown number gives the empty clip.
 eng::AudioClip SynthesiseSound(int number);
 eng::AudioClip SynthesiseMusic(int track);

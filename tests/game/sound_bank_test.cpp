@@ -11,9 +11,11 @@
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/settings.h"
 #include "game/shell/sound_bank.h"
+#include "support/game_fixture.h"
 
 namespace tripile {
 namespace {
@@ -29,7 +31,7 @@ TEST(SoundBank, EveryNumberedSoundExistsAtAboutMinusThreeDbAndStartsAndEndsSilen
   ASSERT_EQ(Bank().sounds.size(), static_cast<std::size_t>(sound::kCount));
   for (int i = 0; i < sound::kCount; ++i) {
     const eng::AudioClip& c = Bank().sounds[static_cast<std::size_t>(i)];
-    SCOPED_TRACE(testing::Message() << "sound " << i << " " << c.Name());
+    SCOPED_TRACE(::testing::Message() << "sound " << i << " " << c.Name());
     ASSERT_GT(c.FrameCount(), 0u);
     EXPECT_EQ(c.Channels(), 1);
     EXPECT_LE(c.Peak(), 1.0f);
@@ -96,6 +98,24 @@ TEST(SoundBank, ATriplesThreePlucksAfterATapAreAllHeardOnThreeVoices) {
   Settings::ResetShared();
 }
 
+// A headless session's device is silent: its effects are the bank's, and it gets no music, so a
+// level's start renders none and plays none, and says nothing about it.
+TEST(SoundBank, ASilentDeviceGetsTheEffectsAndNoMusic) {
+  ASSERT_EQ(SharedSoundEffects().size(), Bank().sounds.size());
+  for (std::size_t i = 0; i < SharedSoundEffects().size(); ++i)
+    EXPECT_EQ(SharedSoundEffects()[i].Id(), Bank().sounds[i].Id()) << "sound " << i;
+  testing::GameFixture f({.level = 3});
+  f.Seconds(1.0f);
+  const AudioManager& audio = *f.session().Scene().Get<AudioManager>();
+  ASSERT_EQ(audio.soundClips.size(), static_cast<std::size_t>(sound::kCount));
+  for (int i = 0; i < sound::kCount; ++i)
+    EXPECT_EQ(audio.soundClips[static_cast<std::size_t>(i)].Id(),
+              SharedSoundEffects()[static_cast<std::size_t>(i)].Id());
+  EXPECT_TRUE(audio.musicCllips.empty());
+  EXPECT_FALSE(audio.musicSource->IsPlaying());
+  EXPECT_FALSE(f.log().ContainsSubstring(eng::log::Level::Warning, "music"));
+}
+
 // --- a WAV copy for listening and for outside level meters -----------------------------------
 
 void Put16(std::ofstream& f, std::uint16_t v) {
@@ -153,7 +173,7 @@ WavLevels ReadWav(const std::filesystem::path& path) {
 }
 
 TEST(SoundBank, APluckAndATrackWrittenAsWavKeepTheirLengthAndHeadroom) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / "tripile_sounds";
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "tripile_sounds";
   std::filesystem::create_directories(dir);
   for (const auto& [clip, file] : {std::pair{Bank().sounds[sound::kIntoBox], "into_box.wav"},
                                    std::pair{Bank().music[0], "music0.wav"}}) {
