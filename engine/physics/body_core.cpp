@@ -63,16 +63,17 @@ BodyCore::BodyCore(WorldCore& world, SceneObject& owner, std::vector<ConvexPiece
       kinematic_(!isStatic && s.kinematic),
       useGravity_(s.useGravity) {
   KeepHullCorners(pieces_);
+  piecesKey_ = ColliderCache::KeyOf(pieces_);
   builtScale_ = UsableScale(owner.LossyScale());
-  collider_ = BuildCollider(pieces_, builtScale_);
-  comInverse_ = collider_.centreOfMass.inverse();
+  collider_ = world_.colliders.Get(pieces_, piecesKey_, builtScale_);
+  comInverse_ = collider_->centreOfMass.inverse();
   lastPosition_ = owner.Position();
   lastRotation_ = owner.Rotation();
   lastLocalPosition_ = owner.LocalPosition();
   lastLocalRotation_ = owner.LocalRotation();
   pose_.target = BodyPose(lastPosition_, lastRotation_);
 
-  btRigidBody::btRigidBodyConstructionInfo info(0.0f, &pose_, collider_.root);
+  btRigidBody::btRigidBodyConstructionInfo info(0.0f, &pose_, collider_->root);
   info.m_friction = s.friction;
   info.m_rollingFriction = s.rollingFriction;
   info.m_restitution = s.restitution;
@@ -234,27 +235,27 @@ void BodyCore::Leave() {
 }
 
 void BodyCore::Reshape(Vec3 scale) {
-  Collider next = BuildCollider(pieces_, scale);
-  body_->setCollisionShape(next.root);
+  std::shared_ptr<const Collider> next = world_.colliders.Get(pieces_, piecesKey_, scale);
+  body_->setCollisionShape(next->root);
   collider_ = std::move(next);
-  comInverse_ = collider_.centreOfMass.inverse();
+  comInverse_ = collider_->centreOfMass.inverse();
   builtScale_ = scale;
   if (!isStatic_ && !kinematic_) ApplyMass();
 }
 
 void BodyCore::ApplyMass() {
-  body_->setMassProps(mass_, collider_.unitInertia * mass_);
+  body_->setMassProps(mass_, collider_->unitInertia * mass_);
   // Bullet keeps the pull per unit of mass; the force follows the mass.
   body_->setGravity(body_->getGravity());
   body_->updateInertiaTensor();
   // Sweep fast bodies that could pass through a thin wall in one step.
-  const float thin = ThinnestHalf(*collider_.root);
+  const float thin = ThinnestHalf(*collider_->root);
   body_->setCcdMotionThreshold(thin);
   body_->setCcdSweptSphereRadius(0.8f * thin);
 }
 
 btTransform BodyCore::BodyPose(Vec3 position, Quat rotation) const {
-  return ToBt(position, rotation) * collider_.centreOfMass;
+  return ToBt(position, rotation) * collider_->centreOfMass;
 }
 
 void BodyCore::FollowScene(bool force, const ParentPose* above) {

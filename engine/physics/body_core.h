@@ -107,7 +107,8 @@ class BodyCore {
   WorldCore& world_;
   SceneObject& owner_;
   std::vector<ConvexPiece> pieces_;
-  Collider collider_;
+  std::size_t piecesKey_ = 0;
+  std::shared_ptr<const Collider> collider_;  // shared with bodies of the same pieces and size
   btTransform comInverse_ = btTransform::getIdentity();
   ScenePose pose_;
   std::unique_ptr<btRigidBody> body_;

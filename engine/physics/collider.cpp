@@ -1,6 +1,8 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -144,6 +146,45 @@ Collider BuildCollider(const std::vector<ConvexPiece>& pieces, Vec3 scale) {
   c.unitInertia.setMax(btVector3(floor, floor, floor));
   c.root = c.compound.get();
   return c;
+}
+
+std::size_t ColliderCache::KeyOf(const std::vector<ConvexPiece>& pieces) {
+  // FNV-1a over the pieces' numbers.
+  std::uint64_t h = 1469598103934665603ull;
+  const auto mix = [&](float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    h = (h ^ bits) * 1099511628211ull;
+  };
+  const auto mix3 = [&](Vec3 v) {
+    mix(v.x);
+    mix(v.y);
+    mix(v.z);
+  };
+  for (const ConvexPiece& piece : pieces) {
+    mix(static_cast<float>(piece.kind));
+    mix3(piece.dims);
+    mix3(piece.offset);
+    mix(piece.rotation.w);
+    mix3({piece.rotation.x, piece.rotation.y, piece.rotation.z});
+    mix(piece.volume);
+    for (const Vec3 p : piece.points) mix3(p);
+  }
+  return static_cast<std::size_t>(h);
+}
+
+std::shared_ptr<const Collider> ColliderCache::Get(const std::vector<ConvexPiece>& pieces,
+                                                   std::size_t key, Vec3 scale) {
+  for (const Entry& e : entries_) {
+    if (e.key != key || e.scale != scale || e.pieces != pieces) continue;
+    if (auto known = e.collider.lock()) return known;
+  }
+  auto made = std::make_shared<const Collider>(BuildCollider(pieces, scale));
+  // Colliders no body uses any more make room first; the list stays as long as the sizes and
+  // types in use at once.
+  std::erase_if(entries_, [](const Entry& e) { return e.collider.expired(); });
+  entries_.push_back({key, scale, pieces, made});
+  return made;
 }
 
 }  // namespace eng::physics

@@ -24,6 +24,28 @@ struct Collider {
 // rotated parts too.
 Collider BuildCollider(const std::vector<ConvexPiece>& pieces, Vec3 scale);
 
+// Colliders already built, by what they were built from: the copies of a type at one size share
+// one, as Bullet only reads a shape while it collides (a level's pile would otherwise build the
+// same few colliders a hundred times in its first step). An entry lasts while a body uses it.
+class ColliderCache {
+ public:
+  std::shared_ptr<const Collider> Get(const std::vector<ConvexPiece>& pieces, std::size_t key,
+                                      Vec3 scale);
+  // A digest of the pieces, worked out once per body, that tells most sets of pieces apart
+  // before they are compared in full.
+  static std::size_t KeyOf(const std::vector<ConvexPiece>& pieces);
+  std::size_t Size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::size_t key;
+    Vec3 scale;
+    std::vector<ConvexPiece> pieces;
+    std::weak_ptr<const Collider> collider;
+  };
+  std::vector<Entry> entries_;
+};
+
 // Drops the points of each hull piece that lie inside it: the collision search walks every point
 // a hull keeps. Done once per body, as scaling keeps the same corners, and the corners of each set
 // of points are kept for the process (on the thread that runs the physics).

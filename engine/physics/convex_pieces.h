@@ -20,6 +20,8 @@ struct ConvexPiece {
   Vec3 offset{0.0f};         // the piece's frame in the shape's space
   Quat rotation{1, 0, 0, 0};
   float volume = 0.0f;  // spreads the body's mass over its pieces
+
+  bool operator==(const ConvexPiece&) const = default;
 };
 
 // The pieces of every part that collides. A part whose size makes no solid is logged and left

@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/math.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/parallel_dispatch.h"
 #include "engine/physics/quick_separation.h"
@@ -51,6 +52,7 @@ struct WorldCore {
   btSequentialImpulseConstraintSolver solver;
   SteppingWorld world{&dispatcher, &broadphase, &solver, &config};
   LayerMatrix layers;
+  ColliderCache colliders;
   Vec3 gravity{0.0f, 0.0f, 30.0f};
   float stepSeconds = 0.0f;  // of the step under way
   // While a step reads the scene (no game code runs meanwhile), each parent's pose is worked

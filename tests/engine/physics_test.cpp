@@ -9,6 +9,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/convex_pieces.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
@@ -990,3 +992,45 @@ TEST_F(PhysicsPileTest, PouredPileSettlesInTheTrayWithinTwoSecondsThenSleeps) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng::physics {
+namespace {
+
+// The copies of a type at one size share one collider; any other size or set of pieces gets its
+// own, and a collider no body holds any more is dropped from the cache.
+TEST(ColliderCache, SharesOneColliderPerSetOfPiecesAndSize) {
+  ShapeDesc ring;
+  ring.parts.push_back({.primitive = Primitive::Torus, .size = {0.55f, 0.18f, 0}});
+  ShapeDesc ball;
+  ball.parts.push_back({.primitive = Primitive::Sphere, .size = {0.5f, 0.5f, 0.5f}});
+  const std::vector<ConvexPiece> ringPieces = ConvexPieces(ring);
+  const std::vector<ConvexPiece> ballPieces = ConvexPieces(ball);
+  const std::size_t ringKey = ColliderCache::KeyOf(ringPieces);
+  EXPECT_NE(ringKey, ColliderCache::KeyOf(ballPieces));
+
+  ColliderCache cache;
+  auto a = cache.Get(ringPieces, ringKey, Vec3{1.0f});
+  auto b = cache.Get(ringPieces, ringKey, Vec3{1.0f});
+  EXPECT_EQ(a, b);
+  EXPECT_NE(cache.Get(ringPieces, ringKey, Vec3{1.2f}), a);
+  // Pieces that only share the digest are still told apart.
+  auto ballUnderRingKey = cache.Get(ballPieces, ringKey, Vec3{1.0f});
+  EXPECT_NE(ballUnderRingKey, a);
+  EXPECT_EQ(ballUnderRingKey->root->getShapeType(), SPHERE_SHAPE_PROXYTYPE);
+
+  // Built as it would be alone.
+  const Collider alone = BuildCollider(ringPieces, Vec3{1.0f});
+  EXPECT_EQ(a->unitInertia, alone.unitInertia);
+  EXPECT_EQ(a->centreOfMass.getOrigin(), alone.centreOfMass.getOrigin());
+  EXPECT_EQ(a->children.size(), alone.children.size());
+
+  // Unused entries make room: a run through many sizes keeps only those in use.
+  a.reset();
+  b.reset();
+  ballUnderRingKey.reset();
+  for (int i = 0; i < 50; ++i) cache.Get(ringPieces, ringKey, Vec3{1.0f + 0.01f * i});
+  EXPECT_LE(cache.Size(), 2u);
+}
+
+}  // namespace
+}  // namespace eng::physics
