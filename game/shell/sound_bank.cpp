@@ -282,6 +282,7 @@ SoundBank SynthesiseSoundBank() {
 const std::vector<eng::AudioClip>& SharedSoundEffects() {
   static const std::vector<eng::AudioClip> sounds = [] {
     std::vector<eng::AudioClip> made;
+    made.reserve(sound::kCount);
     for (int i = 0; i < sound::kCount; ++i) made.push_back(SynthesiseSound(i));
     return made;
   }();
