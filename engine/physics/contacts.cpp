@@ -74,10 +74,10 @@ void NoteTouches(btDispatcher& dispatcher) {
     // A pair counts as touching for as long as Bullet keeps a contact point for it: a point a
     // little apart comes and goes as neighbours settle, and must not wake anything.
     if (!a || !b || !(a->Asleep() || b->Asleep()) || m.getNumContacts() == 0) continue;
-    const bool close = Touching(m);
     for (auto [asleep, other] : {std::pair{a, b}, std::pair{b, a}}) {
       if (!asleep->Asleep() || other->IsStatic()) continue;
-      if (close && other->Stirring(true))
+      // Most pairs here are two sleepers, which never stir: their points need no reading.
+      if (other->Stirring(true) && Touching(m))
         asleep->wakeAfterStep = true;
       else
         asleep->TouchedNow().push_back(other->id);
@@ -90,9 +90,12 @@ void KeepStirredAwake(btDispatcher& dispatcher) {
     btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
     BodyCore* a = CoreOf(m.getBody0());
     BodyCore* b = CoreOf(m.getBody1());
-    if (!a || !b || !(a->sleepCandidate || b->sleepCandidate) || !Touching(m)) continue;
-    if (a->sleepCandidate && b->Stirring(false)) a->sleepCandidate = false;
-    if (b->sleepCandidate && a->Stirring(false)) b->sleepCandidate = false;
+    if (!a || !b || !(a->sleepCandidate || b->sleepCandidate)) continue;
+    const bool keepA = a->sleepCandidate && b->Stirring(false);
+    const bool keepB = b->sleepCandidate && a->Stirring(false);
+    if (!(keepA || keepB) || !Touching(m)) continue;
+    if (keepA) a->sleepCandidate = false;
+    if (keepB) b->sleepCandidate = false;
   }
 }
 
