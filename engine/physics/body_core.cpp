@@ -286,10 +286,6 @@ void BodyCore::FollowScene(bool force, const ParentPose* above) {
   // and wake what rested on it where it was. A body just back in the world has a fresh
   // broadphase entry with no pairs yet, and its leaving woke what it touched before.
   if (!carried_ && !force) WakeTouching(world_.world, *body_, {.up = world_.Up()});
-  if (carried_ && body_->getBroadphaseHandle()) {
-    wasMin_ = body_->getBroadphaseHandle()->m_aabbMin;
-    wasMax_ = body_->getBroadphaseHandle()->m_aabbMax;
-  }
   body_->setCenterOfMassTransform(BodyPose(p, r));
   world_.world.updateSingleAabb(body_.get());
   if (!isStatic_ && !carried_) Wake();
@@ -371,12 +367,6 @@ void BodyCore::SetAngularVelocity(Vec3 w) {
   if (isStatic_) return;
   Wake();
   body_->setAngularVelocity(ToBt(w));
-}
-
-void BodyCore::WakeWhatItCarriedOff() {
-  if (!carried_ || !inWorld_) return;
-  WakeTouching(world_.world, *body_,
-               {.up = world_.Up(), .spareCarried = true, .wasMin = &wasMin_, .wasMax = &wasMax_});
 }
 
 bool BodyCore::IsSleeping() const {

@@ -58,11 +58,10 @@ class BodyCore {
   // falling asleep. `midStep`: asked after this step's pull was added, before it was solved.
   bool Stirring(bool midStep) const;
   bool sleepCandidate = false;
-  // This step's pose came only from a parent that moved: the body rides along as it lies.
-  bool Carried() const { return carried_; }
-  // After every body of this step was read: a carried body wakes what rested on it without
-  // riding along.
-  void WakeWhatItCarriedOff();
+  // This step's pose came only from a parent that moved: the body rides along as it lies, and
+  // what rested on it without riding along is woken once every body is read
+  // (WakeWhatCarriedBodiesLeft).
+  bool Carried() const { return carried_ && inWorld_; }
   // The bodies a sleeping body touched, by id: when one of them stops touching it, it wakes.
   std::vector<std::uint64_t>& Touched() { return touched_; }
   std::vector<std::uint64_t>& TouchedNow() { return touchedNow_; }
@@ -128,8 +127,6 @@ class BodyCore {
   int warnedLayer_ = 0;
   bool asleep_ = false;
   bool carried_ = false;
-  btVector3 wasMin_{0, 0, 0};
-  btVector3 wasMax_{0, 0, 0};
   Vec3 lastLocalPosition_{0.0f};
   Quat lastLocalRotation_{1, 0, 0, 0};
   std::vector<std::uint64_t> touched_;

@@ -23,6 +23,20 @@ bool Touching(const btPersistentManifold& m) {
   return false;
 }
 
+namespace {
+
+// Whether the other body of a pair touches `object` and may rest on it: one that lies clearly
+// below it holds it up instead.
+bool MayRestOn(const btPersistentManifold& m, const btCollisionObject& object,
+               const WakeRule& rule) {
+  if (!Touching(m)) return false;
+  const btVector3 n = m.getContactPoint(0).m_normalWorldOnB;
+  const btVector3 towardOther = m.getBody1() == &object ? n : -n;
+  return rule.up.isZero() || towardOther.dot(rule.up) >= -kBelow;
+}
+
+}  // namespace
+
 void WakeTouching(btCollisionWorld& world, const btCollisionObject& object, const WakeRule& rule) {
   auto* self = const_cast<btBroadphaseProxy*>(object.getBroadphaseHandle());
   if (!self) return;
@@ -35,34 +49,37 @@ void WakeTouching(btCollisionWorld& world, const btCollisionObject& object, cons
     }
     btAlignedObjectArray<btBroadphaseProxy*> proxies;
   } near;
-  btVector3 lo = self->m_aabbMin;
-  btVector3 hi = self->m_aabbMax;
-  if (rule.wasMin && rule.wasMax) {
-    lo.setMin(*rule.wasMin);
-    hi.setMax(*rule.wasMax);
-  }
-  world.getBroadphase()->aabbTest(lo, hi, near);
+  world.getBroadphase()->aabbTest(self->m_aabbMin, self->m_aabbMax, near);
   btOverlappingPairCache& pairs = *world.getPairCache();
   btManifoldArray manifolds;
   for (int i = 0; i < near.proxies.size(); ++i) {
     btBroadphaseProxy* p = near.proxies[i];
     if (p == self) continue;
     BodyCore* core = CoreOf(static_cast<const btCollisionObject*>(p->m_clientObject));
-    if (!core || core->IsStatic() || (rule.spareCarried && core->Carried())) continue;
+    if (!core || core->IsStatic()) continue;
     btBroadphasePair* pair = pairs.findPair(self, p);
     if (!pair || !pair->m_algorithm) continue;
     manifolds.resize(0);
     pair->m_algorithm->getAllContactManifolds(manifolds);
     for (int k = 0; k < manifolds.size(); ++k) {
-      const btPersistentManifold& m = *manifolds[k];
-      if (!Touching(m)) continue;
-      // A body that lies clearly below this one holds it up and does not rest on it.
-      const btVector3 n = m.getContactPoint(0).m_normalWorldOnB;
-      const btVector3 towardOther = m.getBody1() == &object ? n : -n;
-      if (!rule.up.isZero() && towardOther.dot(rule.up) < -kBelow) continue;
+      if (!MayRestOn(*manifolds[k], object, rule)) continue;
       core->Wake();
       break;
     }
+  }
+}
+
+void WakeWhatCarriedBodiesLeft(btDispatcher& dispatcher, const WakeRule& rule) {
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    BodyCore* a = CoreOf(m.getBody0());
+    BodyCore* b = CoreOf(m.getBody1());
+    // A pair that rides along together, or stays put together, keeps its contacts as they are.
+    if (!a || !b || a->Carried() == b->Carried()) continue;
+    BodyCore& carried = a->Carried() ? *a : *b;
+    BodyCore& other = a->Carried() ? *b : *a;
+    if (other.IsStatic() || !MayRestOn(m, carried.Body(), rule)) continue;
+    other.Wake();
   }
 }
 

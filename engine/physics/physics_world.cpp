@@ -191,7 +191,9 @@ void PhysicsWorld::Step(float dt) {
   Core().EndReadingScene();
   btDispatcher& dispatcher = *Core().world.getDispatcher();
   // What rode along with a parent wakes only what did not ride along with it.
-  for (auto& b : bodies_) b->core_->WakeWhatItCarriedOff();
+  bool carrying = false;
+  for (auto& b : bodies_) carrying = carrying || b->core_->Carried();
+  if (carrying) physics::WakeWhatCarriedBodiesLeft(dispatcher, {.up = Core().Up()});
   for (auto& b : bodies_) busy = busy || b->core_->AwakeDynamic();
   // Everything asleep and nothing moved by game code: the step would change nothing.
   if (!busy) return;
