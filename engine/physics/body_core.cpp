@@ -96,6 +96,14 @@ BodyCore::~BodyCore() { Leave(); }
 
 bool BodyCore::SyncFromScene() {
   carried_ = false;
+  // Nothing that places the object, and none of the body's settings, changed since the last
+  // read: the read would find everything as it left it (most of a resting pile, every step).
+  const std::uint64_t changes = owner_.ChangesInHierarchy();
+  if (inWorld_ && changes == seenChanges_ && WantedFilter() == filter_) {
+    awakeBeforeStep_ = AwakeDynamic();
+    return awakeBeforeStep_ || KinematicMoving();
+  }
+  seenChanges_ = changes;
   // The object's world pose, scale and activity, as SceneObject works them out, with the
   // parent's part read once for all the bodies below it.
   const SceneObject* parent = owner_.Parent();
@@ -116,7 +124,10 @@ bool BodyCore::SyncFromScene() {
   if (entering) Enter(filter);
   FollowScene(entering, above);
   awakeBeforeStep_ = AwakeDynamic();
-  if (entering || awakeBeforeStep_) return true;
+  return entering || awakeBeforeStep_ || KinematicMoving();
+}
+
+bool BodyCore::KinematicMoving() const {
   // A kinematic body that stands still, with no speed left from its last move, leaves the
   // step nothing to do.
   return kinematic_ &&
@@ -296,6 +307,7 @@ void BodyCore::FollowScene(bool force, const ParentPose* above) {
 }
 
 void BodyCore::SetKinematic(bool kinematic) {
+  seenChanges_ = kUnseen;
   if (isStatic_) {
     log::Warning("physics: '{}' has a static body, which cannot turn kinematic", owner_.name);
     return;
@@ -325,6 +337,7 @@ void BodyCore::SetKinematic(bool kinematic) {
 }
 
 void BodyCore::SetUseGravity(bool use) {
+  seenChanges_ = kUnseen;
   if (use == useGravity_) return;
   useGravity_ = use;
   ApplyGravity();
@@ -342,6 +355,7 @@ void BodyCore::ApplyGravity() {
 }
 
 void BodyCore::SetMass(float mass) {
+  seenChanges_ = kUnseen;
   if (!(mass > 0.0f) || !std::isfinite(mass)) {
     log::Warning("physics: mass {} for '{}' is not positive, ignored", mass, owner_.name);
     return;

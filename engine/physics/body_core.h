@@ -74,7 +74,10 @@ class BodyCore {
   void SetUseGravity(bool use);
   void ApplyGravity();  // after the world's gravity changed
   void SetMass(float mass);
-  void SetColliderEnabled(bool enabled) { colliderEnabled_ = enabled; }
+  void SetColliderEnabled(bool enabled) {
+    colliderEnabled_ = enabled;
+    seenChanges_ = kUnseen;
+  }
   void SetVelocity(Vec3 v);
   void SetAngularVelocity(Vec3 w);
 
@@ -96,6 +99,7 @@ class BodyCore {
 
  private:
   BroadphaseFilter WantedFilter();
+  bool KinematicMoving() const;
   void Enter(BroadphaseFilter filter);
   void Leave();
   void Reshape(Vec3 scale);
@@ -106,6 +110,10 @@ class BodyCore {
   WorldCore& world_;
   SceneObject& owner_;
   std::vector<ConvexPiece> pieces_;
+  // The owner's ChangesInHierarchy at the end of the last read of the scene; kUnseen after a
+  // change of the body's own settings, so that the next read is done in full.
+  static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
+  std::uint64_t seenChanges_ = kUnseen;
   std::size_t piecesKey_ = 0;
   std::shared_ptr<const Collider> collider_;  // shared with bodies of the same pieces and size
   btTransform comInverse_ = btTransform::getIdentity();

@@ -33,6 +33,7 @@ SceneObject& Scene::Instantiate(const Prefab& prefab, Vec3 position, Quat rotati
 
 void Scene::MarkDestroyed(SceneObject& o) {
   o.destroyed_ = true;
+  ++o.changes_;
   for (auto* c : o.children_) MarkDestroyed(*c);
 }
 
@@ -42,6 +43,7 @@ void Scene::Destroy(SceneObject& object) {
     auto& sib = object.parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());
     object.parent_ = nullptr;
+    ++object.changes_;
   }
   MarkDestroyed(object);
   pendingDestroy_ = true;

@@ -20,6 +20,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  ++changes_;
   if (active) WakeIfActive();
 }
 
@@ -48,6 +49,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = parent;
+  ++changes_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(wp);
@@ -72,6 +74,7 @@ Vec3 SceneObject::LossyScale() const {
 }
 
 void SceneObject::SetPosition(Vec3 world) {
+  ++changes_;
   if (!parent_) {
     localPosition_ = world;
     return;
@@ -80,7 +83,15 @@ void SceneObject::SetPosition(Vec3 world) {
 }
 
 void SceneObject::SetRotation(Quat world) {
+  ++changes_;
   localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
+}
+
+std::uint64_t SceneObject::ChangesInHierarchy() const {
+  // Every count only grows, so the sum stays the same exactly when none of them moved.
+  std::uint64_t sum = 0;
+  for (const SceneObject* o = this; o; o = o->parent_) sum += o->changes_;
+  return sum;
 }
 
 Mat4 SceneObject::LocalToWorld() const {

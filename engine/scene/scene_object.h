@@ -2,6 +2,7 @@
 // Scene objects: a name, a tag, a collision layer, an active flag, a place in a hierarchy and a
 // transform, plus the optional parts the engine knows how to draw and simulate. Game behaviour
 // lives in Behaviours attached to an object.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -56,9 +57,18 @@ class SceneObject {
   Vec3 LocalPosition() const { return localPosition_; }
   Quat LocalRotation() const { return localRotation_; }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat r) { localRotation_ = r; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    ++changes_;
+  }
+  void SetLocalRotation(Quat r) {
+    localRotation_ = r;
+    ++changes_;
+  }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    ++changes_;
+  }
 
   // World transform.
   Vec3 Position() const;
@@ -67,6 +77,12 @@ class SceneObject {
   void SetPosition(Vec3 world);
   void SetRotation(Quat world);
   Mat4 LocalToWorld() const;
+
+  // Counts every change of the object's own transform, activity, parent or existence (even to
+  // the same value). With those of its parents it tells a reader that keeps the sum it last saw
+  // whether anything that places the object changed since (ChangesInHierarchy).
+  std::uint64_t Changes() const { return changes_; }
+  std::uint64_t ChangesInHierarchy() const;
 
   // Behaviours attached to this object, owned by it.
   template <typename T, typename... Args>
@@ -103,6 +119,7 @@ class SceneObject {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1.0f};
+  std::uint64_t changes_ = 0;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
 

@@ -156,6 +156,52 @@ TEST_F(PhysicsWorldTest, LayerChangesReachBodiesAlreadyAtRest) {
   EXPECT_GT(unmatched.Position().z, kFloorTop + 2.0f);
 }
 
+// A resting body is read in full only when something that places it changed; every kind of
+// change must still reach it.
+TEST_F(PhysicsWorldTest, EveryChangeThatPlacesARestingBodyReachesIt) {
+  Floor();
+  // Both holders changed as often, so that only the move from one to the other tells.
+  SceneObject& holder = scene.Create("holder");
+  holder.SetPosition({0, 0, 0});
+  SceneObject& otherHolder = scene.Create("other holder");
+  otherHolder.SetPosition({0, 8, 0});
+  std::vector<SceneObject*> balls;
+  for (int i = 0; i < 5; ++i) {
+    SceneObject& b = Add("ball" + std::to_string(i), Ball(0.5f), {-8.0f + 4.0f * i, 0, 2});
+    b.SetParent(&holder);
+    balls.push_back(&b);
+  }
+  Run(2.0f);
+  for (SceneObject* b : balls) ASSERT_TRUE(b->body->IsSleeping()) << b->name;
+
+  const Vec3 wasTwo = balls[2]->Position();
+  balls[0]->SetLocalPosition(balls[0]->LocalPosition() + Vec3{0, 3, 0});  // moved by game code
+  balls[1]->body->SetColliderEnabled(false);                              // falls through
+  balls[2]->SetParent(&otherHolder, false);                               // jumps with it
+  const Vec3 wasThree = balls[3]->Position();
+  balls[4]->SetActive(false);  // leaves the world
+  world.Step(kDt);
+  // The scene says where the objects are; the rays tell where their bodies went.
+  const auto bodyAt = [&](const SceneObject& b, Vec3 at) {
+    return HitDistance(b, at - Vec3{0, 0, 10}, {0, 0, 1}).has_value();
+  };
+  EXPECT_TRUE(bodyAt(*balls[0], {-8, 3, 2.5f}));
+  EXPECT_FALSE(bodyAt(*balls[0], {-8, 0, 2.5f}));
+  EXPECT_NEAR(balls[2]->Position().y, 8.0f, 0.05f);
+  EXPECT_TRUE(bodyAt(*balls[2], balls[2]->Position()));
+  EXPECT_FALSE(bodyAt(*balls[2], wasTwo));
+  EXPECT_FALSE(bodyAt(*balls[4], balls[4]->Position()));
+  Run(1.0f);
+  EXPECT_GT(balls[1]->Position().z, kFloorTop + 1.0f);
+  EXPECT_EQ(balls[3]->Position(), wasThree);  // nothing of it changed
+
+  holder.SetPosition({0, -4, 0});  // a parent moved: its children ride along
+  world.Step(kDt);
+  EXPECT_NEAR(balls[3]->Position().y, -4.0f, 0.05f);
+  EXPECT_TRUE(bodyAt(*balls[3], balls[3]->Position()));
+  EXPECT_FALSE(bodyAt(*balls[3], wasThree));
+}
+
 TEST_F(PhysicsWorldTest, ObjectOnALayerOutsideTheRangeCollidesAsLayerZeroAndIsReported) {
   Floor(0);
   log::Capture capture;
