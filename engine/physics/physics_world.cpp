@@ -248,7 +248,43 @@ std::optional<RayHit> PhysicsWorld::RaycastNearest(
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * maxDistance);
   NearestAccepted found(accept, from, to);
-  core_->world.rayTest(from, to, found);
+  // The bodies whose bounds the ray crosses, searched nearest entry first: once the next one's
+  // bounds begin beyond the nearest hit so far, none after it can be nearer. Bullet's own walk
+  // meets them in the tree's order and searches many that lie behind the hit.
+  struct Crossed : btBroadphaseRayCallback {
+    Crossed(const btVector3& from, const btVector3& to) {
+      btVector3 dir = to - from;
+      dir.normalize();
+      for (int i = 0; i < 3; ++i) {
+        m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? BT_LARGE_FLOAT : 1 / dir[i];
+        m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1 : 0;
+      }
+      m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+      proxies.push_back(proxy);
+      return true;
+    }
+    std::vector<const btBroadphaseProxy*> proxies;
+  } crossed(from, to);
+  core_->world.getBroadphase()->rayTest(from, to, crossed);
+  std::vector<std::pair<btScalar, const btBroadphaseProxy*>> byEntry;
+  byEntry.reserve(crossed.proxies.size());
+  for (const btBroadphaseProxy* p : crossed.proxies)
+    byEntry.emplace_back(found.EntryAlong(p->m_aabbMin, p->m_aabbMax), p);
+  std::stable_sort(byEntry.begin(), byEntry.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  btTransform fromPose = btTransform::getIdentity();
+  btTransform toPose = btTransform::getIdentity();
+  fromPose.setOrigin(from);
+  toPose.setOrigin(to);
+  for (const auto& [entry, proxy] : byEntry) {
+    if (entry >= found.m_closestHitFraction) break;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!found.needsCollision(object->getBroadphaseHandle())) continue;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                    object->getWorldTransform(), found);
+  }
   if (!found.hasHit()) return std::nullopt;
   const auto* core = static_cast<const BodyCore*>(found.m_collisionObject->getUserPointer());
   return RayHit{&core->Owner(), ToVec3(from.lerp(to, found.m_closestHitFraction)),
