@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
-#include "game/play/level.h"
+#include "content/level.h"
 
 namespace eng {
 class Container;

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/net/scripted_http_client.h"
 #include "engine/store/memory_store.h"
-#include "game/play/level.h"
+#include "content/level.h"
 #include "game/scene/game_session.h"
 #include "game/state/player_state.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene/behaviour.h"
-#include "game/play/level.h"
+#include "content/level.h"
 
 namespace tripile {
 
