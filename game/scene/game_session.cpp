@@ -132,6 +132,7 @@ bool GameSession::StartStep() {
   if (nextStep_ >= steps_.size()) return false;
   GameScene::Step& step = steps_[nextStep_++];
   step.run();
+  store_->Commit();
   stepsDone_ += step.weight;
   if (loading_) loading_->SetProgress(StartProgress());
   if (nextStep_ < steps_.size()) return true;
@@ -157,6 +158,8 @@ void GameSession::Frame(float dt) {
   ads_->Update(dt);
   purchases_->Update(dt);
   world_.Frame(dt);
+  // What the frame changed is written as one whole: a crash keeps all of a moment or none of it.
+  store_->Commit();
 }
 
 void GameSession::Advance(float seconds) {

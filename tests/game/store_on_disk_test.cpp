@@ -205,5 +205,20 @@ TEST(StoreOnDisk, AWonLevelIsStillWonInTheNextRunOnTheSameFolder) {
   EXPECT_EQ(started[3].dump(), JsonLine("Level_Started", 1).dump());
 }
 
+// A process killed during play keeps what its last frames changed: each frame's changes are
+// written as they happen, not only when the store is flushed.
+TEST(StoreOnDisk, AFramesChangesAreInTheFileWhileTheGameRuns) {
+  TempDir folder;
+  ASSERT_FALSE(folder.Path().empty());
+  RunOnDisk run(folder.Path());
+  PlayFirstLevel(run.session());
+  ASSERT_EQ(keys::Get(run.session().Store(), keys::kCurrentLevel), 1);
+  run.session().Frame(eng::World::kFixedStep);
+  std::vector<std::string> columns;
+  const std::vector<Row> rows = ReadPrefs(folder.Path() / "prefs.sqlite3", &columns);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"CurrentLevel", "int", "1"}), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"Tuta", "int", "1"}), rows.end());
+}
+
 }  // namespace
 }  // namespace tripile::testing
