@@ -27,7 +27,7 @@ void ShopManager::GrantBoosters() {
 }
 
 void ShopManager::PurchasePack(int price) {
-  const int balance = keys::Get(services_.store, keys::kMoney);
+  const int balance = StoredCoins(services_.store);
   if (balance < price) {
     if (adsManager) adsManager->ShowNotice(AdsManager::kNoticeNotEnoughCoins);
     return;

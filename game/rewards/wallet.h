@@ -9,6 +9,11 @@ class KeyValueStore;
 
 namespace tripile {
 
+// The balance in "Money". A negative one cannot come from play (only from a damaged or edited
+// file): it reads as 0, with a warning, and 0 is written back, as the other stored counts are
+// mended. Every reader of the balance goes through here.
+int StoredCoins(eng::KeyValueStore& store);
+
 // Takes `price` coins when the balance holds them and tells the quests; with fewer coins, or a
 // negative price (refused with a warning), nothing changes and the answer is false.
 bool SpendCoins(eng::KeyValueStore& store, int price);

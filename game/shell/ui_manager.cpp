@@ -202,7 +202,7 @@ void UIManager::Start() {
   menu_->AnimateProgressRing(level + 1);
   RefreshNoAdsOffer();
   RefreshStarterPackOffer();
-  moneyAmount = keys::Get(services_.store, keys::kMoney);
+  moneyAmount = StoredCoins(services_.store);
   if (boosterManager) boosterManager->RefreshBoosters();
 
   // The tools' fixed level (--level) opens that level at once, as if play had been pressed.

@@ -14,6 +14,7 @@
 #include "game/data/time_forms.h"
 #include "game/play/main_game_manager.h"
 #include "game/play/spawner.h"
+#include "game/rewards/wallet.h"
 #include "game/shell/lives_manager.h"
 #include "game/shell/popups/victory_popup.h"
 #include "game/shell/screens/menu_screen.h"
@@ -65,6 +66,21 @@ TEST(ScreenFlow, AFreshInstallOpensTheFirstLevelAndAReturningPlayerTheMenu) {
   back.Seconds(1.1f);
   // Stored index 14: the ring shows n = 15 at start-up.
   EXPECT_NEAR(back.ui().menu().ProgressFill(), 0.5f, 1e-4f);
+}
+
+TEST(ScreenFlow, ANegativeStoredBalanceReadsAsZeroWithAWarning) {
+  GameFixture f(OnMenu(5, 5, -50));
+  EXPECT_EQ(UIManager::moneyAmount, 0);
+  EXPECT_EQ(Money(f), 0);
+  int warnings = 0;
+  for (const auto& line : f.log().Lines())
+    warnings +=
+        line.level == eng::log::Level::Warning && line.text.find("Money") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(f.log().Contains(eng::log::Level::Warning, "\"Money\" holds -50; read as 0"));
+  // A win's pay then counts from 0, not from the damaged balance.
+  EXPECT_EQ(CreditCoins(f.store(), 15), 15);
+  EXPECT_EQ(UIManager::moneyAmount, 15);
 }
 
 TEST(ScreenFlow, PlayNeedsALifeUnlessLivesAreInfinite) {

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "game/data/store_keys.h"
+#include "game/rewards/wallet.h"
 #include "game/scene/palette.h"
 #include "game/scene/services.h"
 #include "game/shell/lives_manager.h"
@@ -132,9 +133,7 @@ void DevPanel::SubmitLevel() {
   eng::log::Info("{}{}", kEntered, *value);
 }
 
-void DevPanel::AddMoney() {
-  UIManager::moneyAmount = keys::AddCapped(services_.store, keys::kMoney, kMoneyGrant);
-}
+void DevPanel::AddMoney() { CreditCoins(services_.store, kMoneyGrant); }
 
 void DevPanel::AddBooster(std::size_t index) {
   keys::AddCapped(services_.store, keys::kBoosterStock[index], 1);
