@@ -46,7 +46,7 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
           (std::filesystem::path(config_.dataDir) / "prefs.sqlite3").string());
       if (!ownedStore_) {
         eng::log::Error("The store cannot be opened; this run keeps its progress in memory");
-        ownedStore_ = std::make_unique<eng::MemoryStore>();
+        ownedStore_ = std::make_unique<eng::MemoryStore>(true);
       }
     }
     store_ = ownedStore_.get();

@@ -199,6 +199,8 @@ class UIManager : public eng::Behaviour {
   std::unique_ptr<ShopPanel> shop_;
   std::unique_ptr<Fader> fader_;
   bool menuShown_ = false;
+  // Whether the store could save at the last update: the notice shows when that stops.
+  bool couldSave_ = true;
 };
 
 }  // namespace tripile
