@@ -95,10 +95,13 @@ std::string UtcStamp() {
                      hms.seconds().count());
 }
 
-// The codes that say the file or its folder may not be written; the file may still be read.
+// The codes that say the file or its folder may not be written, or not now: a read-only file
+// or folder, or a full disk (which cannot even hold the shared-memory file that WAL needs, an
+// I/O error). The file may still be read.
 bool MeansNotWritable(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+         primary == SQLITE_FULL || primary == SQLITE_IOERR;
 }
 
 void Prepare(sqlite3* db) {

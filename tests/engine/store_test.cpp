@@ -8,11 +8,14 @@
 #include <fmt/format.h>
 #include <grp.h>
 #include <sqlite3.h>
+#include <sched.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -568,6 +571,88 @@ TEST_F(SqliteStoreFullDisk, ClosingWithChangesThatCannotBeWrittenSaysHowMany) {
   store.reset();
   EXPECT_EQ(CountLines(capture, Level::Error), 1);
   EXPECT_TRUE(capture.ContainsSubstring(Level::Error, "2 changes of this run could not be saved"));
+}
+
+// A real full disk: a small tmpfs mounted in a mount namespace of a child's own, which the
+// system takes down with the child. Needs the power to mount (root); skipped without it.
+std::string OnAFullTmpfs(const std::string& folder, const std::function<std::string()>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const pid_t pid = fork();
+  if (pid < 0) return "no fork";
+  if (pid == 0) {
+    close(fds[0]);
+    std::string out;
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
+      out = "skip";
+    else
+      out = body();
+    if (write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) _exit(2);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return out;
+}
+
+// Fills the disk under `folder` up to its last byte with one file.
+void FillTheDisk(const std::string& filler) {
+  std::FILE* f = std::fopen(filler.c_str(), "wb");
+  if (!f) return;
+  const std::string block(4096, 'f');
+  while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {
+  }
+  while (std::fputc('f', f) != EOF && std::fflush(f) == 0) {
+  }
+  std::fclose(f);
+}
+
+TEST(SqliteStoreRealFullDisk, KeepsTheRunsChangesUntilThereIsRoomAndReadsTheStoreWhenFullAtStart) {
+  TempDir dir;
+  const std::string folder = dir.File("disk");
+  fs::create_directories(folder);
+  const std::string path = folder + "/prefs.sqlite3";
+  const std::string filler = folder + "/filler";
+  const std::string seen = OnAFullTmpfs(folder, [&] {
+    std::string out;
+    {
+      auto store = eng::SqliteStore::Open(path);
+      if (!store) return std::string("not opened");
+      store->SetInt("CurrentLevel", 3);
+      store->SetInt("Money", 80);
+      store->Flush();
+      FillTheDisk(filler);
+      // More than the journal's pages already on the disk can hold.
+      store->SetInt("CurrentLevel", 4);
+      store->SetInt("Money", 95);
+      for (int i = 0; i < 40; ++i)
+        store->SetString("note" + std::to_string(i), std::string(300, 'n'));
+      store->Commit();
+      out += fmt::format("full: canSave {}; ", store->CanSave());
+      fs::remove(filler);
+      store->Flush();
+      out += fmt::format("room: canSave {}; ", store->CanSave());
+    }
+    FillTheDisk(filler);
+    eng::log::Capture capture;
+    auto store = eng::SqliteStore::Open(path);
+    if (!store) return out + "full at start: not opened";
+    return out + fmt::format("full at start: level {} money {} note {} canSave {} warnings {}",
+                             store->GetInt("CurrentLevel"), store->GetInt("Money"),
+                             store->GetString("note39").size(), store->CanSave(),
+                             CountLines(capture, Level::Warning));
+  });
+  if (seen == "skip") GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(seen,
+            "full: canSave false; room: canSave true; full at start: level 4 money 95 note 300 "
+            "canSave false warnings 1");
 }
 
 // A store that can be read but not written: file modes, met by a process that cannot pass them
