@@ -573,22 +573,18 @@ TEST_F(SqliteStoreFullDisk, ClosingWithChangesThatCannotBeWrittenSaysHowMany) {
   EXPECT_TRUE(capture.ContainsSubstring(Level::Error, "2 changes of this run could not be saved"));
 }
 
-// A real full disk: a small tmpfs mounted in a mount namespace of a child's own, which the
-// system takes down with the child. Needs the power to mount (root); skipped without it.
-std::string OnAFullTmpfs(const std::string& folder, const std::function<std::string()>& body) {
+// Runs `body` in a child process once `enter` has made the child what the test needs (it
+// returns false when it cannot, and the child then says `refused`), and returns what the child
+// wrote. The child ends with _exit: nothing of the test process runs twice.
+std::string InChild(const std::function<bool()>& enter, const char* refused,
+                    const std::function<std::string()>& body) {
   int fds[2];
   if (pipe(fds) != 0) return "no pipe";
   const pid_t pid = fork();
   if (pid < 0) return "no fork";
   if (pid == 0) {
     close(fds[0]);
-    std::string out;
-    if (unshare(CLONE_NEWNS) != 0 ||
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
-      out = "skip";
-    else
-      out = body();
+    const std::string out = enter() ? body() : std::string(refused);
     if (write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) _exit(2);
     _exit(0);
   }
@@ -600,6 +596,18 @@ std::string OnAFullTmpfs(const std::string& folder, const std::function<std::str
   int status = 0;
   waitpid(pid, &status, 0);
   return out;
+}
+
+// A real full disk: a small tmpfs mounted in a mount namespace of a child's own, which the
+// system takes down with the child. Needs the power to mount (root); "skip" without it.
+std::string OnAFullTmpfs(const std::string& folder, const std::function<std::string()>& body) {
+  return InChild(
+      [&] {
+        return unshare(CLONE_NEWNS) == 0 &&
+               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+      },
+      "skip", body);
 }
 
 // Fills the disk under `folder` up to its last byte with one file.
@@ -666,28 +674,12 @@ struct ReadOnlyCase {
 // Runs `body` in a child process without the power to pass file modes and returns what it
 // wrote, or why it could not run.
 std::string InPlayersProcess(const std::function<std::string()>& body) {
-  int fds[2];
-  if (pipe(fds) != 0) return "no pipe";
-  const pid_t pid = fork();
-  if (pid < 0) return "no fork";
-  if (pid == 0) {
-    close(fds[0]);
-    std::string out;
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-      out = "cannot leave root";
-    else
-      out = body();
-    if (write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) _exit(2);
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string out;
-  char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return out;
+  return InChild(
+      [] {
+        return geteuid() != 0 ||
+               (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+      },
+      "cannot leave root", body);
 }
 
 class SqliteStoreReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
