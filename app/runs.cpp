@@ -8,6 +8,8 @@
 #include <future>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -17,7 +19,9 @@
 #include "engine/app/event_pump.h"
 #include "engine/audio/sdl_mixer_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/leave.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
@@ -86,6 +90,37 @@ SessionConfig ConfigFrom(const Options& o, bool keepData, bool toolRun = true) {
   return c;
 }
 
+// One game per data folder: two would each write their own copy of the store over the other's
+// progress. Takes the folder's lock into `lock`, to be held for the whole run, before anything
+// of the folder is touched (the log included). A folder in use is said in one line and, for a
+// window, in a message box as well (a game started from the desktop's menu has no console); the
+// run must then stop with status 1.
+bool HoldDataFolder(const std::string& dataDir, bool window, std::optional<eng::FolderLock>& lock) {
+  lock.emplace(eng::FolderLock::Take(dataDir));
+  switch (lock->GetState()) {
+    case eng::FolderLock::State::kHeld:
+      return true;
+    case eng::FolderLock::State::kUnavailable:
+      eng::log::Warning(
+          "The data folder {} cannot be locked ({}); a second game started on it would not be "
+          "stopped",
+          dataDir, lock->Reason());
+      return true;
+    case eng::FolderLock::State::kInUse:
+      break;
+  }
+  const std::string holder =
+      lock->Holder() > 0 ? fmt::format(" (process {})", lock->Holder()) : std::string();
+  const std::string text = fmt::format(
+      "the data folder {} is in use by another Tripile game{}; only one game at a time can use it",
+      eng::EscapeText(dataDir, 200), holder);
+  // Said once, plainly, as the missing display is.
+  std::cerr << text << std::endl;
+  if (window) eng::ShowErrorBox("Tripile", text);
+  lock.reset();
+  return false;
+}
+
 // The log file of the data folder, opened before anything else of the run so that it holds the
 // whole run (window, GL, sound device, store). A run without a data folder logs to the console
 // only. The first line marks where the run begins.
@@ -131,6 +166,8 @@ std::future<void> WarmUp() {
 
 int RunHeadless(const Options& o) {
   // A tool run: a store of its own unless a data folder is named, and its log there too.
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   SessionConfig c = ConfigFrom(o, o.dataDirGiven);
   if (o.dataDirGiven) OpenLog(o.dataDir, "a headless run");
   GameSession session(c);
@@ -141,6 +178,8 @@ int RunHeadless(const Options& o) {
 }
 
 int RunScreenshot(const Options& o) {
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   if (o.dataDirGiven) OpenLog(o.dataDir, "a picture run");
   const std::future<void> warm = WarmUp();
   eng::WindowSettings ws;
@@ -186,6 +225,8 @@ int RunScreenshot(const Options& o) {
 // Every object type in its grid, on its own: the session's pools give one copy of each, and
 // nothing of the game runs once they are laid out.
 int RunPhoto(const Options& o) {
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   eng::WindowSettings ws;
   ws.width = o.width;
   ws.height = o.height;
@@ -214,6 +255,9 @@ int RunPhoto(const Options& o) {
 }
 
 int RunWindow(const Options& o) {
+  // Held until the process leaves; the system drops it then.
+  std::optional<eng::FolderLock> lock;
+  if (!HoldDataFolder(o.dataDir, true, lock)) return 1;
   OpenLog(o.dataDir, "a window run");
   // The window's class (X11) and app id (Wayland) name the installed menu entry, so that the
   // desktop shows the game's own name and icon for the running window. Set unless given.
@@ -306,6 +350,8 @@ int RunWindow(const Options& o) {
 int RunAutoplay(const Options& o) {
   const int first = o.firstLevel;
   const int last = o.lastLevel;
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   if (o.dataDirGiven) OpenLog(o.dataDir, "an autoplayer run");
   // The autoplayer plays on a store of its own unless a data folder is named, so a tool run
   // never touches the player's progress.
@@ -356,6 +402,8 @@ void PrintUi(GameSession& session) {
 }  // namespace
 
 int RunScript(const Options& o) {
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   if (o.dataDirGiven) OpenLog(o.dataDir, "a script run");
   std::string text;
   {

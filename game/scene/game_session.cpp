@@ -47,7 +47,7 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
           (std::filesystem::path(config_.dataDir) / "prefs.sqlite3").string());
       if (!ownedStore_) {
         eng::log::Error("The store cannot be opened; this run keeps its progress in memory");
-        ownedStore_ = std::make_unique<eng::MemoryStore>();
+        ownedStore_ = std::make_unique<eng::MemoryStore>(true);
       }
     }
     store_ = ownedStore_.get();
@@ -136,6 +136,7 @@ bool GameSession::StartStep() {
   if (nextStep_ >= steps_.size()) return false;
   GameScene::Step& step = steps_[nextStep_++];
   step.run();
+  store_->Commit();
   stepsDone_ += step.weight;
   if (loading_) loading_->SetProgress(StartProgress());
   if (nextStep_ < steps_.size()) return true;
@@ -161,6 +162,8 @@ void GameSession::Frame(float dt) {
   ads_->Update(dt);
   purchases_->Update(dt);
   world_.Frame(dt);
+  // What the frame changed is written as one whole: a crash keeps all of a moment or none of it.
+  store_->Commit();
 }
 
 void GameSession::Advance(float seconds) {

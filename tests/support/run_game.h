@@ -19,4 +19,21 @@ std::string ReadAll(const std::string& path);
 // a display and with the dummy sound driver unless `env` says otherwise.
 Ran RunGame(const TempDir& dir, const std::string& env, const std::string& args);
 
+// A game started as RunGame starts one, left running: its output goes to `name`.stdout and
+// `name`.stderr in the test's folder. Killed when the object goes, unless it has ended.
+class StartedGame {
+ public:
+  StartedGame(const TempDir& dir, const std::string& env, const std::string& args,
+              const std::string& name);
+  ~StartedGame();
+  StartedGame(const StartedGame&) = delete;
+  StartedGame& operator=(const StartedGame&) = delete;
+  int Pid() const { return pid_; }
+  // Kills it with SIGKILL and waits for it to be gone.
+  void Kill();
+
+ private:
+  int pid_ = -1;
+};
+
 }  // namespace tripile::testing
