@@ -8,6 +8,7 @@
 //
 // The actions are a table: a new way in or out of a level (home and the menu, ad rewards,
 // backgrounding) is one more row with its weight and its act.
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
@@ -363,6 +364,13 @@ class TransitionRun {
   std::vector<std::string> taken_;
 };
 
+// The test program as it was started (the sanitizer build's or the plain one), for the replay.
+std::string ThisProgram() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("build/tests/tripile_tests") : self.string();
+}
+
 TEST(Transitions, RandomMovesBetweenLevelStatesLeaveNothingOfALeftLevelRunning) {
   const TransitionSettings s = TransitionSettingsFromEnvironment();
   for (const std::string& w : s.warnings) std::cerr << "warning: " << w << std::endl;
@@ -372,8 +380,8 @@ TEST(Transitions, RandomMovesBetweenLevelStatesLeaveNothingOfALeftLevelRunning) 
     EXPECT_EQ(violation, "") << "seed " << seed << " broke a rule\n"
                              << "actions: " << run.Taken() << "\n"
                              << "replay: TRIPILE_TRANSITION_SEEDS=" << seed
-                             << " TRIPILE_TRANSITION_STEPS=" << s.steps
-                             << " build/tests/tripile_tests --gtest_filter='Transitions.Random*'";
+                             << " TRIPILE_TRANSITION_STEPS=" << s.steps << " " << ThisProgram()
+                             << " --gtest_filter='Transitions.Random*'";
   }
 }
 
