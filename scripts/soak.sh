@@ -70,8 +70,12 @@ if [ -z "$out" ]; then out="$(mktemp -d /tmp/tripile-soak-XXXXXX)"; fi
 mkdir -p "$out" || exit 2
 
 echo "== build-asan"
-"$root/scripts/build.sh" "$root/build-asan" -DTRIPILE_SANITIZE=ON -DTRIPILE_BENCH=OFF \
-  -DTRIPILE_TESTS=ON || exit 1
+if ! "$root/scripts/build.sh" "$root/build-asan" -DTRIPILE_SANITIZE=ON -DTRIPILE_BENCH=OFF \
+  -DTRIPILE_TESTS=ON >"$out/build.log" 2>&1; then
+  tail -n 40 "$out/build.log"
+  echo "soak.sh: the build failed; its log is $out/build.log" >&2
+  exit 1
+fi
 tests="$root/build-asan/tests/tripile_tests"
 game="$root/build-asan/app/tripile"
 
@@ -306,7 +310,8 @@ done <"$out/blocks"
 
 if [ -n "$autoplay_seeds" ]; then
   ok_runs=$( (wc -l <"$out/autoplay-ok") 2>/dev/null || echo 0)
-  bad_runs=$(grep -c '^run ' "$out/autoplay-failed" 2>/dev/null || true)
+  bad_runs=0
+  [ -f "$out/autoplay-failed" ] && bad_runs=$(grep -c '^run ' "$out/autoplay-failed")
   echo "== autoplayer: $((ok_runs + bad_runs)) runs of levels 0-49 on one data folder, the store" \
     "checked after each: $bad_runs with faults"
   [ -f "$out/autoplay-failed" ] && cat "$out/autoplay-failed"
