@@ -129,8 +129,14 @@ void MainGameManager::FailLevel(events::FailCause cause) {
 
 void MainGameManager::AddExtraTime() {
   if (timer) timer->StartCountdown(60);
-  gameStopped = false;
+  EndFailure();
+}
+
+void MainGameManager::EndFailure() {
   levelFailed = false;
+  // A magnet run under way holds the field until its last object is in the box; its end gives
+  // the field back.
+  gameStopped = magnetRunning;
 }
 
 void MainGameManager::StartClearBar() { levelScope->Start(*this, ClearBarRoutine()); }
@@ -142,8 +148,7 @@ eng::Routine MainGameManager::ClearBarRoutine() {
     ReturnLastObject(true);
     co_await eng::Wait{0.15f};
   }
-  gameStopped = false;
-  levelFailed = false;
+  EndFailure();
   if (timer) timer->StartCountdown(timer->secondsLeft);
 }
 

@@ -83,6 +83,10 @@ class MainGameManager : public eng::Behaviour {
     if (!magnetRunning && !levelFailed) gameStopped = false;
   }
   void AddExtraTime();
+  // A rescue's end of the failure: the level plays again, and touches come back unless a
+  // magnet run holds the field (a pulled object tapped meanwhile would stand in the bar while
+  // the box takes it).
+  void EndFailure();
   // Starts ClearBarRoutine as a routine of the level.
   void StartClearBar();
   eng::Routine ClearBarRoutine();
