@@ -95,7 +95,8 @@ void OpenLog(const std::string& dataDir, std::string_view run) {
   std::filesystem::create_directories(dataDir, ec);
   if (!eng::log::AddFileSink((std::filesystem::path(dataDir) / "tripile.log").string())) return;
   eng::log::WriteToFiles(eng::log::Level::Info,
-                         fmt::format("{} starts: {}, data in {}", VersionText(), run, dataDir));
+                         fmt::format("{} starts: {}, data in {}", VersionText(), run,
+                                     eng::EscapeAndShorten(dataDir, eng::kLongQuote)));
 }
 
 void PrintReport(GameSession& session) {
@@ -175,7 +176,8 @@ int RunScreenshot(const Options& o) {
   presenter.Draw(window->DrawableSize());
   eng::Image image;
   if (!renderer->ReadPixels(image)) {
-    eng::log::Error("The picture could not be read back from GL; {} is not written", o.screenshot);
+    eng::log::Error("The picture could not be read back from GL; {} is not written",
+                    eng::EscapeAndShorten(o.screenshot, eng::kLongQuote));
     return 1;
   }
   if (!eng::WritePng(o.screenshot, image)) return 1;
@@ -207,7 +209,7 @@ int RunPhoto(const Options& o) {
   renderer->Render(PhotoFrame(session.World().scene, camera, size));
   eng::Image image;
   if (!renderer->ReadPixels(image) || !eng::WritePng(o.photo, image)) {
-    eng::log::Error("Cannot write the picture {}", o.photo);
+    eng::log::Error("Cannot write the picture {}", eng::EscapeAndShorten(o.photo, eng::kLongQuote));
     return 1;
   }
   return 0;

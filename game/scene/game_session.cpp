@@ -9,6 +9,7 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text_escape.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/purchase/local_purchase_service.h"
 #include "engine/render/renderer.h"
@@ -34,7 +35,9 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
   if (!inMemory) {
     std::error_code ec;
     std::filesystem::create_directories(config_.dataDir, ec);
-    if (ec) eng::log::Error("Cannot create the data folder {}: {}", config_.dataDir, ec.message());
+    if (ec)
+      eng::log::Error("Cannot create the data folder {}: {}",
+                      eng::EscapeAndShorten(config_.dataDir, eng::kLongQuote), ec.message());
   }
 
   store_ = config_.store;
