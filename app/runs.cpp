@@ -361,16 +361,28 @@ int RunScript(const Options& o) {
   if (o.dataDirGiven) OpenLog(o.dataDir, "a script run");
   std::string text;
   {
+    const std::string file = eng::EscapeAndShorten(o.script, eng::kLongQuote);
     std::FILE* f = std::fopen(o.script.c_str(), "rb");
     if (!f) {
-      std::cerr << "--script: cannot read " << eng::EscapeText(o.script, 80) << "\n";
+      std::cerr << "--script: cannot read " << file << "\n";
       return 1;
     }
+    // One byte past the limit is enough to know the file is over it.
     char buf[4096];
     std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < (1u << 20))
+    while (text.size() <= kMaxScriptBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
       text.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (failed) {
+      std::cerr << "--script: cannot read " << file << "\n";
+      return 1;
+    }
+    if (text.size() > kMaxScriptBytes) {
+      std::cerr << "--script: " << file << " holds more than " << (kMaxScriptBytes >> 20)
+                << " MiB, the most a script may hold; it is not run\n";
+      return 2;
+    }
   }
   const ParsedScript script = ParseScript(text);
   if (!script.ok()) {

@@ -162,9 +162,16 @@ void GameSession::Frame(float dt) {
   world_.Frame(dt);
 }
 
+std::int64_t GameSession::FramesIn(float seconds) {
+  // Counted in 64 bits: 35 791 394 s of game time or more is more frames than an int holds, and
+  // a count that wrapped round to a negative one ran no frame at all.
+  if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
+  return std::llround(seconds / eng::World::kFixedStep);
+}
+
 void GameSession::Advance(float seconds) {
-  const int frames = static_cast<int>(std::lround(seconds / eng::World::kFixedStep));
-  for (int i = 0; i < frames; ++i) Frame(eng::World::kFixedStep);
+  const std::int64_t frames = FramesIn(seconds);
+  for (std::int64_t i = 0; i < frames; ++i) Frame(eng::World::kFixedStep);
 }
 
 void GameSession::PointerDown(eng::Vec2 p) {

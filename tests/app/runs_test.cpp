@@ -122,6 +122,35 @@ TEST(ScriptRun, DrivesTheTestersPanelWithDevOnly) {
       << plain.err;
 }
 
+// A script longer than a script may be is refused whole with a message: cut, it ran without its
+// last steps and ended with status 0 as if it had run them all.
+TEST(ScriptRun, AScriptPastItsLimitIsRefusedNotCut) {
+  struct Case {
+    const char* name;
+    std::size_t commentBytes;  // comment lines in front of the last step
+    int status;
+    bool reported;
+  };
+  const Case cases[] = {{"just within", 1024 * 1024 - 16, 0, true},
+                        {"past the limit", 1024 * 1024 + 16, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::string text;
+    while (text.size() + 64 < c.commentBytes) text += "# " + std::string(61, '-') + "\n";
+    text += "#" + std::string(c.commentBytes - text.size() - 2, '-') + "\n";
+    text += "report\n";
+    std::ofstream(dir.File("steps.txt"), std::ios::binary) << text;
+    const Ran r = RunGame(dir, "", "--script '" + dir.File("steps.txt") + "'");
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out.find("\"level\"") != std::string::npos, c.reported) << r.out;
+    EXPECT_EQ(r.err.find("holds more than 1 MiB, the most a script may hold; it is not run") !=
+                  std::string::npos,
+              !c.reported)
+        << r.err;
+  }
+}
+
 TEST(Screenshot, AnUnwritablePictureIsRefusedWithTheReasonBeforeRendering) {
   TempDir dir;
   const Ran r = RunGame(dir, "", "--screenshot '" + dir.File("no/such/folder/x.png") + "'");
