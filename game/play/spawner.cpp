@@ -1,6 +1,9 @@
 #include "game/play/spawner.h"
 
 #include <map>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/analytics/param_analytics.h"
 #include "engine/analytics/json_analytics.h"
@@ -8,6 +11,7 @@
 #include "engine/app/world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text_escape.h"
 #include "engine/store/key_value_store.h"
 #include "game/collect/bottom_cells.h"
 #include "game/collect/boxes_manager.h"
@@ -63,7 +67,7 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
     if (ObjectPooler::Instance && !ObjectPooler::Instance->HasPool(e.objectType)) continue;
     const int placed = (!tutorial && e.objectAmount == 3) ? 6 : e.objectAmount;
     if (perType.count(e.objectType)) {
-      if (why) *why = "type " + e.objectType + " appears twice";
+      if (why) *why = "type " + eng::EscapeAndShorten(e.objectType) + " appears twice";
       return false;
     }
     perType[e.objectType] = placed;
@@ -71,8 +75,9 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
     ++types;
     if (placed > ObjectPooler::kPoolSize) {
       if (why)
-        *why = "it needs " + std::to_string(placed) + " objects of " + e.objectType +
-               " and a pool holds " + std::to_string(ObjectPooler::kPoolSize);
+        *why = "it needs " + std::to_string(placed) + " objects of " +
+               eng::EscapeAndShorten(e.objectType) + " and a pool holds " +
+               std::to_string(ObjectPooler::kPoolSize);
       return false;
     }
   }
@@ -90,10 +95,15 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
   return true;
 }
 
+GoogleSheetLoader* Spawner::DownloadedSheet() const {
+  if (useLevel) return nullptr;
+  const GoogleSheetsLoader* holder = GoogleSheetsLoader::Instance;
+  return holder && holder->downloadCompleted ? holder->Loader : nullptr;
+}
+
 std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
   const bool tutorial = level == 0;
-  const GoogleSheetsLoader* sheet = GoogleSheetsLoader::Instance;
-  const bool downloaded = !useLevel && sheet && sheet->downloadCompleted && sheet->Loader;
+  GoogleSheetLoader* const sheet = DownloadedSheet();
   const int builtInCount = static_cast<int>(_levelsSO.size());
 
   int index = level;
@@ -101,18 +111,19 @@ std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
   if (useLevel) index = level;
 
   entriesSource = "built-in";
-  if (downloaded) {
-    const auto& levels = sheet->Loader->levels;
+  if (sheet) {
+    const auto& levels = sheet->levels;
     if (index >= 0 && index < static_cast<int>(levels.size())) {
       std::string why;
       if (IsBuildable(levels[static_cast<std::size_t>(index)].objects, tutorial, &why)) {
         entriesSource = "downloaded";
         return levels[static_cast<std::size_t>(index)].objects;
       }
-      eng::log::Warning("Downloaded level {} is refused: {}; the built-in level is used", index,
-                        why);
+      sheet->WarnOfLevelFault(fmt::format(
+          "Downloaded level {} is refused: {}; the built-in level is used", index, why));
     } else {
-      eng::log::Warning("The downloaded sheet has no level {}; the built-in level is used", index);
+      sheet->WarnOfLevelFault(
+          fmt::format("The downloaded sheet has no level {}; the built-in level is used", index));
     }
   }
   if (index < 0 || index >= builtInCount) {
@@ -142,17 +153,26 @@ void Spawner::SpawnLevel() {
   LevelRestart = false;
 
   // Entries whose type has no pool (an empty or misspelt name from the sheet) or that place
-  // nothing are left out with a warning; the rest of the level is built.
+  // nothing are left out with a warning; the rest of the level is built. For a downloaded level
+  // the warning is the sheet's, given once for all its levels.
   std::vector<LevelObjectData> entries;
-  for (auto& e : ChooseEntries(currentLevel)) {
+  std::vector<LevelObjectData> chosen = ChooseEntries(currentLevel);
+  GoogleSheetLoader* const sheet = entriesSource == "downloaded" ? DownloadedSheet() : nullptr;
+  const auto warn = [&](const std::string& text) {
+    if (sheet)
+      sheet->WarnOfLevelFault(text);
+    else
+      eng::log::Warning("{}", text);
+  };
+  for (auto& e : chosen) {
     if (!ObjectPooler::Instance || !ObjectPooler::Instance->HasPool(e.objectType)) {
-      eng::log::Warning("Level {}: object type \"{}\" has no pool; its {} objects are skipped",
-                        currentLevel, e.objectType, e.objectAmount);
+      warn(fmt::format("Level {}: object type \"{}\" has no pool; its {} objects are skipped",
+                       currentLevel, eng::EscapeAndShorten(e.objectType), e.objectAmount));
       continue;
     }
     if (e.objectAmount <= 0) {
-      eng::log::Warning("Level {}: object type \"{}\" has no objects; it is skipped", currentLevel,
-                        e.objectType);
+      warn(fmt::format("Level {}: object type \"{}\" has no objects; it is skipped", currentLevel,
+                       eng::EscapeAndShorten(e.objectType)));
       continue;
     }
     entries.push_back(std::move(e));
