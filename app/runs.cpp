@@ -8,6 +8,7 @@
 #include <future>
 #include <iostream>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -129,6 +130,12 @@ std::future<void> WarmUp() {
 }
 
 }  // namespace
+
+void LogRunEnd(int status, std::string_view cause) {
+  std::string line = "the run ends, status " + std::to_string(status);
+  if (!cause.empty()) line += fmt::format(" ({})", cause);
+  eng::log::WriteToFiles(eng::log::Level::Info, line);
+}
 
 int RunHeadless(const Options& o) {
   // A tool run: a store of its own unless a data folder is named, and its log there too.
@@ -291,6 +298,7 @@ int RunWindow(const Options& o) {
         eng::log::Info("First frame shown, {:.1f} ms after the window loop started",
                        (eng::SteadySeconds() - startedAt) * 1000.0);
         session.OnQuit();
+        LogRunEnd(0);
         eng::LeaveProcess(0);
       }
     }
@@ -300,8 +308,11 @@ int RunWindow(const Options& o) {
     const double spent = eng::SteadySeconds() - now;
     eng::SleepSeconds(1.0 / fps - spent - 0.001);
   }
-  // The store is flushed; the rest goes with the process, which need not wait for it.
+  // The store is flushed; the rest goes with the process, which need not wait for it. The loop
+  // ends when the window is closed (by the player, the window manager, or SIGINT and SIGTERM,
+  // which the event loop hears as a request to quit) or when --seconds have passed.
   session.OnQuit();
+  LogRunEnd(0);
   eng::LeaveProcess(0);
 }
 

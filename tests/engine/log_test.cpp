@@ -119,6 +119,17 @@ TEST_F(LogFiles, ALineWithRawBytesReachesTheFileAndTheCaptureEscaped) {
   for (const char c : text) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20);
 }
 
+// A run that is killed keeps every line it wrote: nothing waits in a buffer for a warning or the
+// end of the run (120 killed runs once left an empty log).
+TEST_F(LogFiles, EveryLineIsInTheFileAsSoonAsItIsWritten) {
+  const std::string path = dir_.File("tripile.log");
+  ASSERT_TRUE(eng::log::AddFileSink(path));
+  eng::log::Info("an info line");
+  EXPECT_NE(ReadAll(path).find("an info line"), std::string::npos);
+  eng::log::WriteToFiles(Level::Info, "a mark of the files");
+  EXPECT_NE(ReadAll(path).find("a mark of the files"), std::string::npos);
+}
+
 TEST_F(LogFiles, RotateThroughAFewFilesOfBoundedSize) {
   const std::size_t maxBytes = 4096;
   const std::string path = dir_.File("tripile.log");

@@ -19,4 +19,22 @@ std::string ReadAll(const std::string& path);
 // a display and with the dummy sound driver unless `env` says otherwise.
 Ran RunGame(const TempDir& dir, const std::string& env, const std::string& args);
 
+// The game started in the background the same way, for a test that stops it from outside.
+class RunningGame {
+ public:
+  RunningGame(const TempDir& dir, const std::string& env, const std::string& args);
+  ~RunningGame();  // a game still running is killed
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+
+  // Waits until the file holds `text`, for at most `seconds`; false when it never did.
+  bool WaitForText(const std::string& file, const std::string& text, double seconds) const;
+  // Sends the signal and waits for the game to end: its exit status, or minus the number of the
+  // signal that ended it.
+  int Stop(int signal);
+
+ private:
+  int pid_ = -1;
+};
+
 }  // namespace tripile::testing
