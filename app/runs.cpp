@@ -130,7 +130,8 @@ void OpenLog(const std::string& dataDir, std::string_view run) {
   std::filesystem::create_directories(dataDir, ec);
   if (!eng::log::AddFileSink((std::filesystem::path(dataDir) / "tripile.log").string())) return;
   eng::log::WriteToFiles(eng::log::Level::Info,
-                         fmt::format("{} starts: {}, data in {}", VersionText(), run, dataDir));
+                         fmt::format("{} starts: {}, data in {}", VersionText(), run,
+                                     eng::EscapeAndShorten(dataDir, eng::kLongQuote)));
 }
 
 void PrintReport(GameSession& session) {
@@ -163,6 +164,12 @@ std::future<void> WarmUp() {
 }
 
 }  // namespace
+
+void LogRunEnd(int status, std::string_view cause) {
+  std::string line = "the run ends, status " + std::to_string(status);
+  if (!cause.empty()) line += fmt::format(" ({})", cause);
+  eng::log::WriteToFiles(eng::log::Level::Info, line);
+}
 
 int RunHeadless(const Options& o) {
   // A tool run: a store of its own unless a data folder is named, and its log there too.
@@ -214,7 +221,8 @@ int RunScreenshot(const Options& o) {
   presenter.Draw(window->DrawableSize());
   eng::Image image;
   if (!renderer->ReadPixels(image)) {
-    eng::log::Error("The picture could not be read back from GL; {} is not written", o.screenshot);
+    eng::log::Error("The picture could not be read back from GL; {} is not written",
+                    eng::EscapeAndShorten(o.screenshot, eng::kLongQuote));
     return 1;
   }
   if (!eng::WritePng(o.screenshot, image)) return 1;
@@ -248,7 +256,7 @@ int RunPhoto(const Options& o) {
   renderer->Render(PhotoFrame(session.World().scene, camera, size));
   eng::Image image;
   if (!renderer->ReadPixels(image) || !eng::WritePng(o.photo, image)) {
-    eng::log::Error("Cannot write the picture {}", o.photo);
+    eng::log::Error("Cannot write the picture {}", eng::EscapeAndShorten(o.photo, eng::kLongQuote));
     return 1;
   }
   return 0;
@@ -333,6 +341,7 @@ int RunWindow(const Options& o) {
         eng::log::Info("First frame shown, {:.1f} ms after the window loop started",
                        (eng::SteadySeconds() - startedAt) * 1000.0);
         session.OnQuit();
+        LogRunEnd(0);
         eng::LeaveProcess(0);
       }
     }
@@ -342,8 +351,11 @@ int RunWindow(const Options& o) {
     const double spent = eng::SteadySeconds() - now;
     eng::SleepSeconds(1.0 / fps - spent - 0.001);
   }
-  // The store is flushed; the rest goes with the process, which need not wait for it.
+  // The store is flushed; the rest goes with the process, which need not wait for it. The loop
+  // ends when the window is closed (by the player, the window manager, or SIGINT and SIGTERM,
+  // which the event loop hears as a request to quit) or when --seconds have passed.
   session.OnQuit();
+  LogRunEnd(0);
   eng::LeaveProcess(0);
 }
 
@@ -407,16 +419,28 @@ int RunScript(const Options& o) {
   if (o.dataDirGiven) OpenLog(o.dataDir, "a script run");
   std::string text;
   {
+    const std::string file = eng::EscapeAndShorten(o.script, eng::kLongQuote);
     std::FILE* f = std::fopen(o.script.c_str(), "rb");
     if (!f) {
-      std::cerr << "--script: cannot read " << eng::EscapeText(o.script, 80) << "\n";
+      std::cerr << "--script: cannot read " << file << "\n";
       return 1;
     }
+    // One byte past the limit is enough to know the file is over it.
     char buf[4096];
     std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < (1u << 20))
+    while (text.size() <= kMaxScriptBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
       text.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (failed) {
+      std::cerr << "--script: cannot read " << file << "\n";
+      return 1;
+    }
+    if (text.size() > kMaxScriptBytes) {
+      std::cerr << "--script: " << file << " holds more than " << (kMaxScriptBytes >> 20)
+                << " MiB, the most a script may hold; it is not run\n";
+      return 2;
+    }
   }
   const ParsedScript script = ParseScript(text);
   if (!script.ok()) {

@@ -1,11 +1,15 @@
 #include "game/play/spawner.h"
 
 #include <map>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/app/container.h"
 #include "engine/app/world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text_escape.h"
 #include "engine/store/key_value_store.h"
 #include "game/collect/bottom_cells.h"
 #include "game/collect/boxes_manager.h"
@@ -60,7 +64,7 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
     if (pooler && !pooler->HasPool(e.objectType)) continue;
     const int placed = (!tutorial && e.objectAmount == 3) ? 6 : e.objectAmount;
     if (perType.count(e.objectType)) {
-      if (why) *why = "type " + e.objectType + " appears twice";
+      if (why) *why = "type " + eng::EscapeAndShorten(e.objectType) + " appears twice";
       return false;
     }
     perType[e.objectType] = placed;
@@ -68,8 +72,9 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
     ++types;
     if (placed > ObjectPooler::kPoolSize) {
       if (why)
-        *why = "it needs " + std::to_string(placed) + " objects of " + e.objectType +
-               " and a pool holds " + std::to_string(ObjectPooler::kPoolSize);
+        *why = "it needs " + std::to_string(placed) + " objects of " +
+               eng::EscapeAndShorten(e.objectType) + " and a pool holds " +
+               std::to_string(ObjectPooler::kPoolSize);
       return false;
     }
   }
@@ -87,10 +92,14 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
   return true;
 }
 
+GoogleSheetLoader* Spawner::DownloadedSheet() const {
+  if (useLevel) return nullptr;
+  return sheetHolder && sheetHolder->downloadCompleted ? sheetHolder->Loader : nullptr;
+}
+
 std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
   const bool tutorial = level == 0;
-  const GoogleSheetsLoader* sheet = sheetHolder;
-  const bool downloaded = !useLevel && sheet && sheet->downloadCompleted && sheet->Loader;
+  GoogleSheetLoader* const sheet = DownloadedSheet();
   const int builtInCount = static_cast<int>(_levelsSO.size());
 
   int index = level;
@@ -98,18 +107,19 @@ std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
   if (useLevel) index = level;
 
   entriesSource = "built-in";
-  if (downloaded) {
-    const auto& levels = sheet->Loader->levels;
+  if (sheet) {
+    const auto& levels = sheet->levels;
     if (index >= 0 && index < static_cast<int>(levels.size())) {
       std::string why;
       if (IsBuildable(levels[static_cast<std::size_t>(index)].objects, tutorial, &why)) {
         entriesSource = "downloaded";
         return levels[static_cast<std::size_t>(index)].objects;
       }
-      eng::log::Warning("Downloaded level {} is refused: {}; the built-in level is used", index,
-                        why);
+      sheet->WarnOfLevelFault(fmt::format(
+          "Downloaded level {} is refused: {}; the built-in level is used", index, why));
     } else {
-      eng::log::Warning("The downloaded sheet has no level {}; the built-in level is used", index);
+      sheet->WarnOfLevelFault(
+          fmt::format("The downloaded sheet has no level {}; the built-in level is used", index));
     }
   }
   if (index < 0 || index >= builtInCount) {
@@ -134,17 +144,26 @@ void Spawner::SpawnLevel(bool restart) {
   services_.events.Raise(events::LevelStarted{currentLevel, restart});
 
   // Entries whose type has no pool (an empty or misspelt name from the sheet) or that place
-  // nothing are left out with a warning; the rest of the level is built.
+  // nothing are left out with a warning; the rest of the level is built. For a downloaded level
+  // the warning is the sheet's, given once for all its levels.
   std::vector<LevelObjectData> entries;
-  for (auto& e : ChooseEntries(currentLevel)) {
+  std::vector<LevelObjectData> chosen = ChooseEntries(currentLevel);
+  GoogleSheetLoader* const sheet = entriesSource == "downloaded" ? DownloadedSheet() : nullptr;
+  const auto warn = [&](const std::string& text) {
+    if (sheet)
+      sheet->WarnOfLevelFault(text);
+    else
+      eng::log::Warning("{}", text);
+  };
+  for (auto& e : chosen) {
     if (!pooler || !pooler->HasPool(e.objectType)) {
-      eng::log::Warning("Level {}: object type \"{}\" has no pool; its {} objects are skipped",
-                        currentLevel, e.objectType, e.objectAmount);
+      warn(fmt::format("Level {}: object type \"{}\" has no pool; its {} objects are skipped",
+                       currentLevel, eng::EscapeAndShorten(e.objectType), e.objectAmount));
       continue;
     }
     if (e.objectAmount <= 0) {
-      eng::log::Warning("Level {}: object type \"{}\" has no objects; it is skipped", currentLevel,
-                        e.objectType);
+      warn(fmt::format("Level {}: object type \"{}\" has no objects; it is skipped", currentLevel,
+                       eng::EscapeAndShorten(e.objectType)));
       continue;
     }
     entries.push_back(std::move(e));

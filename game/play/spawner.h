@@ -21,6 +21,7 @@ class BoxesManager;
 class ObjectPooler;
 class GoogleSheetsLoader;
 class SelectableObject;
+class GoogleSheetLoader;
 struct Services;
 
 class Spawner : public eng::Behaviour {
@@ -63,6 +64,9 @@ class Spawner : public eng::Behaviour {
                    std::string* why) const;
 
  private:
+  // The downloaded sheet the levels come from, or null when they come from the built-in list.
+  GoogleSheetLoader* DownloadedSheet() const;
+
   Services& services_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text_escape.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/purchase/local_purchase_service.h"
 #include "engine/render/renderer.h"
@@ -35,7 +36,9 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
   if (!inMemory) {
     std::error_code ec;
     std::filesystem::create_directories(config_.dataDir, ec);
-    if (ec) eng::log::Error("Cannot create the data folder {}: {}", config_.dataDir, ec.message());
+    if (ec)
+      eng::log::Error("Cannot create the data folder {}: {}",
+                      eng::EscapeAndShorten(config_.dataDir, eng::kLongQuote), ec.message());
   }
 
   store_ = config_.store;
@@ -166,9 +169,16 @@ void GameSession::Frame(float dt) {
   store_->Commit();
 }
 
+std::int64_t GameSession::FramesIn(float seconds) {
+  // Counted in 64 bits: 35 791 394 s of game time or more is more frames than an int holds, and
+  // a count that wrapped round to a negative one ran no frame at all.
+  if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
+  return std::llround(seconds / eng::World::kFixedStep);
+}
+
 void GameSession::Advance(float seconds) {
-  const int frames = static_cast<int>(std::lround(seconds / eng::World::kFixedStep));
-  for (int i = 0; i < frames; ++i) Frame(eng::World::kFixedStep);
+  const std::int64_t frames = FramesIn(seconds);
+  for (std::int64_t i = 0; i < frames; ++i) Frame(eng::World::kFixedStep);
 }
 
 void GameSession::PointerDown(eng::Vec2 p) {

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using tripile::testing::ReadAll;
 using tripile::testing::Ran;
 using tripile::testing::RunGame;
-using tripile::testing::StartedGame;
+using tripile::testing::RunningGame;
 using tripile::testing::TempDir;
 
 // A window game on `folder`, held open until the test ends or kills it.
@@ -45,7 +45,7 @@ class FirstGame {
   void Kill() { game_.Kill(); }
 
  private:
-  StartedGame game_;
+  RunningGame game_;
 };
 
 int Count(const std::string& text, const std::string& what) {

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace tripile::testing {
 
@@ -40,10 +42,10 @@ Ran RunGame(const TempDir& dir, const std::string& env, const std::string& args)
   return r;
 }
 
-StartedGame::StartedGame(const TempDir& dir, const std::string& env, const std::string& args,
+RunningGame::RunningGame(const TempDir& dir, const std::string& env, const std::string& args,
                          const std::string& name) {
   // exec: the shell becomes env, and env the game, so the id is the game's own.
-  const std::string command = "exec " + Command(dir, env, args, name + ".");
+  const std::string command = "exec " + Command(dir, env, args, name.empty() ? "" : name + ".");
   pid_ = fork();
   if (pid_ == 0) {
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -51,14 +53,28 @@ StartedGame::StartedGame(const TempDir& dir, const std::string& env, const std::
   }
 }
 
-StartedGame::~StartedGame() { Kill(); }
+RunningGame::~RunningGame() {
+  if (pid_ > 0) Stop(SIGKILL);
+}
 
-void StartedGame::Kill() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGKILL);
+bool RunningGame::WaitForText(const std::string& file, const std::string& text,
+                              double seconds) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (ReadAll(file).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+int RunningGame::Stop(int signal) {
+  if (pid_ <= 0) return -1;
+  kill(pid_, signal);
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;
+  if (WIFSIGNALED(status)) return -WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace tripile::testing
