@@ -5,10 +5,17 @@
 #include "app/options.h"
 #include "app/runs.h"
 #include "engine/core/log.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web_run.h"
+#endif
 
 namespace {
 
 int Run(const tripile::app::Options& o) {
+#ifdef __EMSCRIPTEN__
+  // The page is the one way the web build runs.
+  return tripile::app::RunWeb(o);
+#endif
   if (!o.photo.empty()) return tripile::app::RunPhoto(o);
   if (!o.script.empty()) return tripile::app::RunScript(o);
   if (!o.screenshot.empty()) return tripile::app::RunScreenshot(o);

@@ -3,6 +3,7 @@
 // line, an offscreen picture, a picture of every object type, and the autoplayer over a range
 // of levels.
 #include "app/options.h"
+#include "game/scene/game_session.h"
 
 namespace tripile::app {
 
@@ -12,5 +13,10 @@ int RunScreenshot(const Options& o);
 int RunPhoto(const Options& o);
 int RunAutoplay(const Options& o);
 int RunScript(const Options& o);
+
+// A player's session: the player's data folder, the system's language unless --lang says
+// otherwise, the machine's clock unless --now pins it. Call it once the window is open (the
+// language comes through its video layer).
+SessionConfig PlayerConfig(const Options& o);
 
 }  // namespace tripile::app
