@@ -42,6 +42,9 @@ endforeach()
 
 # Exceptions as on the desktop (the store and the log catch theirs); one thread.
 add_compile_options(-fexceptions)
+# Known and meant: clang 14 finds the coroutine types through <experimental/coroutine> (see
+# engine/platform/web_include/coroutine), and emscripten's EM_ASM names its arguments $0, $1.
+add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions)
 # The command line's parser, header-only too.
 add_library(CLI11::CLI11 INTERFACE IMPORTED)

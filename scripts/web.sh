@@ -59,10 +59,11 @@ echo "== web libraries (cache: $cache)"
 JOBS="$jobs" "$root/scripts/web-deps.sh" "$cache"
 
 echo "== web build into $out"
-if [ ! -f "$out/CMakeCache.txt" ]; then
-  emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTRIPILE_WEB_PREFIX="$cache/prefix" >/dev/null
-fi
+# Warnings are errors in CI, as for the desktop build.
+werror=OFF
+if [ "${CI:-}" = "true" ]; then werror=ON; fi
+emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTRIPILE_WEB_PREFIX="$cache/prefix" -DTRIPILE_WERROR="$werror" >/dev/null
 cmake --build "$out" -j "$jobs"
 site="$out/site"
 echo "the page: $site"
