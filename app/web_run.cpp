@@ -50,6 +50,7 @@ namespace {
 // Where the page mounts the browser's storage (app/web/page.js) before main runs.
 constexpr const char* kDataDir = "/data";
 constexpr const char* kCanvas = "#canvas";
+constexpr double kStartSliceSeconds = 0.05;
 
 // The page's script hears of the moments it measures and tests: "first-frame", "started" (the
 // start-up steps are done) and "playable" (an object on the field can be tapped).
@@ -84,11 +85,16 @@ void Frame(void* arg) {
   // A long stall (a busy page, a frame the browser skipped) counts as one frame of 0.1 s.
   const auto dt = static_cast<float>(std::clamp(now - app.last, 0.0, 0.1));
   app.last = now;
-  // The first frame shows the loading screen; the start-up then runs a step a frame behind it.
-  if (app.firstDrawn && s.Starting())
-    s.StartStep();
-  else if (!s.Starting())
+  // The first frame shows the loading screen; the start-up then runs behind it, as many steps a
+  // frame as fit in a twentieth of a second (one at least): a frame of the loading screen costs
+  // a phone's browser far more than the desktop's window, so fewer of them are drawn.
+  if (app.firstDrawn && s.Starting()) {
+    do {
+      s.StartStep();
+    } while (s.Starting() && eng::SteadySeconds() - now < kStartSliceSeconds);
+  } else if (!s.Starting()) {
     s.Frame(dt);
+  }
   const double logicEnd = eng::SteadySeconds();
   app.presenter->Draw(app.window->DrawableSize());
   app.window->Swap();

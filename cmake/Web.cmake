@@ -41,11 +41,12 @@ foreach(lib SDL2_mixer SDL2 BulletDynamics BulletCollision LinearMath sqlite3)
 endforeach()
 
 # Exceptions as on the desktop (the store and the log catch theirs); one thread.
-add_compile_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
 # Known and meant: clang 14 finds the coroutine types through <experimental/coroutine> (see
 # engine/platform/web_include/coroutine), and emscripten's EM_ASM names its arguments $0, $1.
-add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
-add_link_options(-fexceptions)
+# (Added after the project's own warnings, which would turn them on again.)
+set(TRIPILE_WEB_QUIET -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
+add_link_options(-fwasm-exceptions)
 # The command line's parser, header-only too.
 add_library(CLI11::CLI11 INTERFACE IMPORTED)
 target_link_libraries(CLI11::CLI11 INTERFACE tripile_header_libs)

@@ -92,8 +92,14 @@ Module.tripilePage = (() => {
         if (e.persisted) _tripile_page_shown(app);
       });
     },
+    // A test that asks for it before the page loads (window.tripileKeepFirstFrame) gets the
+    // first frame as the player saw it, and the screens' tree of that moment: the start-up
+    // runs on in the frames after it, sooner than a test can look.
+    firstFrame: null,
     event(what) {
       if (!(what in moments)) moments[what] = performance.now();
+      if (what === "first-frame" && window.tripileKeepFirstFrame)
+        page.firstFrame = { picture: Module.canvas.toDataURL("image/png"), ui: page.ui() };
       document.documentElement.dataset.tripile = what;
       if (Module.onTripileEvent) Module.onTripileEvent(what);
     },

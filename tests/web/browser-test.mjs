@@ -11,7 +11,7 @@
 //   node browser-test.mjs --site DIR [--pictures DIR]
 // The pictures of those moments go to --pictures (web-*.png), by default build-web/pictures.
 // Prints one line per check and "N passed, N failed" at the end; exits non-zero on a failure.
-import { mkdirSync } from "node:fs";
+import { mkdirSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -59,15 +59,19 @@ try {
   const page = await context.newPage();
   const seen = watch(page);
   await page.setViewport(PHONE);
+  await page.evaluateOnNewDocument(() => {
+    window.tripileKeepFirstFrame = true;
+  });
   const address = `${url}?seed=1`;
   await page.goto(address);
 
   // 1. The loading screen first, then level 0 on the field.
   await waitForMoment(page, "first-frame");
-  await picture(page, "loading");
-  const loadingUi = await hook(page, "ui");
-  check(loadingUi.controls.some((c) => c.id === "LoadingSlider"),
-        "the first frame is the loading screen", JSON.stringify(loadingUi).slice(0, 80));
+  const first = await page.evaluate(() => window.Module.tripilePage.firstFrame);
+  writeFileSync(join(pictures, "web-loading.png"),
+                Buffer.from(first.picture.replace(/^data:image\/png;base64,/, ""), "base64"));
+  check(first.ui.controls.some((c) => c.id === "LoadingSlider"),
+        "the first frame is the loading screen", JSON.stringify(first.ui).slice(0, 80));
   await waitForMoment(page, "playable");
   const box = await canvasBox(page);
   check(box.width === PHONE.width && box.height === PHONE.height,
