@@ -27,9 +27,14 @@ int Run(const tripile::app::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tripile::app::CommandLine cl = tripile::app::ParseCommandLine(argc, argv);
+  tripile::app::CommandLine cl = tripile::app::ParseCommandLine(argc, argv);
   if (!cl.out.empty()) std::cout << cl.out << std::flush;
   if (!cl.error.empty()) std::cerr << cl.error << std::endl;
+#ifdef __EMSCRIPTEN__
+  // The page's address carries the options; a bad one is said on the console, and the game
+  // starts with the defaults rather than leave the player an empty page.
+  if (!cl.run) cl = tripile::app::ParseCommandLine(1, argv);
+#endif
   if (!cl.run) return cl.exitCode;
   const int status = Run(cl.options);
   // The log file's mark of where this run ends, as its first line marks where it began.

@@ -183,6 +183,21 @@ try {
     await other.close();
   }
 
+  // A bad option in the page's address: said on the console, and the game starts as usual.
+  {
+    const other = await browser.createBrowserContext();
+    const p = await other.newPage();
+    const w = watch(p);
+    await p.setViewport(PHONE);
+    await p.goto(`${url}?level=abc`);
+    await waitForMoment(p, "playable");
+    const r = await hook(p, "report");
+    const said = w.lines.some((l) => l.includes("--level") && l.includes("abc"));
+    check(r.level === 0 && said && w.problems.length === 0,
+          "a bad option in the address is refused and the game starts", `level ${r.level}`);
+    await other.close();
+  }
+
   // A browser without WebGL 2 is told so on the page.
   {
     const other = await browser.createBrowserContext();
