@@ -82,10 +82,10 @@ function desktopFrames(threads) {
 
 // The drawn frame of level 49 on the phone's screen: what each frame's drawing costs the page,
 // and how often the browser gets to draw one.
-async function drawnFrame(browser, url) {
+async function drawnFrame(browser, url, deviceScaleFactor = PHONE.deviceScaleFactor) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport(PHONE);
+  await page.setViewport({ ...PHONE, deviceScaleFactor });
   await page.goto(`${url}?seed=1&level=${level}`);
   await waitForMoment(page, "playable");
   await sleep(2000);  // past the pour's first second
@@ -169,6 +169,8 @@ try {
   });
   result.frames = { level, frames, web: summary(web), desktop: summary(desk), desktopOneThread: summary(deskOne) };
   result.drawn = await drawnFrame(browser, url);
+  // The same at ratio 1: a ninth of the pixels, to show what the software rasteriser's share is.
+  result.drawnRatio1 = await drawnFrame(browser, url, 1);
 } finally {
   await close();
   server.close();
@@ -194,6 +196,8 @@ const rows = [
   ["  desktop: median / p90 / p99", `${f.desktop.medianMs.toFixed(3)} / ${f.desktop.p90Ms.toFixed(3)} / ${f.desktop.p99Ms.toFixed(3)} ms`, "", null],
   [`drawn frame of level ${level}, ${result.drawn.drawable.join("x")} px`, `${result.drawn.drawMedianMs.toFixed(1)} ms`, "report", null],
   ["  frame interval (browser)", `${result.drawn.intervalMedianMs.toFixed(1)} ms`, "report", null],
+  [`  at ratio 1 (${result.drawnRatio1.drawable.join("x")} px): drawing / interval`,
+   `${result.drawnRatio1.drawMedianMs.toFixed(1)} / ${result.drawnRatio1.intervalMedianMs.toFixed(1)} ms`, "report", null],
 ];
 console.log(`machine: ${result.machine.cpu}, ${result.machine.cores} cores, load ${result.machine.load}`);
 console.log(`${result.machine.chromium}; node ${result.machine.node}; ${result.machine.emscripten}`);

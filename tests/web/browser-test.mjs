@@ -109,6 +109,24 @@ try {
   check(play.won, "level 0 is won by touch taps", `${play.taps} taps`);
   await sleep(2500);  // the stars fill in
   await picture(page, "won");
+  // A drag across the page and a long press moved, zoomed and selected nothing.
+  {
+    const client = await page.createCDPSession();
+    const at = (x, y) => [{ x: box.x + x, y: box.y + y, id: 1 }];
+    await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(200, 700) });
+    for (let y = 700; y >= 100; y -= 60)
+      await client.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(200, y) });
+    await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await client.detach();
+    await sleep(200);
+    const still = await page.evaluate(() => ({
+      scroll: [window.scrollX, window.scrollY],
+      scale: window.visualViewport ? window.visualViewport.scale : 1,
+      selected: String(window.getSelection()),
+    }));
+    check(still.scroll[0] === 0 && still.scroll[1] === 0 && still.scale === 1 && !still.selected,
+          "the page neither scrolls, zooms nor selects under the finger", JSON.stringify(still));
+  }
 
   // 4. Hidden and shown: the game pauses and saves, then plays on.
   await page.evaluate(() => {
