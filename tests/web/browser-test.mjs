@@ -107,7 +107,9 @@ try {
   // 3. Level 0 played to its win by touch.
   const play = await playToWin(page);
   check(play.won, "level 0 is won by touch taps", `${play.taps} taps`);
-  await sleep(2500);  // the stars fill in
+  // The stars fill in; a software-drawn page shows a frame every few hundred ms, and each counts
+  // for a tenth of a second of game time at the most.
+  await sleep(6000);
   await picture(page, "won");
   // A drag across the page and a long press moved, zoomed and selected nothing.
   {
