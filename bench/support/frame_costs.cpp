@@ -8,9 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include "bench/support/bench_session.h"
 #include "engine/app/world.h"
+#include "engine/scene/scene_object.h"
 #include "game/autoplay/autoplayer.h"
+#include "game/play/main_game_manager.h"
+#include "game/play/selectable_object.h"
 
 namespace tripile::bench {
 namespace {
@@ -25,9 +30,15 @@ double Rank(const std::vector<double>& sorted, double q) {
 }  // namespace
 
 std::string FrameCosts::ToJson() const {
-  const nlohmann::ordered_json j = {{"frames", frames}, {"taps", taps},   {"medianMs", medianMs},
-                                    {"p90Ms", p90Ms},   {"p99Ms", p99Ms}, {"maxMs", maxMs},
-                                    {"meanMs", meanMs}};
+  nlohmann::ordered_json j;
+  j["frames"] = frames;
+  j["taps"] = taps;
+  j["medianMs"] = medianMs;
+  j["p90Ms"] = p90Ms;
+  j["p99Ms"] = p99Ms;
+  j["maxMs"] = maxMs;
+  j["meanMs"] = meanMs;
+  j["fieldAtEnd"] = fieldAtEnd;
   return j.dump();
 }
 
@@ -60,6 +71,10 @@ FrameCosts MeasureLevelFrames(int level, int frames, std::uint64_t seed) {
     sinceTap += eng::World::kFixedStep;
   }
   c.frames = static_cast<int>(ms.size());
+  for (const SelectableObject* o : session->Scene().Get<MainGameManager>()->allObjects) {
+    const eng::Vec3 p = o->gameObject()->Position();
+    c.fieldAtEnd += fmt::format("{} {:.6f} {:.6f} {:.6f};", o->objectType, p.x, p.y, p.z);
+  }
   if (!ms.empty()) c.meanMs = std::accumulate(ms.begin(), ms.end(), 0.0) / ms.size();
   std::sort(ms.begin(), ms.end());
   c.medianMs = Rank(ms, 0.5);

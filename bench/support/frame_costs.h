@@ -17,6 +17,9 @@ struct FrameCosts {
   double p99Ms = 0.0;
   double maxMs = 0.0;
   double meanMs = 0.0;
+  // What the run left on the field: its objects and where they lie, to the micrometre. Two runs
+  // of one build with one seed leave the same, whatever their timing.
+  std::string fieldAtEnd;
   std::string ToJson() const;
 };
 

@@ -7,7 +7,8 @@
 //   5. after a reload finds the progress kept (the browser's storage);
 //   6. shows the portrait game centred in landscape;
 // with no console error or failed request on the way. Also: an unreachable level sheet plays
-// the built-in levels, and a browser without WebGL 2 is told so in plain words.
+// the built-in levels, a bad option in the address is refused, a seed's run repeats, and a
+// browser without WebGL 2 is told so in plain words.
 //   node browser-test.mjs --site DIR [--pictures DIR]
 // The pictures of those moments go to --pictures (web-*.png), by default build-web/pictures.
 // Prints one line per check and "N passed, N failed" at the end; exits non-zero on a failure.
@@ -216,6 +217,29 @@ try {
     check(r.level === 0 && said && w.problems.length === 0,
           "a bad option in the address is refused and the game starts", `level ${r.level}`);
     await other.close();
+  }
+
+  // A seed's run repeats in the page: level 49 poured and played by the autoplayer for five
+  // seconds of game time, twice, each in a page of its own, leaves the field the same.
+  {
+    const runOnce = async () => {
+      const other = await browser.createBrowserContext();
+      const p = await other.newPage();
+      await p.goto(`${url}?measure`);
+      await p.waitForFunction(() => window.tripileRuntimeReady !== undefined, { timeout: 60_000 });
+      const r = await p.evaluate(() => {
+        const ptr = window.Module._tripile_measure_frames(49, 300);
+        const text = window.Module.UTF8ToString(ptr);
+        window.Module._free(ptr);
+        return JSON.parse(text);
+      });
+      await other.close();
+      return r;
+    };
+    const a = await runOnce();
+    const b = await runOnce();
+    check(a.fieldAtEnd.length > 0 && a.fieldAtEnd === b.fieldAtEnd && a.taps === b.taps,
+          "a seed's run repeats in the page", `${a.taps} taps, ${a.fieldAtEnd.split(";").length - 1} objects left`);
   }
 
   // A browser without WebGL 2 is told so on the page.
