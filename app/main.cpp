@@ -6,10 +6,18 @@
 #include "app/options.h"
 #include "app/runs.h"
 #include "engine/platform/stop_signals.h"
+#include "engine/core/log.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web_run.h"
+#endif
 
 namespace {
 
 int Run(const tripile::app::Options& o) {
+#ifdef __EMSCRIPTEN__
+  // The page is the one way the web build runs.
+  return tripile::app::RunWeb(o);
+#endif
   if (!o.photo.empty()) return tripile::app::RunPhoto(o);
   if (!o.script.empty()) return tripile::app::RunScript(o);
   if (!o.screenshot.empty()) return tripile::app::RunScreenshot(o);
@@ -25,9 +33,14 @@ bool IsWindowRun(const tripile::app::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tripile::app::CommandLine cl = tripile::app::ParseCommandLine(argc, argv);
+  tripile::app::CommandLine cl = tripile::app::ParseCommandLine(argc, argv);
   if (!cl.out.empty()) std::cout << cl.out << std::flush;
   if (!cl.error.empty()) std::cerr << cl.error << std::endl;
+#ifdef __EMSCRIPTEN__
+  // The page's address carries the options; a bad one is said on the console, and the game
+  // starts with the defaults rather than leave the player an empty page.
+  if (!cl.run) cl = tripile::app::ParseCommandLine(1, argv);
+#endif
   if (!cl.run) return cl.exitCode;
   // A tool run stopped by a signal marks its end in the log before it goes; a window run hears
   // the signal in its event loop and ends as a closed window does. Made before any thread starts.

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/session_json.h"
 #include "engine/app/event_pump.h"
 #include "engine/audio/sdl_mixer_audio_device.h"
 #include "engine/core/log.h"
@@ -134,23 +135,7 @@ void OpenLog(const std::string& dataDir, std::string_view run) {
                                      eng::EscapeAndShorten(dataDir, eng::kLongQuote)));
 }
 
-void PrintReport(GameSession& session) {
-  GameScene& s = session.Scene();
-  nlohmann::ordered_json j;
-  j["level"] = s.Get<Spawner>()->currentLevel;
-  j["source"] = s.Get<Spawner>()->entriesSource;
-  j["field"] = s.Get<MainGameManager>()->allObjects.size();
-  j["history"] = s.Get<MainGameManager>()->moveHistory.size();
-  j["matched"] = s.Get<MainGameManager>()->matchedObjects.size();
-  nlohmann::ordered_json types = nlohmann::ordered_json::object();
-  for (SelectableObject* o : s.Get<MainGameManager>()->allObjects) {
-    const int n = types.contains(o->objectType) ? types[o->objectType].get<int>() : 0;
-    types[o->objectType] = n + 1;
-  }
-  j["types"] = types;
-  j["secondsLeft"] = s.Get<Timer>()->secondsLeft;
-  std::cout << j.dump() << std::endl;
-}
+void PrintReport(GameSession& session) { std::cout << ReportJson(session) << std::endl; }
 
 // The sound bank and the font atlas are pure computation: start them on a helper thread while
 // the window and its GL context come up, so the first frame does not wait for them. Their
@@ -390,26 +375,7 @@ int RunAutoplay(const Options& o) {
 
 namespace {
 
-// The screen, its open popups and every control on screen, as one JSON line.
-void PrintUi(GameSession& session) {
-  const UIManager& ui = *session.Scene().Get<UIManager>();
-  nlohmann::ordered_json j;
-  j["screen"] = ui.ScreenName();
-  j["popups"] = ui.OpenPopups();
-  if (session.Ads().Interstitial().IsShowing() || session.Ads().Rewarded().IsShowing())
-    j["popups"].push_back("AdCard");
-  nlohmann::ordered_json controls = nlohmann::ordered_json::array();
-  for (const eng::ControlView& c : eng::ControlsOnScreen(session.Canvas())) {
-    nlohmann::ordered_json one;
-    one["id"] = c.id;
-    one["text"] = c.text;
-    one["enabled"] = c.enabled;
-    if (c.toggle) one["on"] = c.isOn;
-    controls.push_back(std::move(one));
-  }
-  j["controls"] = std::move(controls);
-  std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
-}
+void PrintUi(GameSession& session) { std::cout << UiJson(session) << std::endl; }
 
 }  // namespace
 
@@ -484,5 +450,7 @@ int RunScript(const Options& o) {
   session.OnQuit();
   return status;
 }
+
+SessionConfig PlayerConfig(const Options& o) { return ConfigFrom(o, true, false); }
 
 }  // namespace tripile::app

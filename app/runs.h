@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/options.h"
+#include "game/scene/game_session.h"
 
 namespace tripile::app {
 
@@ -20,5 +21,10 @@ int RunScript(const Options& o);
 // way a run ends writes it: a return from the run, the window closed (also by the window manager
 // or a signal), and a tool run stopped by a signal.
 void LogRunEnd(int status, std::string_view cause = {});
+
+// A player's session: the player's data folder, the system's language unless --lang says
+// otherwise, the machine's clock unless --now pins it. Call it once the window is open (the
+// language comes through its video layer).
+SessionConfig PlayerConfig(const Options& o);
 
 }  // namespace tripile::app

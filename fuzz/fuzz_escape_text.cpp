@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view trimmed = eng::TrimUnicodeSpace(text);
   if (trimmed.data() < text.data() || trimmed.data() + trimmed.size() > text.data() + text.size())
     __builtin_trap();
-  const eng::Utf8Char first = eng::DecodeUtf8(trimmed);
+  const eng::Utf8Char first = eng::DecodeUtf8Char(trimmed);
   if (first.length > 0 && eng::IsUnicodeSpace(first.codePoint)) __builtin_trap();
   return 0;
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: `setup.sh game` those that build and run the
-# game, `setup.sh test` (the default) also those of the tests, benchmarks, fuzzers and code checks.
+# game, `setup.sh test` (the default) also those of the tests, benchmarks, fuzzers and code checks,
+# `setup.sh web` those of the web build and its browser test (scripts/web.sh): the game's own
+# (their headers and the sources of the same versions), emscripten, Chromium and Node.js.
 # Safe to run again: it installs only what is missing. As root it runs apt-get itself, otherwise
 # through sudo; with neither it names the packages to install and stops.
 # TRIPILE_SKIP_SETUP=1 skips it all (a machine set up by other means).
@@ -16,13 +18,20 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-tidy clang-format
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 appstream
 )
+# dpkg-dev and xz-utils unpack Debian's source packages; tcl makes SQLite's one-file source.
+WEB_PACKAGES=(emscripten chromium dpkg-dev xz-utils tcl)
+# Node.js and npm may come from elsewhere than Debian (a newer Node.js ships its own npm): they
+# are asked for only when the commands are missing.
+command -v node >/dev/null 2>&1 || WEB_PACKAGES+=(nodejs)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 
 what="${1:-test}"
 case "$what" in
   game) wanted=("${GAME_PACKAGES[@]}") ;;
   test) wanted=("${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  web) wanted=("${GAME_PACKAGES[@]}" "${WEB_PACKAGES[@]}") ;;
   *)
-    echo "setup.sh: expects 'game' or 'test', not '$what'" >&2
+    echo "setup.sh: expects 'game', 'test' or 'web', not '$what'" >&2
     exit 2
     ;;
 esac

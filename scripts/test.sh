@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (the game, tests, benchmarks), and runs every check:
 # the include rule, the format, the suite, the install, clang-tidy, the suite again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
+# and UndefinedBehaviorSanitizer, each fuzz target for a short while, and the web build played in
+# headless Chromium (scripts/web.sh --test).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" test
@@ -47,4 +48,6 @@ for f in "$root"/build-fuzz/fuzz/fuzz_*; do
   echo "-- $(basename "$f")"
   "$f" -max_total_time="${FUZZ_SECONDS:-20}" -max_len=4096 -print_final_stats=0 2>&1 | tail -n 2
 done
+echo "== the web build, played in headless Chromium"
+"$root/scripts/web.sh" --test
 echo "all tests passed"

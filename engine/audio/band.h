@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/instruments.h"
@@ -53,7 +54,12 @@ class Band {
     Instrument instrument;
     std::vector<std::int32_t> cents;  // the pitches, in cents
     std::size_t holdFrames;
-    auto operator<=>(const Key&) const = default;
+    // Spelled out rather than a defaulted <=>: the web build's C++ library has no <=> for
+    // vectors yet. The same order either way.
+    bool operator<(const Key& o) const {
+      return std::tie(instrument, cents, holdFrames) <
+             std::tie(o.instrument, o.cents, o.holdFrames);
+    }
   };
   struct Take {
     Mix sound;

@@ -19,7 +19,7 @@ bool IsInvisible(char32_t c) {
 
 }  // namespace
 
-Utf8Char DecodeUtf8(std::string_view text) {
+Utf8Char DecodeUtf8Char(std::string_view text) {
   if (text.empty()) return {};
   const auto b0 = static_cast<unsigned char>(text[0]);
   if (b0 < 0x80) return {b0, 1};
@@ -58,7 +58,7 @@ std::string EscapeText(std::string_view text, std::size_t limit) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const Utf8Char ch = DecodeUtf8(text);
+    const Utf8Char ch = DecodeUtf8Char(text);
     if (ch.length == 0) {
       out += fmt::format("\\x{:02X}", static_cast<unsigned char>(text[0]));
       text.remove_prefix(1);
@@ -82,7 +82,7 @@ std::string EscapeAndShorten(std::string_view value, std::size_t maxCharacters) 
   std::size_t bytes = 0;
   for (std::size_t characters = 0; characters < maxCharacters && bytes < value.size();
        ++characters) {
-    const Utf8Char ch = DecodeUtf8(value.substr(bytes));
+    const Utf8Char ch = DecodeUtf8Char(value.substr(bytes));
     bytes += ch.length == 0 ? 1 : ch.length;
   }
   if (bytes >= value.size()) return EscapeText(value);
@@ -91,7 +91,7 @@ std::string EscapeAndShorten(std::string_view value, std::size_t maxCharacters) 
 
 bool IsPrintableUtf8(std::string_view text) {
   while (!text.empty()) {
-    const Utf8Char ch = DecodeUtf8(text);
+    const Utf8Char ch = DecodeUtf8Char(text);
     if (ch.length == 0 || IsInvisible(ch.codePoint)) return false;
     text.remove_prefix(ch.length);
   }
@@ -118,7 +118,7 @@ bool IsUnicodeSpace(char32_t c) {
 
 std::string_view TrimUnicodeSpace(std::string_view text) {
   for (;;) {
-    const Utf8Char ch = DecodeUtf8(text);
+    const Utf8Char ch = DecodeUtf8Char(text);
     if (ch.length == 0 || !IsUnicodeSpace(ch.codePoint)) break;
     text.remove_prefix(ch.length);
   }
@@ -127,7 +127,7 @@ std::string_view TrimUnicodeSpace(std::string_view text) {
     bool trimmed = false;
     for (std::size_t n = 1; n <= 4 && n <= text.size(); ++n) {
       const std::string_view tail = text.substr(text.size() - n);
-      const Utf8Char ch = DecodeUtf8(tail);
+      const Utf8Char ch = DecodeUtf8Char(tail);
       if (ch.length == n) {
         if (IsUnicodeSpace(ch.codePoint)) {
           text.remove_suffix(n);

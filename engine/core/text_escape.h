@@ -35,7 +35,7 @@ struct Utf8Char {
   char32_t codePoint = 0;
   std::size_t length = 0;
 };
-Utf8Char DecodeUtf8(std::string_view text);
+Utf8Char DecodeUtf8Char(std::string_view text);
 
 // White space by Unicode's White_Space property (ASCII space and tab to carriage return, NEL,
 // no-break space, the typographic spaces, line and paragraph separators, ideographic space),

@@ -272,4 +272,8 @@ void CurlHttpClient::Pump() {
     if (auto request = f.request.lock()) Finish(*request, std::move(f.result));
 }
 
+std::unique_ptr<HttpClient> MakeHttpClient(HttpLimits limits) {
+  return std::make_unique<CurlHttpClient>(limits);
+}
+
 }  // namespace eng

@@ -2,20 +2,13 @@
 // The real HTTP client: libcurl on one worker thread that runs every transfer at once. TLS
 // certificates are always checked; timeouts, redirects and the body size are bounded, so a slow
 // or hostile server can neither hang the game nor fill its memory.
-#include <chrono>
-#include <cstddef>
 #include <memory>
 
 #include "engine/net/http_client.h"
 
 namespace eng {
 
-struct CurlHttpSettings {
-  std::chrono::milliseconds connectTimeout{10'000};
-  std::chrono::milliseconds totalTimeout{30'000};
-  std::size_t maxBodyBytes = 1024 * 1024;
-  long maxRedirects = 5;
-};
+using CurlHttpSettings = HttpLimits;
 
 class CurlHttpClient final : public HttpClient {
  public:

@@ -1,6 +1,8 @@
 #pragma once
 // HTTP GET for the game. A request is sent at once and finishes later; its result is handed over
 // only inside Pump, on the main thread, so game code never sees a half-written result.
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +55,18 @@ class HttpClient {
     request.done_ = true;
   }
 };
+
+// What a request may take, the same on every platform, so a slow or hostile server can neither
+// hang the game nor fill its memory.
+struct HttpLimits {
+  std::chrono::milliseconds connectTimeout{10'000};  // until the answer's headers
+  std::chrono::milliseconds totalTimeout{30'000};
+  std::size_t maxBodyBytes = 1024 * 1024;
+  long maxRedirects = 5;
+};
+
+// The platform's client: libcurl on the desktop, the browser's fetch on the web.
+std::unique_ptr<HttpClient> MakeHttpClient(HttpLimits limits = {});
 
 // Percent-encodes every byte outside the unreserved set (letters, digits, "-", ".", "_", "~").
 std::string UrlEncode(std::string_view text);

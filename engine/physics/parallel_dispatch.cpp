@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 
 namespace eng::physics {
 namespace {
@@ -22,6 +23,7 @@ thread_local ParallelDispatcher::Slice* tSlice = nullptr;
 }  // namespace
 
 int DefaultNarrowPhaseThreads() {
+  if (!kHelperThreads) return 1;
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const int chosen = std::clamp(cores / 2, 1, 4);
   // For measuring: the contacts come out the same for any number, only the time differs.

@@ -7,6 +7,14 @@
 #include "engine/platform/leave.h"
 
 namespace eng {
+
+#ifdef __EMSCRIPTEN__
+// A page gets no signals (and the web build has no threads): the browser ends it as it ends any
+// page, and the page's hiding is its background path.
+StopSignals::StopSignals(Handler onStop) : onStop_(std::move(onStop)) {}
+StopSignals::~StopSignals() = default;
+void StopSignals::Wait() {}
+#else
 namespace {
 
 const char* SignalName(int signal) {
@@ -62,5 +70,6 @@ void StopSignals::Wait() {
     LeaveProcess(128 + signal);
   }
 }
+#endif
 
 }  // namespace eng

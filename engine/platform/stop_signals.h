@@ -29,11 +29,13 @@ class StopSignals {
   void Wait();
 
   Handler onStop_;
+#ifndef __EMSCRIPTEN__  // a page gets no signals and has no threads
   sigset_t signals_{};  // what the thread waits for
   sigset_t stops_{};    // of those, what stops the run (not those the run was started to ignore)
   sigset_t previous_{};
   std::atomic<bool> ending_{false};
   std::thread waiter_;
+#endif
 };
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/platform/window.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/render/gl_api.h"
 
 namespace eng {
 
@@ -64,6 +64,10 @@ bool IsUnseenDriver(std::string_view driver) { return driver == "offscreen" || d
 // it names none. Asking for just these keeps SDL from probing the others (and their client
 // libraries from printing their own complaints) and from falling back to an unseen driver.
 std::string DisplayDrivers() {
+#ifdef __EMSCRIPTEN__
+  // The page's canvas is the display.
+  return "emscripten";
+#endif
   std::string drivers;
   if (EnvSet("DISPLAY")) drivers = "x11";
   if (EnvSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
@@ -145,8 +149,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, WindowFai
     }
     impl->context = SDL_GL_CreateContext(impl->window);
     if (impl->context && SDL_GL_MakeCurrent(impl->window, impl->context) == 0) {
-      const bool gles = !epoxy_is_desktop_gl();
-      const int version = epoxy_gl_version();
+      const bool gles = !GlIsDesktop();
+      const int version = GlVersion();
       if (gles ? version >= 30 : version >= 33) {
         impl->gles = gles;
         impl->samples = a.samples;

@@ -1,8 +1,7 @@
 #pragma once
 // A mesh in GL buffers: one interleaved vertex buffer (position, normal, colour, outline
 // direction), an index buffer and the vertex array that binds them. Made once, drawn many times.
-#include <epoxy/gl.h>
-
+#include "engine/render/gl_api.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Compiling one shader source for desktop GL or GLES: the version line (and the precision
 // defaults GLES wants) are put in front at run time.
-#include <epoxy/gl.h>
-
 #include <string_view>
+
+#include "engine/render/gl_api.h"
 
 namespace eng {
 

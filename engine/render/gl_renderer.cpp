@@ -1,7 +1,5 @@
 #include "engine/render/gl_renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/gl_api.h"
 #include "engine/render/gl_mesh.h"
 #include "engine/render/gl_particle_pass.h"
 #include "engine/render/gl_program.h"
@@ -388,8 +387,8 @@ GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 GlRenderer::~GlRenderer() = default;
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererSettings& settings) {
-  const bool desktop = epoxy_is_desktop_gl();
-  const int version = epoxy_gl_version();
+  const bool desktop = GlIsDesktop();
+  const int version = GlVersion();
   if (desktop ? version < 33 : version < 30) {
     log::Error("renderer: GL {} {} is too old (3.3 core or GLES 3.0 needed)", desktop ? "" : "ES",
                version);

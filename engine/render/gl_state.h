@@ -1,9 +1,9 @@
 #pragma once
 // A small cache of GL state, so each pass says what it needs and only changes reach the driver.
 // Engine-internal: the only place besides the renderer's own files that sees GL.
-#include <epoxy/gl.h>
-
 #include <array>
+
+#include "engine/render/gl_api.h"
 
 namespace eng {
 

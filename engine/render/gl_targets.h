@@ -2,7 +2,7 @@
 // The framebuffers the renderer draws into besides the window's own: a multisampled scene target
 // (used when the window's framebuffer has no multisampling, as offscreen) and the key light's
 // shadow map.
-#include <epoxy/gl.h>
+#include "engine/render/gl_api.h"
 
 namespace eng {
 

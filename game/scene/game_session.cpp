@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text_escape.h"
-#include "engine/net/curl_http_client.h"
+#include "engine/net/http_client.h"
 #include "engine/purchase/local_purchase_service.h"
 #include "engine/render/renderer.h"
 #include "engine/store/memory_store.h"
@@ -72,7 +72,7 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
   }
 
   eng::HttpClient* http = config_.http;
-  if (!http) http = (ownedHttp_ = std::make_unique<eng::CurlHttpClient>()).get();
+  if (!http) http = (ownedHttp_ = eng::MakeHttpClient()).get();
   world_.http = http;
   eng::AudioDevice* audio = config_.audio;
   if (!audio) audio = (ownedAudio_ = std::make_unique<eng::NullAudioDevice>()).get();

@@ -7,6 +7,7 @@
 #include "content/music.h"
 #include "engine/audio/synth.h"
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "game/shell/music.h"
 
 namespace tripile {
@@ -269,9 +270,11 @@ SoundBank SynthesiseSoundBank() {
   // The tracks are the bulk of the work and independent of each other: every track after the
   // first renders on a thread of its own while this one makes the effects and the first track.
   // Each render is pure computation on its own buffers, so the bank is the same either way.
+  // A build without helper threads (the web) renders each track here when it is taken.
+  const std::launch launch = eng::kHelperThreads ? std::launch::async : std::launch::deferred;
   std::vector<std::future<eng::AudioClip>> later;
   for (int i = 1; i < kMusicTrackCount; ++i)
-    later.push_back(std::async(std::launch::async, [i] { return SynthesiseMusic(i); }));
+    later.push_back(std::async(launch, [i] { return SynthesiseMusic(i); }));
   SoundBank bank;
   bank.sounds = SharedSoundEffects();
   bank.music.push_back(SynthesiseMusic(0));
