@@ -199,7 +199,7 @@ int RunPhoto(const Options& o) {
   GameSession session(c);
   session.Start();
   PhotoScript photo;
-  photo.objects = TakePhotoObjects(session.World().scene, *ObjectPooler::Instance);
+  photo.objects = TakePhotoObjects(session.World().scene, *session.Scene().pooler);
   photo.Arrange();
   const eng::Vec2 size = window->DrawableSize();
   const eng::Camera camera =
@@ -316,7 +316,7 @@ int RunAutoplay(const Options& o) {
   GameSession session(c);
   keys::Set(session.Store(), keys::kCurrentLevel, first);
   if (first > 0) {
-    keys::Set(session.Store(), keys::kTuta, 1);
+    keys::Set(session.Store(), keys::kTutorialDone, 1);
     keys::Set(session.Store(), keys::kFirstGame, 1);
   }
   session.Start();

@@ -28,7 +28,7 @@ double MillisecondsSince(Clock::time_point start) {
 // A settled full pile with the introductions done, so every booster can be pressed.
 std::unique_ptr<tripile::GameSession> SettledLargest(std::uint64_t seed) {
   auto session = StartLevelSession(kLargestLevel, seed, {}, [](tripile::GameSession& s) {
-    tripile::keys::Set(s.Store(), tripile::keys::kHelper, 4);
+    tripile::keys::Set(s.Store(), tripile::keys::kIntroductionsDone, 4);
   });
   session->Advance(2.0f);
   return session;

@@ -30,6 +30,8 @@
 #include "game/rewards/packs_manager.h"
 #include "game/scene/presenter.h"
 #include "game/scene/services.h"
+#include "game/events/event_channel.h"
+#include "game/state/player_state.h"
 #include "game/shell/popups/shop_panel.h"
 #include "game/shell/ui_manager.h"
 
@@ -55,8 +57,12 @@ struct BareServices {
   eng::DeviceClock deviceClock;
   eng::MemoryAdService ads;
   eng::LocalPurchaseService purchases{tripile::content::PackProducts()};
-  tripile::Services services{world, store, json,     params,      random, canvas,
-                             http,  audio, renderer, deviceClock, ads,    purchases};
+  tripile::EventChannel events;
+  tripile::PlayerState state{store, events};
+  tripile::Services services{
+      world,  store,        json,           params,         random,        canvas,
+      http,   audio,        renderer,       deviceClock,    ads,           purchases,
+      events, state.wallet, state.progress, state.boosters, state.settings};
   BareServices() { canvas.SetScreenSize({540.0f, 960.0f}); }
 };
 
@@ -87,7 +93,6 @@ void BuildAndOpenPacksScreen(benchmark::State& state) {
       packs.Update(eng::World::kFixedStep);
       state.SetIterationTime(SecondsSince(start));
       widgets = CountWidgets(root) - 1;
-      tripile::PacksManager::ResetShared();
     }
   }
   state.counters["widgets"] = double(widgets);

@@ -4,7 +4,7 @@
 // every level or two until all of them have been met.
 #include <vector>
 
-#include "game/play/level.h"
+#include "content/level.h"
 
 namespace tripile::content {
 

@@ -19,6 +19,7 @@
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/core/random.h"
 #include "engine/render/particles.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene.h"
@@ -42,9 +43,12 @@ class World {
   // Runs frames of 1/60 s until `seconds` of game time have passed.
   void Advance(float seconds, float step = kFixedStep);
 
+  // The game's one generator: every random draw of a run, the particles' included, comes from
+  // it, so a seed makes the run repeat.
+  Random random;
   Scene scene;
   PhysicsWorld physics{scene};
-  ParticleSystem particles{scene};
+  ParticleSystem particles{scene, random};
   TweenManager tweens;
   RoutineScheduler routines;
   FrameClock clock;

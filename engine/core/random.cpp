@@ -18,9 +18,4 @@ int Random::RangeInt(int lo, int hi) {
   return d(engine_);
 }
 
-Random& Random::Shared() {
-  static Random r;
-  return r;
-}
-
 }  // namespace eng

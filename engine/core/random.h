@@ -1,6 +1,6 @@
 #pragma once
-// One seedable generator for the whole game, so that a seed on the command line makes a run
-// repeatable. Draws are uniform.
+// A seedable generator. The world holds the game's one (eng::World::random), so that a seed on
+// the command line makes a run repeatable. Draws are uniform.
 #include <cstdint>
 #include <random>
 
@@ -15,9 +15,6 @@ class Random {
   // An integer from the inclusive range [lo, hi].
   int RangeInt(int lo, int hi);
   std::mt19937_64& Engine() { return engine_; }
-
-  // The game's shared generator.
-  static Random& Shared();
 
  private:
   std::mt19937_64 engine_;

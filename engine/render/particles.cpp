@@ -17,13 +17,13 @@ constexpr float kDrag = 3.0f;
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(SceneObject& owner, ParticleBurstSettings s,
-                                 const ScreenPlane& plane)
-    : settings(s), owner_(&owner), plane_(&plane) {
+                                 const ScreenPlane& plane, Random& random)
+    : settings(s), owner_(&owner), plane_(&plane), random_(&random) {
   particles_.reserve(std::size_t(std::max(s.count, 0)));
 }
 
 void ParticleEmitter::Play() {
-  Random& random = Random::Shared();
+  Random& random = *random_;
   const Vec3 origin = owner_->Position();
   const float lifetime = std::max(settings.lifetime, 1e-3f);
   for (int i = 0; i < settings.count; ++i) {
@@ -64,6 +64,7 @@ void ParticleEmitter::Collect(std::vector<ParticleQuad>& out) const {
 }
 
 struct ParticleSystem::State {
+  Random* random = nullptr;
   ParticleEmitter::ScreenPlane plane{Vec3{1, 0, 0}, glm::normalize(Vec3{0.0f, 0.934f, -0.357f})};
   std::vector<std::unique_ptr<ParticleEmitter>> emitters;
 
@@ -73,7 +74,8 @@ struct ParticleSystem::State {
   }
 };
 
-ParticleSystem::ParticleSystem(Scene& scene) : state_(std::make_shared<State>()) {
+ParticleSystem::ParticleSystem(Scene& scene, Random& random) : state_(std::make_shared<State>()) {
+  state_->random = &random;
   // The hook may outlive this system; it holds the state only weakly.
   scene.OnObjectDestroyed([weak = std::weak_ptr<State>(state_)](SceneObject& object) {
     if (const auto state = weak.lock()) state->Drop(object);
@@ -92,7 +94,8 @@ ParticleEmitter& ParticleSystem::AddEmitter(SceneObject& owner, ParticleBurstSet
       owner.particles = e.get();
       return *e;
     }
-  state_->emitters.push_back(std::make_unique<ParticleEmitter>(owner, settings, state_->plane));
+  state_->emitters.push_back(
+      std::make_unique<ParticleEmitter>(owner, settings, state_->plane, *state_->random));
   owner.particles = state_->emitters.back().get();
   return *state_->emitters.back();
 }

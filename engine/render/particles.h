@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Random;
 class Scene;
 class SceneObject;
 
@@ -38,7 +39,10 @@ class ParticleEmitter {
     Vec3 up{0, 1, 0};
   };
 
-  ParticleEmitter(SceneObject& owner, ParticleBurstSettings settings, const ScreenPlane& plane);
+  // The jitter of each burst is drawn from `random`, the game's generator, so a seeded run
+  // repeats its bursts too.
+  ParticleEmitter(SceneObject& owner, ParticleBurstSettings settings, const ScreenPlane& plane,
+                  Random& random);
 
   // A burst from the owner's world position; it adds to any burst still flying.
   void Play();
@@ -56,12 +60,13 @@ class ParticleEmitter {
 
   SceneObject* owner_;
   const ScreenPlane* plane_;
+  Random* random_;
   std::vector<Particle> particles_;
 };
 
 class ParticleSystem {
  public:
-  explicit ParticleSystem(Scene& scene);
+  ParticleSystem(Scene& scene, Random& random);
   ~ParticleSystem();
   ParticleSystem(const ParticleSystem&) = delete;
   ParticleSystem& operator=(const ParticleSystem&) = delete;

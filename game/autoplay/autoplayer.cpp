@@ -391,8 +391,8 @@ bool Autoplayer::MaybeUseBooster() {
     return true;
   };
   // Nothing lands or leaves meanwhile: the bar as it stands is what the player sees.
-  const bool settled = bar.firstRemovalList.empty() && bar.secondRemovalList.empty() &&
-                       BottomCells::currentCoroutine == 0;
+  const bool settled =
+      bar.firstRemovalList.empty() && bar.secondRemovalList.empty() && bar.currentCoroutine == 0;
   for (const SelectableObject* o : gm.allObjects)
     if (o->gameObject()->layer == layers::kFlying) return false;
   const int occupied = bar.lastIndex + 1;

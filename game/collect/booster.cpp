@@ -6,12 +6,12 @@
 #include "game/data/store_keys.h"
 #include "game/scene/palette.h"
 #include "game/scene/services.h"
+#include "game/state/booster_stock.h"
+#include "game/state/progress.h"
 #include "game/shell/booster_pictures.h"
 #include "game/shell/ui_kit.h"
 
 namespace tripile {
-
-bool Booster::UseBooseter = false;
 
 namespace {
 std::size_t KeyIndex(BoosterType t) { return static_cast<std::size_t>(BoosterIndex(t)); }
@@ -19,13 +19,8 @@ std::size_t KeyIndex(BoosterType t) { return static_cast<std::size_t>(BoosterInd
 
 Booster::Booster(Services& services, BoosterType name, int open)
     : _boosterName(name), levelToOpen(open), services_(services) {
-  const std::size_t k = KeyIndex(name);
-  stock = keys::Get(services_.store, keys::kBoosterStock[k]);
-  if (keys::Get(services_.store, keys::kBoosterFirstStock[k]) == 0) {
-    stock = kFirstStock;
-    keys::Set(services_.store, keys::kBoosterStock[k], kFirstStock);
-    keys::Set(services_.store, keys::kBoosterFirstStock[k], 1);
-  }
+  services_.boosters.GiveFirstStock(name);
+  stock = services_.boosters.Count(name);
 }
 
 std::string Booster::ControlId() const {
@@ -55,9 +50,7 @@ void Booster::Build(eng::Widget& parent, const eng::RectTransform& rect,
   RefreshView();
 }
 
-bool Booster::Locked() const {
-  return keys::Get(services_.store, keys::kCurrentLevel) < levelToOpen - 1;
-}
+bool Booster::Locked() const { return services_.progress.CurrentLevel() < levelToOpen - 1; }
 
 void Booster::RefreshView() {
   if (Locked()) {
@@ -81,9 +74,7 @@ void Booster::RefreshView() {
   usable = true;
 }
 
-int Booster::StoredStock() const {
-  return keys::Get(services_.store, keys::kBoosterStock[KeyIndex(_boosterName)]);
-}
+int Booster::StoredStock() const { return services_.boosters.Count(_boosterName); }
 
 void Booster::ShowStoredStock() {
   // A locked button hides its badge; it shows the stock again at its opening refresh.
@@ -94,19 +85,13 @@ void Booster::ShowStoredStock() {
   if (_amountText) _amountText->SetText(std::to_string(stock));
 }
 
-void Booster::UseBooster() {
-  if (usable) {
-    ShowStoredStock();
-    stock = StoredStock();
-  }
-  if (stock > 0 && usable) {
-    stock -= 1;
-    if (_amountText) _amountText->SetText(std::to_string(stock));
-    UseBooseter = true;
-    keys::Set(services_.store, keys::kBoosterStock[KeyIndex(_boosterName)], stock);
-    return;
-  }
-  UseBooseter = false;
+bool Booster::SpendOne() {
+  if (!usable) return false;
+  ShowStoredStock();
+  if (!services_.boosters.Spend(_boosterName)) return false;
+  stock = StoredStock();
+  if (_amountText) _amountText->SetText(std::to_string(stock));
+  return true;
 }
 
 }  // namespace tripile

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/rect_transform.h"
+#include "game/data/booster_type.h"
 
 namespace eng {
 class Button;
@@ -18,17 +19,11 @@ namespace tripile {
 
 struct Services;
 
-// The names of the values are the store keys of the stocks.
-enum class BoosterType { None = 0, Magnet = 1, Undo = 2, Mix = 3, Freeze = 4 };
-
-// 0 to 3 in the order Magnet, Undo, Mix, Freeze; -1 for None.
-inline int BoosterIndex(BoosterType t) { return static_cast<int>(t) - 1; }
-
 class Booster {
  public:
-  // Reads the stock; a booster whose first stock was never given gets it now, once: 4.
+  // Reads the stock; a booster whose first stock was never given gets it now, once
+  // (BoosterStock::kFirstStock).
   Booster(Services& services, BoosterType name, int levelToOpen);
-  static constexpr int kFirstStock = 4;
 
   // Creates the button (control id "Booster" + name) in `parent` at `rect`; a tap runs
   // `onPress`, which is the manager's use of this booster.
@@ -38,9 +33,6 @@ class Booster {
   int levelToOpen;  // counted from 1, as the player reads levels
   int stock = 0;
   bool usable = false;
-  // Whether the last press spent a booster; one value for all buttons.
-  static bool UseBooseter;
-  static void ResetShared() { UseBooseter = false; }
 
   std::shared_ptr<eng::Button> button;
   std::shared_ptr<eng::Widget> badge;
@@ -54,8 +46,9 @@ class Booster {
   // reward, the testers' panel) shows as soon as it is stored. Cheap when nothing changed.
   void ShowStoredStock();
   // The button's own part of a press: spends one of the stored stock when it can, so a grant
-  // stored since the badge was drawn is spent from, never written over.
-  void UseBooster();
+  // stored since the badge was drawn is spent from, never written over. Returns whether one
+  // was spent.
+  bool SpendOne();
   bool Locked() const;
   std::string ControlId() const;
 

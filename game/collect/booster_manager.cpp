@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/analytics/json_analytics.h"
-#include "engine/analytics/param_analytics.h"
 #include "engine/app/container.h"
 #include "engine/app/world.h"
 #include "engine/store/key_value_store.h"
@@ -11,7 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "game/collect/timer.h"
-#include "game/data/analytics_payloads.h"
+#include "game/events/event_channel.h"
+#include "game/events/game_events.h"
 #include "game/data/store_keys.h"
 #include "game/play/level_scope.h"
 #include "game/play/main_game_manager.h"
@@ -21,40 +20,14 @@
 #include "game/shell/sound_bank.h"
 #include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
+#include "game/state/booster_stock.h"
+#include "game/state/progress.h"
 
 namespace tripile {
 namespace {
 
-struct UseRow {
-  const char* event;
-  int sound;  // -1: none
-};
-// By booster index: the event of a use and its sound.
-constexpr UseRow kUses[] = {
-    {"Magnet_Used", -1},
-    {"Undo_Used", sound::kUndo},
-    {"Mix_Used", -1},
-    {"Freeze_Used", sound::kFreeze},
-};
-
-BoosterUsed RecordFor(int index, int count) {
-  BoosterUsed r;
-  switch (index) {
-    case 0:
-      r.magnetCount = count;
-      break;
-    case 1:
-      r.undoCount = count;
-      break;
-    case 2:
-      r.mixCount = count;
-      break;
-    default:
-      r.freezeCount = count;
-      break;
-  }
-  return r;
-}
+// By booster index: the sound of a use (-1: none).
+constexpr int kUseSounds[] = {-1, sound::kUndo, -1, sound::kFreeze};
 
 }  // namespace
 
@@ -120,12 +93,11 @@ void BoosterManager::AllowAllBoosters() {
 void BoosterManager::Use(BoosterType type) {
   const int index = BoosterIndex(type);
   Booster& button = *boosters[static_cast<std::size_t>(index)];
-  button.UseBooster();
-  if (!Booster::UseBooseter) return;
+  if (!button.SpendOne()) return;
 
   // The introduction of this booster is done with its first use.
-  if (keys::Get(services_.store, keys::kHelper) == index) {
-    keys::Set(services_.store, keys::kHelper, index + 1);
+  if (services_.progress.IntroductionsDone() == index) {
+    services_.progress.SetIntroductionsDone(index + 1);
     AllowAllBoosters();
     // Only the introduction's own block is lifted: a use on another level must not let taps
     // through a full bar.
@@ -136,12 +108,9 @@ void BoosterManager::Use(BoosterType type) {
     tutorial->activeTutorial = false;
   }
 
-  const std::size_t k = static_cast<std::size_t>(index);
-  const int count = keys::Get(services_.store, keys::kBoosterUsed[k]) + 1;
-  if (kUses[k].sound >= 0 && audioManager) audioManager->PlaySound(kUses[k].sound);
-  services_.jsonAnalytics.ReportEvent(kUses[k].event, RecordFor(index, count).ToJson());
-  services_.paramAnalytics.LogEvent(kUses[k].event, {{"level_id", std::int64_t{count}}});
-  keys::Set(services_.store, keys::kBoosterUsed[k], count);
+  const int sound = kUseSounds[static_cast<std::size_t>(index)];
+  if (sound >= 0 && audioManager) audioManager->PlaySound(sound);
+  services_.events.Raise(events::BoosterUsed{type, services_.boosters.CountUse(type)});
   CarryOut(type);
 }
 

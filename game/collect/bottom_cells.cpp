@@ -16,8 +16,6 @@
 
 namespace tripile {
 
-int BottomCells::currentCoroutine = 0;
-
 namespace {
 bool InList(const std::vector<SelectableObject*>& v, const SelectableObject* o) {
   return std::find(v.begin(), v.end(), o) != v.end();
@@ -163,7 +161,7 @@ void BottomCells::ResolveArrival(std::vector<SelectableObject*>& list, const std
     // A landed triple that waits for the removal before it still clears its cells, whichever
     // list the landing object names.
     if (!firstRemovalList.empty() || !secondRemovalList.empty()) return;
-    gameManager->FailLevel(1);
+    gameManager->FailLevel(events::FailCause::kBarFull);
   }
 }
 

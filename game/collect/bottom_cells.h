@@ -42,15 +42,13 @@ class BottomCells : public eng::Behaviour {
   int lastIndex = -1;
   std::vector<SelectableObject*> firstRemovalList;
   std::vector<SelectableObject*> secondRemovalList;
-  static int currentCoroutine;
+  // Triple removals queued or running (at most two count).
+  int currentCoroutine = 0;
   eng::RoutineHandle lastRemovalRoutine;
   BoxesManager* boxesManager = nullptr;
   MainGameManager* gameManager = nullptr;
   AudioManager* audioManager = nullptr;
   LevelScope* levelScope = nullptr;
-
-  // The class-wide state back to its value at the start of a run (see game/scene/shared_state.h).
-  static void ResetShared() { currentCoroutine = 0; }
 
   void RegisterObjectType(const std::string& type);
   void ResetBar();

@@ -11,9 +11,8 @@
 namespace tripile {
 
 void Box::PlayEffectAt(const SelectableObject& object) {
-  if (!ObjectPooler::Instance) return;
-  eng::SceneObject* fx = ObjectPooler::Instance->SpawnFromPool(
-      kEffectTag, object.gameObject()->Position(), eng::Quat{1, 0, 0, 0});
+  eng::SceneObject* fx =
+      effects_.SpawnFromPool(kEffectTag, object.gameObject()->Position(), eng::Quat{1, 0, 0, 0});
   if (!fx) return;
   if (fx->particles) fx->particles->Play();
   if (eng::SceneObject* child = fx->Child(0); child && child->particles) child->particles->Play();

@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace tripile {
 
+class ObjectPooler;
 class SelectableObject;
 struct Services;
 
@@ -20,7 +21,7 @@ class Box : public eng::Behaviour {
  public:
   static constexpr const char* kEffectTag = "PowerupActivateYellow";
 
-  explicit Box(Services& services) : services_(services) {}
+  Box(Services& services, ObjectPooler& effects) : services_(services), effects_(effects) {}
 
   std::string type;
   std::vector<SelectableObject*> list;
@@ -33,6 +34,7 @@ class Box : public eng::Behaviour {
  private:
   void PlayEffectAt(const SelectableObject& object);
   Services& services_;
+  ObjectPooler& effects_;  // the burst's copies
 };
 
 }  // namespace tripile

@@ -11,11 +11,15 @@
 #include "game/collect/box.h"
 #include "game/play/level_scope.h"
 #include "game/play/selectable_object.h"
+#include "game/play/object_pooler.h"
 #include "game/scene/services.h"
 
 namespace tripile {
 
-void BoxesManager::Inject(const eng::Container& c) { levelScope = c.Resolve<LevelScope>(); }
+void BoxesManager::Inject(const eng::Container& c) {
+  levelScope = c.Resolve<LevelScope>();
+  effects = c.Resolve<ObjectPooler>();
+}
 
 void BoxesManager::PrepareBoxRow(int count) {
   activePointSet = nullptr;
@@ -46,7 +50,8 @@ void BoxesManager::AddBox(const std::string& type) {
   eng::SceneObject& o =
       services_.world.scene.Instantiate(boxPrefab, at, eng::EulerDegrees(180.0f, 90.0f, -90.0f));
   Box* box = o.GetBehaviour<Box>();
-  if (!box) box = &o.AddBehaviour<Box>(services_);
+  if (!box && effects) box = &o.AddBehaviour<Box>(services_, *effects);
+  if (!box) return;
   box->type = type;
   if (onBoxCreated) onBoxCreated(o, type);
   if (row) o.SetParent(row, true);

@@ -16,6 +16,7 @@ namespace tripile {
 
 class Box;
 class LevelScope;
+class ObjectPooler;
 class SelectableObject;
 struct Services;
 
@@ -35,6 +36,7 @@ class BoxesManager : public eng::Behaviour {
   float lastPointX = 0.0f;
   eng::SceneObject* row = nullptr;  // the scrolling parent of the boxes
   LevelScope* levelScope = nullptr;
+  ObjectPooler* effects = nullptr;  // the pool of the bursts a box plays
   // Runs on every new box with its type (the scene shows which type the box takes).
   std::function<void(eng::SceneObject&, const std::string&)> onBoxCreated;
 

@@ -62,7 +62,7 @@ eng::Routine Timer::RunCountdown(int seconds) {
   }
   // FailLevel stops this routine too; being the one running, it finishes this step first.
   if (gameManager) {
-    gameManager->FailLevel(0);
+    gameManager->FailLevel(events::FailCause::kTimeUp);
     gameManager->gameStopped = true;
   }
   // The time is up, and the pill says so while the add-time offer is open: it keeps "0" rather

@@ -13,8 +13,8 @@ constexpr KeyInfo Info(StringKey k) { return {k.name, Kind::String, 0, 0.0f, k.d
 constexpr std::array kAllKeys{
     Info(kCurrentLevel),
     Info(kFirstGame),
-    Info(kTuta),
-    Info(kHelper),
+    Info(kTutorialDone),
+    Info(kIntroductionsDone),
     Info(kMoney),
     Info(kBoosterStock[0]),
     Info(kBoosterStock[1]),

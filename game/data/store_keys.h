@@ -51,8 +51,8 @@ inline constexpr std::string_view kJoined = Joined<Base, Suffix>::value;
 // Level progress and guidance.
 inline constexpr IntKey kCurrentLevel{"CurrentLevel", 0};  // zero-based; shown plus 1
 inline constexpr IntKey kFirstGame{"FirstGame", 0};        // 1 once level index 1 is won
-inline constexpr IntKey kTuta{"Tuta", 0};                  // 1 once the first tutorial ended
-inline constexpr IntKey kHelper{"Helper", 0};              // booster tutorials done, 0 to 4
+inline constexpr IntKey kTutorialDone{"Tuta", 0};          // 1 once the first tutorial ended
+inline constexpr IntKey kIntroductionsDone{"Helper", 0};   // booster tutorials done, 0 to 4
 
 // Economy and offers.
 inline constexpr IntKey kMoney{"Money", 0};

@@ -4,6 +4,8 @@
 // needs to know; it never asks a listener to do something.
 #include <string>
 
+#include "game/data/booster_type.h"
+
 namespace tripile::events {
 
 // ---- The level (raised by the level's controller and its presenters) -----------------------
@@ -18,7 +20,8 @@ struct LevelStarted {
 struct LevelWon {
   int level = 0;
 };
-enum class FailCause { kBarFull = 1, kTimeUp = 2 };
+// The values are the rescue offers' numbers: 0 more time, 1 a cleared bar.
+enum class FailCause { kTimeUp = 0, kBarFull = 1 };
 // The bar is full with nothing to clear, or the countdown ran out: the rescue for `cause` is
 // offered.
 struct LevelFailed {
@@ -28,6 +31,51 @@ struct LevelFailed {
 // Three of a type have gone from the bar on their way to their box.
 struct TripleFormed {
   std::string type;
+};
+
+// A booster was spent and its effect begins; `uses` is its running count of uses.
+struct BoosterUsed {
+  BoosterType type = BoosterType::None;
+  int uses = 0;
+};
+
+// ---- What the player has (raised by the owners in game/state/) ----------------------------
+
+// Coins were paid for something (the quests count them).
+struct CoinsSpent {
+  int amount = 0;
+};
+// The balance changed, by a payment or a credit.
+struct CoinsChanged {
+  int balance = 0;
+};
+// A booster's stock changed.
+struct BoostersChanged {
+  BoosterType type = BoosterType::None;
+  int stock = 0;
+};
+struct MusicSwitched {
+  bool on = true;
+};
+struct SoundsSwitched {
+  bool on = true;
+};
+
+// ---- The shell (raised by the screens and the rewards) ------------------------------------
+
+// A rescue or lives bought with coins in the level's flow.
+enum class PaidOperation { kAddTime, kClearBar, kOneLife, kRefill };
+struct OperationPaid {
+  PaidOperation operation = PaidOperation::kAddTime;
+  int level = 0;
+};
+// A pack of the shop was granted (bought, or free for an ad); `item` is its name.
+struct ItemPurchased {
+  std::string item;
+};
+// The first level's tutorial showed step `step`.
+struct TutorialStepShown {
+  int step = 0;
 };
 
 }  // namespace tripile::events

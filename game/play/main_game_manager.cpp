@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/analytics/json_analytics.h"
-#include "engine/analytics/param_analytics.h"
 #include "engine/app/container.h"
 #include "engine/app/world.h"
 #include "engine/core/log.h"
@@ -17,7 +15,7 @@
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
 #include "game/collect/timer.h"
-#include "game/data/analytics_payloads.h"
+#include "game/events/event_channel.h"
 #include "game/data/store_keys.h"
 #include "game/play/input_manager.h"
 #include "game/play/layers.h"
@@ -26,7 +24,7 @@
 #include "game/scene/services.h"
 #include "game/scene/world_layout.h"
 #include "game/shell/tutorial.h"
-#include "game/shell/ui_manager.h"
+#include "game/state/progress.h"
 
 namespace tripile {
 namespace {
@@ -44,7 +42,6 @@ void Erase(std::vector<T*>& v, const T* x) {
 MainGameManager::MainGameManager(Services& services) : services_(services) {}
 
 void MainGameManager::Inject(const eng::Container& c) {
-  uiManager = c.Resolve<UIManager>();
   timer = c.Resolve<Timer>();
   bottomCells = c.Resolve<BottomCells>();
   tutorial = c.Resolve<Tutorial>();
@@ -108,12 +105,9 @@ void MainGameManager::RemoveFromField(SelectableObject& o, bool toHistory) {
   Erase(allObjects, &o);
   if (!allObjects.empty()) return;
 
-  const int level = keys::Get(services_.store, keys::kCurrentLevel);
-  services_.paramAnalytics.LogEvent("Level_Complete", {{"level_id", std::int64_t{level}}});
-  services_.jsonAnalytics.ReportEvent("Level_Complete", LevelComplete{level}.ToJson());
-  if (level == 1) keys::Set(services_.store, keys::kFirstGame, 1);
-  keys::Set(services_.store, keys::kCurrentLevel, level + 1);
-  if (uiManager) uiManager->ShowVictory();
+  // The progress moves on, the analytics hear of it and the victory follows: each by its own
+  // listener.
+  services_.events.Raise(events::LevelWon{services_.progress.CurrentLevel()});
   if (timer) timer->StopTimer();
 }
 
@@ -123,17 +117,14 @@ void MainGameManager::RetireFromHistory(SelectableObject& o) {
 }
 
 void MainGameManager::NotifyTutorialPick() {
-  if (keys::Get(services_.store, keys::kCurrentLevel) == 0 && tutorial) tutorial->AdvanceTutorial();
+  if (services_.progress.CurrentLevel() == 0 && tutorial) tutorial->AdvanceTutorial();
 }
 
-void MainGameManager::FailLevel(int offer) {
-  const int level = keys::Get(services_.store, keys::kCurrentLevel);
-  services_.paramAnalytics.LogEvent("Level_Failed", {{"level_id", std::int64_t{level}}});
-  services_.jsonAnalytics.ReportEvent("Level_Failed", LevelFailed{level}.ToJson());
+void MainGameManager::FailLevel(events::FailCause cause) {
   if (timer) timer->StopTimer();
   gameStopped = true;
   levelFailed = true;
-  if (uiManager) uiManager->ShowRescueOffer(offer);
+  services_.events.Raise(events::LevelFailed{services_.progress.CurrentLevel(), cause});
 }
 
 void MainGameManager::AddExtraTime() {

@@ -9,6 +9,7 @@
 
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
+#include "game/events/game_events.h"
 
 namespace eng {
 class Container;
@@ -18,7 +19,6 @@ struct Camera;
 
 namespace tripile {
 
-class UIManager;
 class Timer;
 class BottomCells;
 class Tutorial;
@@ -35,7 +35,6 @@ class MainGameManager : public eng::Behaviour {
   // camera rig ("cameraRig") and the holder of the box-row points ("boxPoints").
   void Inject(const eng::Container& c);
 
-  UIManager* uiManager = nullptr;
   Timer* timer = nullptr;
   BottomCells* bottomCells = nullptr;
   Tutorial* tutorial = nullptr;
@@ -73,7 +72,7 @@ class MainGameManager : public eng::Behaviour {
   void RetireFromHistory(SelectableObject& o);
   void AddToMatched(SelectableObject& o) { matchedObjects.push_back(&o); }
   void NotifyTutorialPick();
-  void FailLevel(int offer);
+  void FailLevel(events::FailCause cause);
   void BlockTouch() { gameStopped = true; }
   void UnblockTouch() { gameStopped = false; }
   // A removal's compaction frees cells, so taps come back in, but not into a block that is

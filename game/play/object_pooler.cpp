@@ -6,19 +6,7 @@
 
 namespace tripile {
 
-ObjectPooler* ObjectPooler::Instance = nullptr;
-
-ObjectPooler::~ObjectPooler() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void ObjectPooler::Awake() {
-  if (Instance && Instance != this) {
-    if (gameObject()) scene_.Destroy(*gameObject());
-    enabled = false;
-    return;
-  }
-  Instance = this;
   if (gameObject()) gameObject()->persistent = true;
 }
 

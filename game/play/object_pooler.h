@@ -23,19 +23,14 @@ struct Pool {
 class ObjectPooler : public eng::Behaviour {
  public:
   static constexpr int kPoolSize = 24;
-  static ObjectPooler* Instance;
-  // Forgets the live pooler (see game/scene/shared_state.h); its copies stay where they are.
-  static void ResetShared() { Instance = nullptr; }
-
   explicit ObjectPooler(eng::Scene& scene) : scene_(scene) {}
-  ~ObjectPooler() override;
 
   std::vector<Pool> pools;
   std::map<std::string, std::deque<eng::SceneObject*>> poolDictionary;
   // Runs on every copy as it is made (the scene uses it to inject collaborators).
   std::function<void(eng::SceneObject&)> onCopyCreated;
 
-  // At creation: the first pooler becomes Instance; a second one removes itself.
+  // At creation: the pooler's object survives scene changes.
   void Awake() override;
   void Start() override { BuildPools(); }
   void BuildPools();

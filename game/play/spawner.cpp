@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "engine/analytics/param_analytics.h"
-#include "engine/analytics/json_analytics.h"
 #include "engine/app/container.h"
 #include "engine/app/world.h"
 #include "engine/core/log.h"
@@ -12,7 +10,8 @@
 #include "game/collect/bottom_cells.h"
 #include "game/collect/boxes_manager.h"
 #include "game/collect/timer.h"
-#include "game/data/analytics_payloads.h"
+#include "game/events/event_channel.h"
+#include "game/events/game_events.h"
 #include "game/data/store_keys.h"
 #include "game/play/input_manager.h"
 #include "game/play/main_game_manager.h"
@@ -21,12 +20,9 @@
 #include "game/play/sheet/google_sheet_loader.h"
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/scene/services.h"
-#include "game/shell/ads_manager.h"
-#include "game/shell/ui_manager.h"
+#include "game/state/progress.h"
 
 namespace tripile {
-
-bool Spawner::LevelRestart = false;
 
 Spawner::Spawner(Services& services) : services_(services) {}
 
@@ -35,15 +31,16 @@ void Spawner::Inject(const eng::Container& c) {
   timer = c.Resolve<Timer>();
   bottomCells = c.Resolve<BottomCells>();
   boxesManager = c.Resolve<BoxesManager>();
-  uiManager = c.Resolve<UIManager>();
+  pooler = c.Resolve<ObjectPooler>();
+  sheetHolder = c.Resolve<GoogleSheetsLoader>();
 }
 
 void Spawner::Awake() {
   if (!useLevel) return;
   // The fixed-level switch: start at the chosen level, past the first-game and tutorial flow.
-  keys::Set(services_.store, keys::kCurrentLevel, currentLevel);
-  keys::Set(services_.store, keys::kFirstGame, 1);
-  keys::Set(services_.store, keys::kTuta, 1);
+  services_.progress.SetCurrentLevel(currentLevel);
+  services_.progress.MarkFirstGameDone();
+  services_.progress.MarkTutorialDone();
 }
 
 void Spawner::Start() { services_.world.targetFrameRate = 60; }
@@ -60,7 +57,7 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
   int types = 0;
   for (const auto& e : entries) {
     if (e.objectType.empty() || e.objectAmount <= 0) continue;
-    if (ObjectPooler::Instance && !ObjectPooler::Instance->HasPool(e.objectType)) continue;
+    if (pooler && !pooler->HasPool(e.objectType)) continue;
     const int placed = (!tutorial && e.objectAmount == 3) ? 6 : e.objectAmount;
     if (perType.count(e.objectType)) {
       if (why) *why = "type " + e.objectType + " appears twice";
@@ -92,7 +89,7 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
 
 std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
   const bool tutorial = level == 0;
-  const GoogleSheetsLoader* sheet = GoogleSheetsLoader::Instance;
+  const GoogleSheetsLoader* sheet = sheetHolder;
   const bool downloaded = !useLevel && sheet && sheet->downloadCompleted && sheet->Loader;
   const int builtInCount = static_cast<int>(_levelsSO.size());
 
@@ -123,29 +120,24 @@ std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
   return _levelsSO[static_cast<std::size_t>(index)].objects;
 }
 
-void Spawner::SpawnLevel() {
-  currentLevel = keys::Get(services_.store, keys::kCurrentLevel);
+void Spawner::SpawnLevel(bool restart) {
+  currentLevel = services_.progress.CurrentLevel();
   if (currentLevel < 0) {
     // A level index below 0 names no level: the first level is played, and the stored value is
     // mended so that the win, the tutorial and the reports all see the level being played.
     eng::log::Warning("The stored CurrentLevel is {}; level 0 is played", currentLevel);
     currentLevel = 0;
-    keys::Set(services_.store, keys::kCurrentLevel, 0);
+    services_.progress.SetCurrentLevel(0);
   }
-  if (uiManager) uiManager->SetPauseButtonVisible(currentLevel > 1);
-  AdsManager::rewShowed = false;
   gameWon = false;
-
-  const char* event = LevelRestart ? "Level_Restart" : "Level_Started";
-  services_.paramAnalytics.LogEvent(event, {{"level_id", std::int64_t{currentLevel}}});
-  services_.jsonAnalytics.ReportEvent(event, StartLevel{currentLevel}.ToJson());
-  LevelRestart = false;
+  // The screens (the pause button, the ads' pacing) and the analytics hear of the new level.
+  services_.events.Raise(events::LevelStarted{currentLevel, restart});
 
   // Entries whose type has no pool (an empty or misspelt name from the sheet) or that place
   // nothing are left out with a warning; the rest of the level is built.
   std::vector<LevelObjectData> entries;
   for (auto& e : ChooseEntries(currentLevel)) {
-    if (!ObjectPooler::Instance || !ObjectPooler::Instance->HasPool(e.objectType)) {
+    if (!pooler || !pooler->HasPool(e.objectType)) {
       eng::log::Warning("Level {}: object type \"{}\" has no pool; its {} objects are skipped",
                         currentLevel, e.objectType, e.objectAmount);
       continue;
@@ -185,7 +177,7 @@ void Spawner::SpawnLevel() {
 
 SelectableObject* Spawner::SpawnObjects(const std::string& type, int amount, bool tutorial) {
   SelectableObject* first = nullptr;
-  ObjectPooler* pool = ObjectPooler::Instance;
+  ObjectPooler* pool = pooler;
   if (!pool) return nullptr;
   for (int i = 0; i < amount; ++i) {
     eng::SceneObject* obj = nullptr;

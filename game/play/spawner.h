@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
-#include "game/play/level.h"
+#include "content/level.h"
 
 namespace eng {
 class Container;
@@ -18,8 +18,8 @@ class MainGameManager;
 class Timer;
 class BottomCells;
 class BoxesManager;
-class UIManager;
 class ObjectPooler;
+class GoogleSheetsLoader;
 class SelectableObject;
 struct Services;
 
@@ -36,24 +36,22 @@ class Spawner : public eng::Behaviour {
   Timer* timer = nullptr;
   BottomCells* bottomCells = nullptr;
   BoxesManager* boxesManager = nullptr;
-  UIManager* uiManager = nullptr;
+  ObjectPooler* pooler = nullptr;
+  const GoogleSheetsLoader* sheetHolder = nullptr;
   std::vector<Level> _levelsSO;
   std::vector<eng::Vec3> tutorPoints;
   bool useLevel = false;
   int currentLevel = 0;
   bool gameWon = false;
-  static bool LevelRestart;
   int spawnCounter = 0;
-
-  // The class-wide state back to its value at the start of a run (see game/scene/shared_state.h).
-  static void ResetShared() { LevelRestart = false; }
 
   // Where the entries of the level being played came from: "built-in" or "downloaded".
   std::string entriesSource = "built-in";
 
   void Awake() override;
   void Start() override;
-  void SpawnLevel();
+  // Builds the current level; `restart`: it is played again from its own retry.
+  void SpawnLevel(bool restart = false);
   SelectableObject* SpawnObjects(const std::string& type, int amount, bool tutorial);
 
   // The entries a level is built from, checked; see the .cpp for the rules.

@@ -10,8 +10,6 @@
 
 namespace tripile {
 
-AwardManager* AwardManager::Instance = nullptr;
-
 AwardManager::AwardManager(Services& services) : services_(services) {
   for (int i = 0; i < ui::kAwardPictureCount; ++i)
     awardSprites[static_cast<std::size_t>(i)] = [i](eng::Widget& parent, const std::string& name,
@@ -24,16 +22,6 @@ AwardManager::~AwardManager() {
   sequence_.Kill();
   pairSequence_.Kill();
   if (root && root->parent()) root->parent()->RemoveChild(*root);
-  if (Instance == this) Instance = nullptr;
-}
-
-void AwardManager::Awake() {
-  if (Instance && Instance != this) {
-    eng::log::Warning("A second award popup switches itself off");
-    enabled = false;
-    return;
-  }
-  Instance = this;
 }
 
 void AwardManager::Build(eng::Widget& layer) {

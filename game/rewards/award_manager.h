@@ -39,13 +39,8 @@ class AwardManager : public eng::Behaviour {
   static constexpr std::array<Award, 2> kQuestAwards{
       {{RewardType::Magnets, 2}, {RewardType::Coins, 100}}};
 
-  // The one award popup of the run; a second one switches itself off.
-  static AwardManager* Instance;
-  static void ResetShared() { Instance = nullptr; }
-
   explicit AwardManager(Services& services);
   ~AwardManager() override;
-  void Awake() override;
   // The popup's widgets under `layer` (on top of the other popups), hidden.
   void Build(eng::Widget& layer);
 

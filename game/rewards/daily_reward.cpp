@@ -18,8 +18,6 @@
 
 namespace tripile {
 
-DailyReward* DailyReward::Instance = nullptr;
-
 namespace {
 
 using std::chrono::hours;
@@ -43,28 +41,14 @@ std::span<const DailyDay> DailyReward::Days() {
 
 DailyReward::DailyReward(Services& services) : services_(services) {}
 
-DailyReward::~DailyReward() {
-  panel_.reset();
-  if (Instance == this) Instance = nullptr;
-}
+DailyReward::~DailyReward() { panel_.reset(); }
 
 void DailyReward::Inject(const eng::Container& c) {
   uiManager = c.Resolve<UIManager>();
   boosterManager = c.Resolve<BoosterManager>();
 }
 
-void DailyReward::Awake() {
-  if (Instance && Instance != this) {
-    eng::log::Warning("A second daily reward switches itself off");
-    enabled = false;
-    return;
-  }
-  Instance = this;
-}
-
-void DailyReward::Start() {
-  if (Instance == this) checkAt_ = services_.world.clock.Time() + kCheckDelay;
-}
+void DailyReward::Start() { checkAt_ = services_.world.clock.Time() + kCheckDelay; }
 
 void DailyReward::Update(float /*dt*/) {
   if (checkAt_ < 0.0 || services_.world.clock.Time() < checkAt_) return;

@@ -44,14 +44,9 @@ class DailyReward : public eng::Behaviour {
   static constexpr float kCheckDelay = 0.5f;
   static constexpr int kStreakDays = 7;
 
-  // The one daily reward of the run; a second one switches itself off.
-  static DailyReward* Instance;
-  static void ResetShared() { Instance = nullptr; }
-
   explicit DailyReward(Services& services);
   ~DailyReward() override;
   void Inject(const eng::Container& c);
-  void Awake() override;
   // Starts the daily check: it runs 0.5 s of game time later. The wait is counted on the frame
   // clock by Update rather than in a routine: the check belongs to the app's start, not to the
   // level that may be on screen meanwhile.

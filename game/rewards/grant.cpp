@@ -4,7 +4,8 @@
 #include "engine/store/key_value_store.h"
 #include "game/collect/booster_manager.h"
 #include "game/data/store_keys.h"
-#include "game/rewards/wallet.h"
+#include "game/state/booster_stock.h"
+#include "game/state/wallet.h"
 #include "game/scene/services.h"
 
 namespace tripile {
@@ -15,7 +16,7 @@ void GrantAward(Services& services, BoosterManager* boosters, Award award) {
     return;
   }
   if (award.type == RewardType::Coins) {
-    CreditCoins(services.store, award.amount);
+    services.wallet.Credit(award.amount);
     return;
   }
   const int booster = BoosterIndexOf(award.type);
@@ -24,8 +25,7 @@ void GrantAward(Services& services, BoosterManager* boosters, Award award) {
                       RewardName(award.type));
     return;
   }
-  keys::AddCapped(services.store, keys::kBoosterStock[static_cast<std::size_t>(booster)],
-                  award.amount);
+  services.boosters.Add(BoosterAt(booster), award.amount);
   if (boosters) boosters->RefreshBoosters();
 }
 

@@ -15,6 +15,7 @@
 #include "game/rewards/shop_manager.h"
 #include "game/scene/palette.h"
 #include "game/scene/services.h"
+#include "game/state/wallet.h"
 #include "game/shell/lives_manager.h"
 #include "game/shell/pack_cards.h"
 #include "game/shell/popups/pack_granted_popup.h"
@@ -25,8 +26,6 @@
 #include "game/shell/ui_manager.h"
 
 namespace tripile {
-
-PacksManager* PacksManager::Instance = nullptr;
 
 namespace {
 
@@ -62,10 +61,7 @@ PacksManager::PacksManager(Services& services)
   starterItems[1].imageSprite = palette::kButtonBlue;
 }
 
-PacksManager::~PacksManager() {
-  *alive_ = false;
-  if (Instance == this) Instance = nullptr;
-}
+PacksManager::~PacksManager() { *alive_ = false; }
 
 void PacksManager::Inject(const eng::Container& c) {
   uiManager = c.Resolve<UIManager>();
@@ -93,17 +89,7 @@ void PacksManager::WireStarterOffers() {
   }
 }
 
-void PacksManager::Awake() {
-  if (Instance && Instance != this) {
-    eng::log::Warning("A second packs manager stays idle; the first one serves the packs");
-    idle_ = true;
-    return;
-  }
-  Instance = this;
-}
-
 void PacksManager::Start() {
-  if (idle_) return;
   for (auto& p : allPacks) p->Start();
   for (StarterItem& item : starterItems) item.Start(services_.store);
   rewTimer.RestoreFromStore();
@@ -112,13 +98,11 @@ void PacksManager::Start() {
 }
 
 void PacksManager::OnResume() {
-  if (idle_) return;
   rewTimer.RestoreFromStore();
   softTimer.RestoreFromStore();
 }
 
 void PacksManager::Update(float dt) {
-  if (idle_) return;
   rewTimer.Update(dt);
   softTimer.Update(dt);
   ShowButtonFace(rewTimer);
@@ -127,7 +111,7 @@ void PacksManager::Update(float dt) {
   if (freeBadge_) freeBadge_->SetActive(!rewTimer.counting);
   EnsureLayout();
   if (ScreenShown()) {
-    screen_->SetCoins(UIManager::moneyAmount);
+    screen_->SetCoins(services_.wallet.Balance());
     screen_->list->Fit(services_.canvas);
     screen_->list->Tick(dt);
   }
@@ -238,7 +222,7 @@ void PacksManager::BuildPopups(eng::Widget& layer) {
 void PacksManager::ShowScreen() {
   if (!screen_) return;
   screen_->Show();
-  screen_->SetCoins(UIManager::moneyAmount);
+  screen_->SetCoins(services_.wallet.Balance());
   screen_->list->Fit(services_.canvas);
 }
 

@@ -46,8 +46,6 @@ class PacksManager : public eng::Behaviour {
   static constexpr float kInLevelCardWidth = 820.0f;
 
   // The one packs manager of the scene; a second one stays idle.
-  static PacksManager* Instance;
-  static void ResetShared() { Instance = nullptr; }
 
   explicit PacksManager(Services& services);
   ~PacksManager() override;
@@ -66,7 +64,6 @@ class PacksManager : public eng::Behaviour {
   PackTimer softTimer;                             // "Soft_Pack": the booster deal
   std::array<StarterItem, 2> starterItems;
 
-  void Awake() override;
   // The offers' start checks and the cooldowns read from the store.
   void Start() override;
   void Update(float dt) override;
@@ -116,7 +113,6 @@ class PacksManager : public eng::Behaviour {
   Services& services_;
   // The scene's values of each offer in `allPacks`, by the same index.
   std::vector<content::PackOffer> offers_;
-  bool idle_ = false;
   bool layoutDirty_ = true;
   int pendingIndex_ = -1;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -6,23 +6,23 @@
 #include "game/collect/booster_manager.h"
 #include "game/rewards/award_manager.h"
 #include "game/rewards/quest_list.h"
+#include "game/events/game_events.h"
 #include "game/scene/services.h"
 #include "game/shell/popups/quests_panel.h"
 #include "game/shell/texts.h"
 
 namespace tripile {
 
-QuestManager* QuestManager::Instance = nullptr;
-
 QuestManager::QuestManager(Services& services) : services_(services) {
   GameSceneObjects.scene = &services_.world.scene;
+  coinsSpent_ = services_.events.Subscribe<events::CoinsSpent>(
+      [this](const events::CoinsSpent& e) { ProgressSpendCoins(e.amount); });
 }
 
 QuestManager::~QuestManager() {
   // The cards' tweens end with the items, before the panel's widgets go.
   questItems.clear();
   panel_.reset();
-  if (Instance == this) Instance = nullptr;
 }
 
 void QuestManager::Inject(const eng::Container& c) {
@@ -31,17 +31,10 @@ void QuestManager::Inject(const eng::Container& c) {
 }
 
 void QuestManager::Awake() {
-  if (Instance && Instance != this) {
-    eng::log::Warning("A second quest manager switches itself off");
-    enabled = false;
-    return;
-  }
-  Instance = this;
   for (const QuestDef& def : QuestList()) AddQuest(def.type, Tr(def.nameKey), def.ladder);
 }
 
 void QuestManager::Start() {
-  if (Instance != this) return;
   for (auto& q : questItems) q->LoadProgress();
 }
 

@@ -7,11 +7,12 @@
 //
 // What feeds it: the screen flow (UIManager) calls OnLevelWon when the victory popup grades a
 // win and ProgressLoseLevels(1) when a failed level is given up; every coin payment goes through
-// SpendCoins (game/rewards/wallet.h), which calls ProgressSpendCoins.
+// the Wallet (game/state/wallet.h), whose CoinsSpent it hears.
 #include <memory>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "game/events/event_channel.h"
 #include "game/rewards/quest_item.h"
 #include "game/rewards/scene_visibility.h"
 
@@ -29,14 +30,10 @@ struct Services;
 
 class QuestManager : public eng::Behaviour {
  public:
-  // The one quest manager of the run; a second one switches itself off.
-  static QuestManager* Instance;
-  static void ResetShared() { Instance = nullptr; }
-
   explicit QuestManager(Services& services);
   ~QuestManager() override;
   void Inject(const eng::Container& c);
-  // Becomes Instance and makes the quests of the list.
+  // Makes the quests of the list.
   void Awake() override;
   // Loads every quest's progress. Nothing else: progress comes only from play.
   void Start() override;
@@ -75,6 +72,7 @@ class QuestManager : public eng::Behaviour {
 
   Services& services_;
   std::unique_ptr<QuestsPanel> panel_;
+  Subscription coinsSpent_;
 };
 
 }  // namespace tripile

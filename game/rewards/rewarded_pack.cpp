@@ -12,7 +12,10 @@
 #include "game/data/analytics_payloads.h"
 #include "game/data/time_forms.h"
 #include "game/rewards/packs_manager.h"
-#include "game/rewards/wallet.h"
+#include "game/events/event_channel.h"
+#include "game/events/game_events.h"
+#include "game/state/booster_stock.h"
+#include "game/state/wallet.h"
 #include "game/scene/services.h"
 #include "game/shell/lives_manager.h"
 #include "game/shell/ui_manager.h"
@@ -78,10 +81,7 @@ void RewardedPack::ShowDoneLook() {
   if (doneLook) doneLook->SetActive(true);
 }
 
-void RewardedPack::SendPurchased() {
-  services_.jsonAnalytics.ReportEvent("Item_Purchased", ItemPurchased{name}.ToJson());
-  services_.paramAnalytics.LogEvent("Item_Purchased", {{"item_name", name}});
-}
+void RewardedPack::SendPurchased() { services_.events.Raise(events::ItemPurchased{name}); }
 
 void RewardedPack::GrantContents() {
   SendPurchased();
@@ -91,12 +91,12 @@ void RewardedPack::GrantContents() {
     if (uiManager) uiManager->RefreshNoAdsOffer();
     return;
   }
-  CreditCoins(services_.store, money);
+  services_.wallet.Credit(money);
   if (onlyMoney) return;
 
   const int amounts[keys::kBoosterCount] = {magnets, undos, mixes, freezes};
   for (std::size_t i = 0; i < boosterKeys.size(); ++i)
-    keys::AddCapped(services_.store, keys::kBoosterStock[i], amounts[i]);
+    services_.boosters.Add(BoosterAt(static_cast<int>(i)), amounts[i]);
 
   if (minutesOfInfinite != 0) {
     // minutes / 60 hours in single precision, to the nearest millisecond.

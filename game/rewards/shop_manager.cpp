@@ -4,7 +4,8 @@
 #include "engine/ui/widget.h"
 #include "game/collect/booster_manager.h"
 #include "game/rewards/packs_manager.h"
-#include "game/rewards/wallet.h"
+#include "game/state/booster_stock.h"
+#include "game/state/wallet.h"
 #include "game/scene/services.h"
 #include "game/shell/ads_manager.h"
 #include "game/shell/audio_manager.h"
@@ -23,12 +24,11 @@ void ShopManager::Inject(const eng::Container& c) {
 
 void ShopManager::GrantBoosters() {
   for (std::size_t i = 0; i < boosterKeys.size(); ++i)
-    keys::AddCapped(services_.store, keys::kBoosterStock[i], amountPerBooster);
+    services_.boosters.Add(BoosterAt(static_cast<int>(i)), amountPerBooster);
 }
 
 void ShopManager::PurchasePack(int price) {
-  const int balance = keys::Get(services_.store, keys::kMoney);
-  if (balance < price) {
+  if (services_.wallet.Balance() < price) {
     if (adsManager) adsManager->ShowNotice(AdsManager::kNoticeNotEnoughCoins);
     return;
   }
@@ -36,7 +36,7 @@ void ShopManager::PurchasePack(int price) {
   pendingPrice = price;
   if (packsManager) packsManager->StartPackCooldown(1);
   // Through the one way coins are spent, so the quests count them.
-  SpendCoins(services_.store, pendingPrice);
+  services_.wallet.Spend(pendingPrice);
   GrantBoosters();
   if (audioManager) audioManager->PlaySound(kConfirmSound);
   pendingPrice = 0;

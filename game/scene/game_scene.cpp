@@ -29,7 +29,6 @@
 #include "game/scene/world_layout.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/popups/dev_panel.h"
-#include "game/shell/settings.h"
 #include "engine/ui/font.h"
 #include "game/shell/sound_bank.h"
 #include "game/shell/tutorial.h"
@@ -189,8 +188,9 @@ void GameScene::BuildBoxRow() {
   const float wall = layout::kBoxWall;
   const int boxMesh = r.UploadMesh(eng::BuildOpenBox(size, wall, palette::kBox));
   Services* s = &services;
+  ObjectPooler* effects = pooler;
   boxesManager->boxPrefab.name = "Box";
-  boxesManager->boxPrefab.build = [s, size, wall, boxMesh](eng::SceneObject& o) {
+  boxesManager->boxPrefab.build = [s, effects, size, wall, boxMesh](eng::SceneObject& o) {
     auto& scene = s->world.scene;
     const eng::Quat undo = glm::inverse(eng::EulerDegrees(180.0f, 90.0f, -90.0f));
     eng::SceneObject& body = scene.Create("BoxBody", &o);
@@ -220,7 +220,7 @@ void GameScene::BuildBoxRow() {
     }
     eng::SceneObject& fly = scene.Create("FlyPoint", &body);
     fly.SetLocalPosition({0.0f, 0.0f, -hz - 0.6f});
-    o.AddBehaviour<Box>(*s).flyPoint = &fly;
+    o.AddBehaviour<Box>(*s, *effects).flyPoint = &fly;
   };
 }
 

@@ -21,15 +21,16 @@
 #include "game/shell/audio_manager.h"
 #include "game/shell/lives_manager.h"
 #include "game/shell/texts.h"
-#include "game/scene/shared_state.h"
+#include "game/shell/analytics_reporter.h"
+#include "game/state/player_state.h"
 
 namespace tripile {
 
 GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
-  // Class-wide state left by an earlier session in this process (tests, benchmarks, tools).
-  ResetSharedState();
+  // The texts' language: English unless the config asks for another.
+  ResetLanguage();
   if (config_.language) SetLanguageGroup(*config_.language);
-  if (config_.seeded) eng::Random::Shared().Seed(config_.seed);
+  if (config_.seeded) world_.random.Seed(config_.seed);
   const bool inMemory = config_.dataDir.empty();
   if (!inMemory) {
     std::error_code ec;
@@ -99,9 +100,12 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
             .get();
 
   SetScreenSize(config_.screen);
-  services_ = std::make_unique<Services>(Services{world_, *store_, *json, *params,
-                                                  eng::Random::Shared(), canvas_, *http, *audio,
-                                                  *renderer, deviceClock_, *ads_, *purchases_});
+  state_ = std::make_unique<PlayerState>(*store_, events_);
+  reporter_ = std::make_unique<AnalyticsReporter>(events_, *json, *params);
+  services_ = std::make_unique<Services>(
+      Services{world_, *store_, *json, *params, world_.random, canvas_, *http, *audio, *renderer,
+               deviceClock_, *ads_, *purchases_, events_, state_->wallet, state_->progress,
+               state_->boosters, state_->settings});
   scene_ = std::make_unique<GameScene>(*services_, config_.game);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
+#include "game/events/event_channel.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/services.h"
 
@@ -31,6 +32,12 @@ class PurchaseService;
 namespace tripile {
 
 class LoadingScreen;
+class AnalyticsReporter;
+struct PlayerState;
+class Wallet;
+class Progress;
+class BoosterStock;
+class Settings;
 
 struct SessionConfig {
   // Where the store, the analytics file and the log live; empty keeps everything in memory.
@@ -104,6 +111,9 @@ class GameSession {
   eng::KeyValueStore& Store() { return *store_; }
   eng::Canvas& Canvas() { return canvas_; }
   GameScene& Scene() { return *scene_; }
+  EventChannel& Events() { return events_; }
+  // What the player has: coins, boosters, progress, settings (game/state/).
+  PlayerState& State() { return *state_; }
   Services& GetServices() { return *services_; }
   const SessionConfig& Config() const { return config_; }
 
@@ -127,6 +137,11 @@ class GameSession {
   std::unique_ptr<eng::PurchaseService> ownedPurchases_;
   eng::PurchaseService* purchases_ = nullptr;
   eng::KeyValueStore* store_ = nullptr;
+  // The channel outlives everything that listens to it; the owners and the reporter come before
+  // the scene, so they hear everything the scene raises.
+  EventChannel events_;
+  std::unique_ptr<PlayerState> state_;
+  std::unique_ptr<AnalyticsReporter> reporter_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<GameScene> scene_;
   bool pointerOnScreens_ = false;

@@ -30,7 +30,6 @@
 #include "game/shell/lives_manager.h"
 #include "game/shell/popups/dev_panel.h"
 #include "game/shell/timer_display.h"
-#include "game/shell/settings.h"
 #include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
 
@@ -55,11 +54,10 @@ void MainInstaller::RegisterManagers(ManagerRegistry& r, Services& services) con
   r.Add<Tutorial>(F::kShell, S::kManagers);
   r.Add<BoosterManager>(F::kShell, S::kManagers);  // its start makes the level screen's buttons
   r.Add<InputManager>(F::kInput, S::kManagers);
-  r.Add<Settings>(F::kShell, S::kManagers);
   auto& display = r.Add<TimerDisplay>(F::kShell, S::kManagers, services.store);
   r.Add<LivesManager>(F::kShell, S::kManagers, services.store, services.deviceClock, display);
   r.Add<AdsManager>(F::kShell, S::kManagers, services.store, services.world.tweens,
-                    &services.ads.Interstitial());
+                    &services.ads.Interstitial(), services.events);
   r.Add<AnalyticsStartup>(F::kShell, S::kManagers, services.paramAnalytics);
   r.Add<QuestManager>(F::kShell, S::kManagers);
   r.Add<AwardManager>(F::kShell, S::kManagers);

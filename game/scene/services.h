@@ -18,6 +18,12 @@ class PurchaseService;
 
 namespace tripile {
 
+class EventChannel;
+class Wallet;
+class Progress;
+class BoosterStock;
+class Settings;
+
 struct Services {
   eng::World& world;
   eng::KeyValueStore& store;
@@ -34,6 +40,13 @@ struct Services {
   eng::AdService& ads;
   // The store of purchases made with money (the packs' offers).
   eng::PurchaseService& purchases;
+  // The session's channel of game events.
+  EventChannel& events;
+  // The owners of what the player has (game/state/).
+  Wallet& wallet;
+  Progress& progress;
+  BoosterStock& boosters;
+  Settings& settings;
 };
 
 }  // namespace tripile

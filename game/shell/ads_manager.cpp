@@ -5,26 +5,22 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/data/store_keys.h"
+#include "game/events/game_events.h"
 
 namespace tripile {
 
-float AdsManager::timer = AdsManager::kInterstitialGap;
-bool AdsManager::rewShowed = false;
-
-void AdsManager::ResetShared() {
-  timer = kInterstitialGap;
-  rewShowed = false;
+AdsManager::AdsManager(const eng::KeyValueStore& store, eng::TweenManager& tweens,
+                       eng::AdUnit* interstitial, EventChannel& events)
+    : interAdObject(interstitial), store_(store), tweens_(tweens) {
+  levelStarted_ = events.Subscribe<events::LevelStarted>(
+      [this](const events::LevelStarted&) { rewardedShown_ = false; });
 }
 
-AdsManager::AdsManager(const eng::KeyValueStore& store, eng::TweenManager& tweens,
-                       eng::AdUnit* interstitial)
-    : interAdObject(interstitial), store_(store), tweens_(tweens) {}
-
-void AdsManager::Update(float dt) { timer += dt; }
+void AdsManager::Update(float dt) { sinceInterstitial_ += dt; }
 
 void AdsManager::TryShowInterstitial() {
   if (keys::Get(store_, keys::kCurrentLevel) < kFirstLevelWithInterstitials) return;
-  if (timer <= kInterstitialGap || rewShowed) return;
+  if (sinceInterstitial_ <= kInterstitialGap || rewardedShown_) return;
   if (keys::Get(store_, keys::kNoAds) == 0 && interAdObject) {
     if (interAdObject->IsReady())
       interAdObject->Present();
@@ -32,7 +28,7 @@ void AdsManager::TryShowInterstitial() {
       interAdObject->Load();
   }
   // Also with ads off or none ready: the next attempt comes a whole gap later.
-  timer = 0.0f;
+  sinceInterstitial_ = 0.0f;
 }
 
 void AdsManager::ShowNotice(int kind) {

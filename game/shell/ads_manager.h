@@ -13,6 +13,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/store/key_value_store.h"
 #include "engine/tween/tween.h"
+#include "game/events/event_channel.h"
 
 namespace eng {
 class AdUnit;
@@ -31,16 +32,19 @@ class AdsManager : public eng::Behaviour {
   static constexpr int kNoticeNotEnoughCoins = 0;
   static constexpr int kNoticeNoAds = 1;
 
-  // Seconds of play since the last interstitial attempt; 180 at process start, so the first
-  // eligible exit attempts one at once.
-  static float timer;
-  // A rewarded ad was presented since the last level start; cleared by the spawner.
-  static bool rewShowed;
-  // Back to the values of a fresh process.
-  static void ResetShared();
+  // `interstitial` may be null: there is then no ad to show, and the pacing runs as usual. It
+  // hears every level start, which clears the rewarded ad's mark.
+  AdsManager(const eng::KeyValueStore& store, eng::TweenManager& tweens, eng::AdUnit* interstitial,
+             EventChannel& events);
 
-  // `interstitial` may be null: there is then no ad to show, and the pacing runs as usual.
-  AdsManager(const eng::KeyValueStore& store, eng::TweenManager& tweens, eng::AdUnit* interstitial);
+  // Seconds of play since the last interstitial attempt; 180 at the start of a run, so the first
+  // eligible exit attempts one at once.
+  float SecondsSinceInterstitial() const { return sinceInterstitial_; }
+  void SetSecondsSinceInterstitial(float seconds) { sinceInterstitial_ = seconds; }
+  // A rewarded ad was presented since the last level start: the next exit shows no
+  // interstitial.
+  bool RewardedShownThisLevel() const { return rewardedShown_; }
+  void OnRewardedShown() { rewardedShown_ = true; }
 
   eng::AdUnit* interAdObject;                 // the interstitial unit
   std::shared_ptr<eng::Text> noAds;           // the notice that no ad is available
@@ -63,6 +67,9 @@ class AdsManager : public eng::Behaviour {
  private:
   const eng::KeyValueStore& store_;
   eng::TweenManager& tweens_;
+  float sinceInterstitial_ = kInterstitialGap;
+  bool rewardedShown_ = false;
+  Subscription levelStarted_;
 };
 
 }  // namespace tripile

@@ -1,15 +1,18 @@
 #pragma once
 // Plays the game's sound effects on a few voices and switches the background music. Every sound
-// and every music change first asks the player's switches in Settings.
+// and every music change first asks the player's switches (Settings); music switched off stops
+// at once.
 #include <memory>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/scene/behaviour.h"
+#include "game/events/event_channel.h"
 
 namespace tripile {
 
+class Settings;
 struct Services;
 
 class AudioManager : public eng::Behaviour {
@@ -17,7 +20,8 @@ class AudioManager : public eng::Behaviour {
   static constexpr int kDefaultSoundVoices = 3;
 
   // Creates one music voice and `soundVoices` voices for effects (at least one) on the device.
-  explicit AudioManager(eng::AudioDevice& device, int soundVoices = kDefaultSoundVoices);
+  AudioManager(eng::AudioDevice& device, const Settings& settings, EventChannel& events,
+               int soundVoices = kDefaultSoundVoices);
   // As a manager of the scene: the services' device, with the game's synthesised sounds and
   // music (made once per run), the music under the effects.
   explicit AudioManager(Services& services);
@@ -37,11 +41,13 @@ class AudioManager : public eng::Behaviour {
   std::unique_ptr<eng::AudioVoice> musicSource;
   std::vector<std::unique_ptr<eng::AudioVoice>> soundSources;  // tried in this order
   std::vector<eng::AudioClip> soundClips;                      // by sound number
-  std::vector<eng::AudioClip> musicCllips;                     // by track index
+  std::vector<eng::AudioClip> musicClips;                      // by track index
   bool musicLoops = true;
 
  private:
   eng::AudioDevice& device_;
+  const Settings& settings_;
+  Subscription musicSwitched_;
 };
 
 }  // namespace tripile

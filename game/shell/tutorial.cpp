@@ -1,6 +1,7 @@
 #include "game/shell/tutorial.h"
 
-#include "engine/analytics/param_analytics.h"
+#include "game/events/event_channel.h"
+#include "game/events/game_events.h"
 #include "engine/app/container.h"
 #include "engine/app/world.h"
 #include "engine/render/camera.h"
@@ -150,7 +151,7 @@ void Tutorial::LateUpdate(float /*dt*/) {
 void Tutorial::StartTutorial() {
   StopAllRoutines();
   activeTutorial = false;
-  if (keys::Get(services_.store, keys::kTuta) != 1) {
+  if (keys::Get(services_.store, keys::kTutorialDone) != 1) {
     if (bg) bg->SetActive(false);
     if (helperM) helperM->SetActive(false);
     // A first level started again before its last step begins the stage afresh.
@@ -162,7 +163,7 @@ void Tutorial::StartTutorial() {
     return;
   }
   const int level = keys::Get(services_.store, keys::kCurrentLevel);
-  const int helper = keys::Get(services_.store, keys::kHelper);
+  const int helper = keys::Get(services_.store, keys::kIntroductionsDone);
   for (const Introduction& intro : kIntroductions)
     if (intro.level == level && intro.helper == helper) {
       StartIntroduction(intro);
@@ -212,7 +213,7 @@ eng::Routine Tutorial::PulseRoutine(std::shared_ptr<eng::Widget> target) {
 void Tutorial::AdvanceTutorial() {
   // The stage has nine steps; a pick after the last one has no marker and changes nothing.
   if (step >= static_cast<int>(stepMarkers.size())) return;
-  services_.paramAnalytics.LogEvent("Tutorial", {{"Item_id", std::int64_t{step}}});
+  services_.events.Raise(events::TutorialStepShown{step});
   step += 1;
   StopAllRoutines();
   stepMarkers[static_cast<std::size_t>(step - 1)]->SetActive(false);
@@ -220,7 +221,7 @@ void Tutorial::AdvanceTutorial() {
     stepMarkers[static_cast<std::size_t>(step)]->SetActive(true);
     levelScope->Start(*this, PulseRoutine(stepMarkers[static_cast<std::size_t>(step)]));
   } else {
-    keys::Set(services_.store, keys::kTuta, 1);
+    keys::Set(services_.store, keys::kTutorialDone, 1);
     HideTutorial();
   }
 }

@@ -3,8 +3,6 @@
 #include <cstdint>
 
 #include "engine/ads/ad_service.h"
-#include "engine/analytics/json_analytics.h"
-#include "engine/analytics/param_analytics.h"
 #include "engine/app/container.h"
 #include "engine/app/world.h"
 #include "engine/core/log.h"
@@ -23,7 +21,6 @@
 #include "game/rewards/chest_manager.h"
 #include "game/rewards/daily_reward.h"
 #include "game/rewards/quest_manager.h"
-#include "game/rewards/wallet.h"
 #include "game/rewards/packs_manager.h"
 #include "game/rewards/shop_manager.h"
 #include "game/scene/services.h"
@@ -41,16 +38,22 @@
 #include "game/shell/screens/fader.h"
 #include "game/shell/screens/level_screen.h"
 #include "game/shell/screens/menu_screen.h"
-#include "game/shell/settings.h"
 #include "game/shell/texts.h"
 #include "game/shell/timer_display.h"
 #include "game/shell/tutorial.h"
+#include "game/state/progress.h"
+#include "game/state/wallet.h"
 
 namespace tripile {
 
-int UIManager::moneyAmount = 0;
-
-UIManager::UIManager(Services& services) : services_(services) {}
+UIManager::UIManager(Services& services) : services_(services) {
+  subscriptions_.push_back(services_.events.Subscribe<events::LevelWon>(
+      [this](const events::LevelWon&) { ShowVictory(); }));
+  subscriptions_.push_back(services_.events.Subscribe<events::LevelFailed>(
+      [this](const events::LevelFailed& e) { ShowRescueOffer(static_cast<int>(e.cause)); }));
+  subscriptions_.push_back(services_.events.Subscribe<events::LevelStarted>(
+      [this](const events::LevelStarted& e) { SetPauseButtonVisible(e.level > 1); }));
+}
 
 // The views stand on the canvas; they go before the layer that holds them.
 UIManager::~UIManager() {
@@ -79,7 +82,6 @@ void UIManager::Inject(const eng::Container& c) {
   levelScope = c.Resolve<LevelScope>();
   _livesManager = c.Resolve<LivesManager>();
   adsManager = c.Resolve<AdsManager>();
-  settings = c.Resolve<Settings>();
   bottomCells = c.Resolve<BottomCells>();
   boosterManager = c.Resolve<BoosterManager>();
   questManager = c.Resolve<QuestManager>();
@@ -101,7 +103,7 @@ void UIManager::BuildViews() {
   // popups in the order they can stack, the notices, and the fade over everything.
   levelScreen_ =
       std::make_unique<LevelScreen>(canvas, LevelScreen::Handlers{.onPause = [this] { Pause(); }});
-  settingsPanel_ = settings ? std::make_unique<SettingsPanel>(services_, *settings) : nullptr;
+  settingsPanel_ = std::make_unique<SettingsPanel>(services_, services_.settings);
   menu_ = std::make_unique<MenuScreen>(services_, settingsPanel_.get());
   menu_->Build(canvas);
   if (_packsManager) _packsManager->BuildScreen(canvas);  // over the menu, under the popups
@@ -144,7 +146,7 @@ void UIManager::BuildViews() {
 }
 
 void UIManager::BindHandlers() {
-  menu_->coins = [] { return moneyAmount; };
+  menu_->coins = [this] { return services_.wallet.Balance(); };
   menu_->livesCount = [this] {
     return _livesManager ? _livesManager->livesText.text : std::string();
   };
@@ -169,7 +171,7 @@ void UIManager::BindHandlers() {
   victory_->onNoThanks = [this] { FromGameToGame(); };
   victory_->onGraded = [this](int stars) {
     if (questManager) questManager->OnLevelWon(stars);
-    if (chestManager) chestManager->OnLevelWon(keys::Get(services_.store, keys::kCurrentLevel));
+    if (chestManager) chestManager->OnLevelWon(services_.progress.CurrentLevel());
   };
   lost_->onRetry = [this] { OnLostGameReplay(); };
   lost_->onHome = [this] { FromGameToMenu(); };
@@ -197,12 +199,11 @@ void UIManager::BindHandlers() {
 }
 
 void UIManager::Start() {
-  const int level = keys::Get(services_.store, keys::kCurrentLevel);
+  const int level = services_.progress.CurrentLevel();
   menu_->SetLevelNumber(level + 1);
   menu_->AnimateProgressRing(level + 1);
   RefreshNoAdsOffer();
   RefreshStarterPackOffer();
-  moneyAmount = keys::Get(services_.store, keys::kMoney);
   if (boosterManager) boosterManager->RefreshBoosters();
 
   // The tools' fixed level (--level) opens that level at once, as if play had been pressed.
@@ -210,7 +211,7 @@ void UIManager::Start() {
     StartLevel();
     return;
   }
-  if (keys::Get(services_.store, keys::kFirstGame) != 0) {
+  if (services_.progress.FirstGameDone()) {
     ShowMenuNow(level + 1);
     return;
   }
@@ -234,7 +235,7 @@ void UIManager::Update(float /*dt*/) {
 
 void UIManager::LateUpdate(float dt) {
   if (menu_->IsShown()) menu_->Update(dt);
-  shop_->SetBalance(moneyAmount);
+  shop_->SetBalance(services_.wallet.Balance());
 }
 
 std::string UIManager::LevelText() const {
@@ -248,7 +249,7 @@ std::string UIManager::CountdownText() const { return timer ? timer->text : std:
 void UIManager::ShowMenuNow(int ringLevel) {
   menu_->Show();
   menuShown_ = true;
-  menu_->SetLevelNumber(keys::Get(services_.store, keys::kCurrentLevel) + 1);
+  menu_->SetLevelNumber(services_.progress.CurrentLevel() + 1);
   menu_->AnimateProgressRing(ringLevel);
   levelScreen_->Hide();
 }
@@ -271,7 +272,9 @@ void UIManager::EnterLevel() {
   // ClearField ends everything the last level started (its victory delay and a held countdown
   // among them) before the next one is built.
   gameManager->ClearField();
-  spawner->SpawnLevel();
+  const bool restart = restartNext_;
+  restartNext_ = false;
+  spawner->SpawnLevel(restart);
   if (boosterManager) boosterManager->RefreshBoosters();
   gameManager->UnblockTouch();
   if (audioManager) audioManager->PlayMusic(services_.random.RangeInt(0, 1));
@@ -291,7 +294,7 @@ void UIManager::SwitchScreen(bool toGame) {
     gameManager->ClearField();
     if (bottomCells) bottomCells->ResetBar();
     if (audioManager) audioManager->StopMusic();
-    ShowMenuNow(keys::Get(services_.store, keys::kCurrentLevel));
+    ShowMenuNow(services_.progress.CurrentLevel());
     if (_livesManager) _livesManager->RefreshLives();
     // The ring has come round after a tenth win: the chest. A daily reward that waited for the
     // menu comes over it.
@@ -303,7 +306,7 @@ void UIManager::SwitchScreen(bool toGame) {
 void UIManager::StartLevel() { EnterLevel(); }
 
 void UIManager::RestartLevel() {
-  Spawner::LevelRestart = true;
+  restartNext_ = true;
   EnterLevel();
 }
 
@@ -334,10 +337,10 @@ void UIManager::FromGameToGame() {
 }
 
 void UIManager::FromGameToMenu() {
-  Spawner::LevelRestart = false;
+  restartNext_ = false;
   SwitchScreen(false);
-  menu_->SetLevelNumber(keys::Get(services_.store, keys::kCurrentLevel) + 1);
-  if (keys::Get(services_.store, keys::kCurrentLevel) == 2 && !specialOfferShown) {
+  menu_->SetLevelNumber(services_.progress.CurrentLevel() + 1);
+  if (services_.progress.CurrentLevel() == 2 && !specialOfferShown) {
     specialOfferShown = true;
     specialOffer_->Show();
   }
@@ -352,7 +355,7 @@ void UIManager::OnLostGameReplay() {
     addLives_->Show();
     return;
   }
-  Spawner::LevelRestart = true;
+  restartNext_ = true;
   FromGameToGame();
 }
 
@@ -363,7 +366,7 @@ void UIManager::OpenUseALife(bool toGame) {
   }
   pause_->Hide();
   if (toGame) {
-    Spawner::LevelRestart = true;
+    restartNext_ = true;
     FromGameToGame();
   } else {
     FromGameToMenu();
@@ -378,7 +381,7 @@ void UIManager::OpenPauseButtons(bool toGame) {
   lifeWarning_->Hide();
   pause_->Hide();
   if (toGame) {
-    Spawner::LevelRestart = true;
+    restartNext_ = true;
     FromGameToGame();
   } else {
     FromGameToMenu();
@@ -410,24 +413,21 @@ void UIManager::CheckInfiniteGames() {
 // ---- Paid with coins --------------------------------------------------------------------
 
 bool UIManager::Pay(int price) {
-  // SpendCoins takes the coins (store and moneyAmount) and counts them for the quests.
-  if (!SpendCoins(services_.store, price)) {
+  if (!services_.wallet.Spend(price)) {
     shop_->Show();
     return false;
   }
   return true;
 }
 
-void UIManager::SendPaidEvent(const char* name) {
-  const int level = keys::Get(services_.store, keys::kCurrentLevel);
-  services_.paramAnalytics.LogEvent(name, {{"level_id", std::int64_t{level}}});
-  services_.jsonAnalytics.ReportEvent(name);
+void UIManager::ReportPaid(events::PaidOperation operation) {
+  services_.events.Raise(events::OperationPaid{operation, services_.progress.CurrentLevel()});
 }
 
 void UIManager::AddTime() {
   if (!Pay(kRescuePrice)) return;
   gameManager->AddExtraTime();
-  SendPaidEvent("Add_Time");
+  ReportPaid(events::PaidOperation::kAddTime);
   rescue_->Hide();
 }
 
@@ -435,7 +435,7 @@ void UIManager::ClearBar() {
   if (!Pay(kRescuePrice)) return;
   gameManager->StartClearBar();
   rescue_->Hide();
-  SendPaidEvent("Clear_Bar");
+  ReportPaid(events::PaidOperation::kClearBar);
 }
 
 void UIManager::GrantOneLife() {
@@ -445,7 +445,7 @@ void UIManager::GrantOneLife() {
 
 void UIManager::AddLife() {
   if (!Pay(kLifePrice)) return;
-  SendPaidEvent("Add_1_Life");
+  ReportPaid(events::PaidOperation::kOneLife);
   GrantOneLife();
   // The replay that was refused for lack of lives can be pressed again now.
   addLives_->Hide();
@@ -453,7 +453,7 @@ void UIManager::AddLife() {
 
 void UIManager::Refill() {
   if (!Pay(kRefillPrice)) return;
-  SendPaidEvent("Refill");
+  ReportPaid(events::PaidOperation::kRefill);
   for (int i = 0; i < kRefillLives; ++i) GrantOneLife();
   addLives_->Hide();
 }
@@ -468,7 +468,7 @@ bool UIManager::OfferRewardedAd(int reward) {
     return false;
   }
   unit.Present();
-  AdsManager::rewShowed = true;
+  if (adsManager) adsManager->OnRewardedShown();
   return true;
 }
 
@@ -496,7 +496,7 @@ void UIManager::OpenPacksScreen(int part) {
 void UIManager::OnReward() {
   switch (pendingReward) {
     case 1:
-      CreditCoins(services_.store, kAdCoins);
+      services_.wallet.Credit(kAdCoins);
       break;
     case 2:
       victory_->DoubleMoney();
@@ -519,7 +519,7 @@ void UIManager::RefreshNoAdsOffer() { menu_->RefreshNoAdsOffer(); }
 void UIManager::RefreshStarterPackOffer() { menu_->RefreshStarterPackOffer(); }
 
 void UIManager::SetCurrentLevel(int level) {
-  keys::Set(services_.store, keys::kCurrentLevel, level);
+  services_.progress.SetCurrentLevel(level);
   menu_->SetLevelNumber(level + 1);
   menu_->AnimateProgressRing(level + 1);
   RefreshNoAdsOffer();

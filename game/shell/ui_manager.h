@@ -13,6 +13,8 @@
 
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
+#include "game/events/event_channel.h"
+#include "game/events/game_events.h"
 
 namespace eng {
 class Container;
@@ -30,7 +32,6 @@ class AudioManager;
 class LevelScope;
 class LivesManager;
 class AdsManager;
-class Settings;
 class BottomCells;
 class BoosterManager;
 class LevelScreen;
@@ -66,11 +67,6 @@ class UIManager : public eng::Behaviour {
   ~UIManager() override;
   void Inject(const eng::Container& c);
 
-  // The in-memory coin balance; every writer of "Money" writes the same value here.
-  static int moneyAmount;
-  // The class-wide state back to its value at the start of a run (see game/scene/shared_state.h).
-  static void ResetShared() { moneyAmount = 0; }
-
   MainGameManager* gameManager = nullptr;
   Spawner* spawner = nullptr;
   Timer* timer = nullptr;
@@ -79,7 +75,6 @@ class UIManager : public eng::Behaviour {
   LevelScope* levelScope = nullptr;
   LivesManager* _livesManager = nullptr;
   AdsManager* adsManager = nullptr;
-  Settings* settings = nullptr;
   BottomCells* bottomCells = nullptr;
   BoosterManager* boosterManager = nullptr;
   // The rewards: quests, the award popup, the daily reward and the level chest.
@@ -176,7 +171,7 @@ class UIManager : public eng::Behaviour {
   void HideLevelPopups();
   // Takes `price` coins; with fewer the coin shop opens and nothing is taken.
   bool Pay(int price);
-  void SendPaidEvent(const char* name);
+  void ReportPaid(events::PaidOperation operation);
   void GrantOneLife();
   // Whether the ad was presented.
   bool OfferRewardedAd(int reward);
@@ -199,6 +194,9 @@ class UIManager : public eng::Behaviour {
   std::unique_ptr<ShopPanel> shop_;
   std::unique_ptr<Fader> fader_;
   bool menuShown_ = false;
+  // The next level built is a restart of the one left (its analytics say "Level_Restart").
+  bool restartNext_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace tripile

@@ -143,7 +143,7 @@ TEST(ScriptRun, TheDailyStreakRunsAcrossAppStarts) {
     auto store = eng::SqliteStore::Open(prefs);
     ASSERT_TRUE(store);
     keys::Set(*store, keys::kFirstGame, 1);
-    keys::Set(*store, keys::kTuta, 1);
+    keys::Set(*store, keys::kTutorialDone, 1);
     keys::Set(*store, keys::kCurrentLevel, 5);
     store->Flush();
   }

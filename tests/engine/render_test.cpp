@@ -16,6 +16,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/core/random.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/showcase.h"
@@ -311,8 +312,9 @@ TEST(NullRenderer, HandsOutIdsAndCountsWhatItWasGiven) {
 
 class Particles : public ::testing::Test {
  protected:
+  Random random;
   Scene scene;
-  std::unique_ptr<ParticleSystem> system = std::make_unique<ParticleSystem>(scene);
+  std::unique_ptr<ParticleSystem> system = std::make_unique<ParticleSystem>(scene, random);
   SceneObject& box = scene.Create("box");
   ParticleBurstSettings settings;
 

@@ -15,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "game/data/store_keys.h"
+#include "game/events/event_channel.h"
+#include "game/events/game_events.h"
 #include "game/shell/ads_manager.h"
 
 namespace tripile {
@@ -24,11 +26,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class Ads : public ::testing::Test {
  protected:
-  Ads() {
-    AdsManager::ResetShared();
-    ads.BuildNotices(layer);
-  }
-  ~Ads() override { AdsManager::ResetShared(); }
+  Ads() { ads.BuildNotices(layer); }
 
   // Frames of play: the pacing clock and the tweens.
   void Run(float seconds) {
@@ -43,7 +41,8 @@ class Ads : public ::testing::Test {
   eng::MemoryAdService service;
   eng::TweenManager tweens;
   eng::Widget layer;
-  AdsManager ads{store, tweens, &service.interstitial};
+  EventChannel events;
+  AdsManager ads{store, tweens, &service.interstitial, events};
 };
 
 struct PacingCase {
@@ -64,14 +63,14 @@ TEST_P(Pacing, OneExit) {
   const PacingCase& c = GetParam();
   Level(c.level);
   keys::Set(store, keys::kNoAds, c.noAds);
-  AdsManager::timer = c.timer;
-  AdsManager::rewShowed = c.rewShowed;
+  ads.SetSecondsSinceInterstitial(c.timer);
+  if (c.rewShowed) ads.OnRewardedShown();
   service.interstitial.ready = c.ready;
   ads.TryShowInterstitial();
   EXPECT_EQ(service.interstitial.shown, c.shown);
   EXPECT_EQ(service.interstitial.presents, c.shown);
   EXPECT_EQ(service.interstitial.loads, c.loads);
-  EXPECT_EQ(AdsManager::timer, c.timerAfter);
+  EXPECT_EQ(ads.SecondsSinceInterstitial(), c.timerAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +115,7 @@ TEST_F(Ads, WithNoAdsEveryEligibleExitRestartsTheClockAndNothingIsShownOrLoaded)
   for (int exit = 0; exit < 3; ++exit) {
     Run(181.0f);
     ads.TryShowInterstitial();
-    EXPECT_EQ(AdsManager::timer, 0.0f);
+    EXPECT_EQ(ads.SecondsSinceInterstitial(), 0.0f);
   }
   EXPECT_EQ(service.interstitial.presents, 0);
   EXPECT_EQ(service.interstitial.loads, 0);
@@ -125,13 +124,12 @@ TEST_F(Ads, WithNoAdsEveryEligibleExitRestartsTheClockAndNothingIsShownOrLoaded)
 TEST_F(Ads, WithTheLocalServiceAnEligibleExitPutsTheAdCardOnScreen) {
   for (const bool filled : {true, false}) {
     SCOPED_TRACE(filled);
-    AdsManager::ResetShared();
     eng::Canvas canvas;
     eng::Random random(1);
     eng::LocalAdSettings settings;
     settings.fill = filled ? eng::AdFill::Always() : eng::AdFill::Never();
     eng::LocalAdService local(canvas, random, settings);
-    AdsManager paced(store, tweens, &local.Interstitial());
+    AdsManager paced(store, tweens, &local.Interstitial(), events);
     Level(4);
     for (int i = 0; i < 90; ++i) {
       paced.Update(kFrame);
@@ -140,24 +138,30 @@ TEST_F(Ads, WithTheLocalServiceAnEligibleExitPutsTheAdCardOnScreen) {
     paced.TryShowInterstitial();
     EXPECT_EQ(canvas.FindByName("AdCard") != nullptr, filled);
     EXPECT_EQ(local.Interstitial().IsShowing(), filled);
-    EXPECT_EQ(AdsManager::timer, 0.0f);
+    EXPECT_EQ(paced.SecondsSinceInterstitial(), 0.0f);
   }
 }
 
 TEST_F(Ads, WithoutAnAdUnitThePacingStillRuns) {
-  AdsManager bare(store, tweens, nullptr);
+  AdsManager bare(store, tweens, nullptr, events);
   Level(4);
-  AdsManager::timer = 200.0f;
+  bare.SetSecondsSinceInterstitial(200.0f);
   bare.TryShowInterstitial();
-  EXPECT_EQ(AdsManager::timer, 0.0f);
+  EXPECT_EQ(bare.SecondsSinceInterstitial(), 0.0f);
 }
 
-TEST_F(Ads, ResetSharedRestoresAFreshProcess) {
-  AdsManager::timer = 3.0f;
-  AdsManager::rewShowed = true;
-  AdsManager::ResetShared();
-  EXPECT_EQ(AdsManager::timer, 180.0f);
-  EXPECT_FALSE(AdsManager::rewShowed);
+TEST_F(Ads, ARunStartsAGapPastAndALevelStartForgetsTheRewardedAd) {
+  EXPECT_EQ(ads.SecondsSinceInterstitial(), 180.0f);
+  ads.OnRewardedShown();
+  Level(6);
+  ads.SetSecondsSinceInterstitial(400.0f);
+  ads.TryShowInterstitial();
+  EXPECT_EQ(service.interstitial.presents, 0);
+  events.Raise(events::LevelStarted{6, false});
+  EXPECT_FALSE(ads.RewardedShownThisLevel());
+  service.interstitial.ready = true;
+  ads.TryShowInterstitial();
+  EXPECT_EQ(service.interstitial.presents, 1);
 }
 
 float Height(const eng::Text& t) { return -t.anchoredPosition().y; }

@@ -6,9 +6,10 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
-#include "game/scene/shared_state.h"
+#include "game/events/event_channel.h"
+#include "game/events/game_events.h"
 #include "game/shell/audio_manager.h"
-#include "game/shell/settings.h"
+#include "game/state/settings.h"
 
 namespace tripile {
 namespace {
@@ -23,13 +24,9 @@ eng::AudioClip Clip(const std::string& name, float seconds) {
 class AudioTest : public ::testing::Test {
  protected:
   AudioTest() {
-    ResetSharedState();
     for (int i = 0; i < 4; ++i) audio.soundClips.push_back(Clip("sound" + std::to_string(i), 1));
-    audio.musicCllips = {Clip("track0", 8), Clip("track1", 8)};
-    settings.mOrS[0] = [this](bool on) { shown[0] = on; };
-    settings.mOrS[1] = [this](bool on) { shown[1] = on; };
+    audio.musicClips = {Clip("track0", 8), Clip("track1", 8)};
   }
-  ~AudioTest() override { ResetSharedState(); }
 
   // The clips the effect voices are playing now, by name ("" for an idle voice).
   std::vector<std::string> Playing() const {
@@ -44,17 +41,20 @@ class AudioTest : public ::testing::Test {
 
   eng::NullAudioDevice device;
   eng::MemoryStore store;
-  AudioManager audio{device};
-  Settings settings{store, &audio};
-  bool shown[2] = {false, false};
+  EventChannel events;
+  Settings settings{store, events};
+  AudioManager audio{device, settings, events};
+  // What a settings panel would show: the last flip heard of each switch.
+  bool shown[2] = {true, true};
+  Subscription music = events.Subscribe<events::MusicSwitched>(
+      [this](const events::MusicSwitched& e) { shown[0] = e.on; });
+  Subscription sounds = events.Subscribe<events::SoundsSwitched>(
+      [this](const events::SoundsSwitched& e) { shown[1] = e.on; });
 };
 
 TEST_F(AudioTest, AFreshInstallHasMusicAndSoundsOn) {
-  settings.EnsureAwake();
-  EXPECT_TRUE(Settings::isMusicEnabled);
-  EXPECT_TRUE(Settings::isSoundsEnabled);
-  EXPECT_TRUE(shown[0]);
-  EXPECT_TRUE(shown[1]);
+  EXPECT_TRUE(settings.MusicOn());
+  EXPECT_TRUE(settings.SoundsOn());
   EXPECT_EQ(store.GetInt("Music", -1), 0);
   EXPECT_EQ(store.GetInt("Sounds", -1), 0);
 }
@@ -68,19 +68,17 @@ TEST_F(AudioTest, CreationAppliesTheStoredChoices) {
                        Case{1, 1, false, false}, Case{2, 7, false, false}}) {
     store.SetInt("Music", c.music);
     store.SetInt("Sounds", c.sounds);
-    Settings fresh(store, &audio);
-    fresh.mOrS = settings.mOrS;
-    fresh.EnsureAwake();
+    Settings fresh(store, events);
     SCOPED_TRACE(testing::Message() << "Music=" << c.music << " Sounds=" << c.sounds);
-    EXPECT_EQ(Settings::isMusicEnabled, c.musicOn);
-    EXPECT_EQ(Settings::isSoundsEnabled, c.soundsOn);
-    EXPECT_EQ(shown[0], c.musicOn);
-    EXPECT_EQ(shown[1], c.soundsOn);
+    EXPECT_EQ(fresh.MusicOn(), c.musicOn);
+    EXPECT_EQ(fresh.SoundsOn(), c.soundsOn);
     EXPECT_EQ(store.GetInt("Music"), c.musicOn ? 0 : 1) << "the choice is written back";
   }
 }
 
-TEST_F(AudioTest, BeforeSettingsWakesNothingIsHeard) {
+TEST_F(AudioTest, WithBothSwitchesOffNothingIsHeard) {
+  settings.SetMusic(false);
+  settings.SetSounds(false);
   audio.PlaySound(0);
   audio.PlayMusic(0);
   EXPECT_EQ(Playing(), (std::vector<std::string>{"", "", ""}));
@@ -88,7 +86,6 @@ TEST_F(AudioTest, BeforeSettingsWakesNothingIsHeard) {
 }
 
 TEST_F(AudioTest, AFourthSoundWhileThreePlayIsDroppedAndTheFirstFreeVoiceIsReused) {
-  settings.EnsureAwake();
   audio.PlaySound(0);
   device.Advance(0.5f);
   audio.PlaySound(1);
@@ -102,10 +99,9 @@ TEST_F(AudioTest, AFourthSoundWhileThreePlayIsDroppedAndTheFirstFreeVoiceIsReuse
 }
 
 TEST_F(AudioTest, TurningMusicOnInTheMenuStaysSilentUntilTheNextLevelStarts) {
-  store.SetInt("Music", 1);
-  settings.EnsureAwake();
-  settings.OnMusic(true);
-  EXPECT_TRUE(Settings::isMusicEnabled);
+  settings.SetMusic(false);
+  settings.SetMusic(true);
+  EXPECT_TRUE(settings.MusicOn());
   EXPECT_EQ(store.GetInt("Music", -1), 0);
   device.Advance(1.0f);
   EXPECT_EQ(Music(), "");
@@ -116,7 +112,6 @@ TEST_F(AudioTest, TurningMusicOnInTheMenuStaysSilentUntilTheNextLevelStarts) {
 }
 
 TEST_F(AudioTest, AnIndexWithoutATrackLeavesTheCurrentMusicUntouched) {
-  settings.EnsureAwake();
   audio.musicLoops = false;  // so that a restart would show as the track running longer
   for (const int bad : {-1, 2, 99}) {
     audio.PlayMusic(0);
@@ -129,7 +124,6 @@ TEST_F(AudioTest, AnIndexWithoutATrackLeavesTheCurrentMusicUntouched) {
 }
 
 TEST_F(AudioTest, PlayMusicSwitchesTracksFromTheirStart) {
-  settings.EnsureAwake();
   audio.musicLoops = false;
   audio.PlayMusic(0);
   device.Advance(5.0f);
@@ -141,23 +135,21 @@ TEST_F(AudioTest, PlayMusicSwitchesTracksFromTheirStart) {
 }
 
 TEST_F(AudioTest, TheSoundsSwitchBlocksNewSoundsButLetsPlayingOnesFinish) {
-  settings.EnsureAwake();
   audio.PlaySound(0);
-  settings.OnSounds(false);
+  settings.SetSounds(false);
   EXPECT_FALSE(shown[1]);
   EXPECT_EQ(store.GetInt("Sounds", -1), 1);
   audio.PlaySound(1);
   EXPECT_EQ(Playing(), (std::vector<std::string>{"sound0", "", ""}));
 
-  settings.OnSounds(true);
+  settings.SetSounds(true);
   audio.PlaySound(1);
   EXPECT_EQ(Playing(), (std::vector<std::string>{"sound0", "sound1", ""}));
 }
 
 TEST_F(AudioTest, TheMusicSwitchEndsTheMusicAndBlocksTheNextTrack) {
-  settings.EnsureAwake();
   audio.PlayMusic(0);
-  settings.OnMusic(false);
+  settings.SetMusic(false);
   EXPECT_EQ(Music(), "");
   EXPECT_FALSE(shown[0]);
   EXPECT_EQ(store.GetInt("Music", -1), 1);
@@ -165,17 +157,17 @@ TEST_F(AudioTest, TheMusicSwitchEndsTheMusicAndBlocksTheNextTrack) {
   EXPECT_EQ(Music(), "");
 }
 
-TEST_F(AudioTest, SettingsWorkWithoutToggleHooksOrAnAudioManager) {
-  Settings bare(store, nullptr);
-  bare.EnsureAwake();
-  bare.OnMusic(false);
-  bare.OnSounds(false);
-  EXPECT_FALSE(Settings::isMusicEnabled);
-  EXPECT_FALSE(Settings::isSoundsEnabled);
+TEST_F(AudioTest, SettingsWorkWithNobodyListening) {
+  EventChannel quiet;
+  Settings bare(store, quiet);
+  bare.SetMusic(false);
+  bare.SetSounds(false);
+  EXPECT_FALSE(bare.MusicOn());
+  EXPECT_FALSE(bare.SoundsOn());
+  EXPECT_FALSE(settings.MusicOn()) << "one store, one truth";
 }
 
 TEST_F(AudioTest, ASoundNumberWithoutAClipWarnsAndPlaysNothing) {
-  settings.EnsureAwake();
   audio.soundClips.push_back(eng::AudioClip());  // number 4: a slot left empty
   for (const int bad : {-1, 4, 5, 1000}) {
     eng::log::Capture log;
@@ -186,7 +178,6 @@ TEST_F(AudioTest, ASoundNumberWithoutAClipWarnsAndPlaysNothing) {
 }
 
 TEST_F(AudioTest, InTheBackgroundMusicAndSoundsHoldAndGoOnWhereTheyWere) {
-  settings.EnsureAwake();
   audio.musicLoops = false;  // so that the track's position shows in when it ends
   audio.PlayMusic(0);
   audio.PlaySound(0);
@@ -195,7 +186,7 @@ TEST_F(AudioTest, InTheBackgroundMusicAndSoundsHoldAndGoOnWhereTheyWere) {
   device.Advance(600.0f);
   EXPECT_EQ(Music(), "track0");
   EXPECT_EQ(Playing(), (std::vector<std::string>{"sound0", "", ""}));
-  EXPECT_TRUE(Settings::isMusicEnabled) << "pausing is not switching off";
+  EXPECT_TRUE(settings.MusicOn()) << "pausing is not switching off";
 
   audio.ResumeAll();
   device.Advance(0.6f);
@@ -208,9 +199,13 @@ TEST_F(AudioTest, InTheBackgroundMusicAndSoundsHoldAndGoOnWhereTheyWere) {
 
 TEST(AudioManager, TheNumberOfEffectVoicesIsChosenByTheScene) {
   eng::NullAudioDevice device;
-  EXPECT_EQ(AudioManager(device).soundSources.size(), 3u);
-  EXPECT_EQ(AudioManager(device, 5).soundSources.size(), 5u);
-  EXPECT_EQ(AudioManager(device, 0).soundSources.size(), 1u) << "never fewer than one voice";
+  eng::MemoryStore store;
+  EventChannel events;
+  Settings settings(store, events);
+  EXPECT_EQ(AudioManager(device, settings, events).soundSources.size(), 3u);
+  EXPECT_EQ(AudioManager(device, settings, events, 5).soundSources.size(), 5u);
+  EXPECT_EQ(AudioManager(device, settings, events, 0).soundSources.size(), 1u)
+      << "never fewer than one voice";
 }
 
 }  // namespace

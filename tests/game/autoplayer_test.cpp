@@ -96,15 +96,16 @@ TEST(Autoplayer, TheCountdownUsedLeavesOutAFreeze) {
   // Large enough that the quick pace is still at it when the freeze ends.
   const std::vector<LevelObjectData> fortyEight{
       {"Mushroom", 12}, {"Dice", 12}, {"Donut", 12}, {"Apple", 12}};
-  GameFixture f({.level = 14,
-                 .introductionsDone = false,
-                 .layout = fortyEight,
-                 .prepare = [](eng::KeyValueStore& s) { keys::Set(s, keys::kHelper, 3); }});
+  GameFixture f(
+      {.level = 14,
+       .introductionsDone = false,
+       .layout = fortyEight,
+       .prepare = [](eng::KeyValueStore& s) { keys::Set(s, keys::kIntroductionsDone, 3); }});
   Autoplayer player(f.session());
   const LevelResult r = player.PlayCurrentLevel();
   ASSERT_EQ(r.result, "won");
   EXPECT_EQ(r.boosters, 1);
-  EXPECT_EQ(keys::Get(f.store(), keys::kHelper), 4);
+  EXPECT_EQ(keys::Get(f.store(), keys::kIntroductionsDone), 4);
   EXPECT_NEAR(r.timeUsed - r.countdownUsed, 10.0f, 0.1f);
   EXPECT_NE(r.ToJson().find("\"countdownUsed\":"), std::string::npos) << r.ToJson();
 }

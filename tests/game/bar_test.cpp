@@ -197,7 +197,7 @@ TEST_F(Bar, RemovalStartsWhenTheLastOfTheTripleLandsEvenIfItWasTappedFirst) {
   ASSERT_FALSE(a1.isInCell);
   // Two of the triple in their cells are not enough.
   EXPECT_EQ(Cells(), "AAAB");
-  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_EQ(f.bar().currentCoroutine, 0);
   EXPECT_TRUE(f.game().matchedObjects.empty());
 
   ASSERT_TRUE(f.RunUntil([&] { return a1.isInCell; }, 1.0f));
@@ -205,7 +205,7 @@ TEST_F(Bar, RemovalStartsWhenTheLastOfTheTripleLandsEvenIfItWasTappedFirst) {
   EXPECT_EQ(Cells(), "B");
   EXPECT_EQ(b.currentCell, 0);
   EXPECT_NEAR(b.gameObject()->Position().x, f.bar().cells[0].Position().x, 1e-4f);
-  EXPECT_EQ(BottomCells::currentCoroutine, 1);
+  EXPECT_EQ(f.bar().currentCoroutine, 1);
   EXPECT_TRUE(f.bar().firstRemovalList.empty());
   EXPECT_EQ(f.game().moveHistory, std::vector<SelectableObject*>{&b});
   EXPECT_EQ(f.game().matchedObjects.size(), 3u);
@@ -246,7 +246,7 @@ TEST_F(Bar, TripleReachesItsBoxOldestFirstAtItsStepsWithGrowingDepth) {
   for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(dropDepth[i], static_cast<float>(i), 1e-3f);
 
   // The routine gives its count back 0.71 s after its start.
-  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 1.0f));
   EXPECT_NEAR(GameTime(f) - start, 0.71, kRoutineSlack);
 }
 
@@ -258,9 +258,9 @@ TEST_F(Bar, ATripleFormedWhileTheFirstListHoldsOneWaitsInTheSecondAndGoesAfterIt
   EXPECT_EQ(f.bar().secondRemovalList, b);
   for (SelectableObject* o : b) EXPECT_EQ(o->removeList, 2);
 
-  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine > 0; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine > 0; }, 1.0f));
   const double firstStart = GameTime(f);
-  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 2; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 2; }, 1.0f));
   EXPECT_EQ(Cells(), "BBB");
   // The first removal's routine runs 0.71 s; the second starts when it ends.
   ASSERT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == -1; }, 1.5f));
@@ -270,7 +270,7 @@ TEST_F(Bar, ATripleFormedWhileTheFirstListHoldsOneWaitsInTheSecondAndGoesAfterIt
   EXPECT_TRUE(BoxOf('B').list.empty());
   ASSERT_TRUE(f.RunUntil([&] { return !BoxOf('B').list.empty(); }, 1.0f));
   EXPECT_NEAR(GameTime(f) - secondStart, 0.10, kSlack);
-  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 1.5f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 1.5f));
   EXPECT_EQ(BoxOf('B').list, b);
 }
 
@@ -384,14 +384,14 @@ TEST_F(Bar, ASeventhPlacementThatCompletesATripleBlocksTapsUntilTheRemovalCompac
 TEST_F(Bar, AFullBarWithATripleWaitingForItsTurnDoesNotFail) {
   SendAll("AAA");
   ASSERT_TRUE(Land());
-  ASSERT_EQ(BottomCells::currentCoroutine, 1);
+  ASSERT_EQ(f.bar().currentCoroutine, 1);
   SendAll("BBB");
   ASSERT_TRUE(Land());
-  ASSERT_EQ(BottomCells::currentCoroutine, 2);
+  ASSERT_EQ(f.bar().currentCoroutine, 2);
   SendAll("CCDD");
   ASSERT_TRUE(Land());
   ASSERT_EQ(Cells(), "BBBCCDD");
-  ASSERT_EQ(BottomCells::currentCoroutine, 2) << "the test needs the first removal still running";
+  ASSERT_EQ(f.bar().currentCoroutine, 2) << "the test needs the first removal still running";
   EXPECT_FALSE(f.ui().RescueShown());
   ASSERT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == 3; }, 1.5f));
   EXPECT_EQ(Cells(), "CCDD");
@@ -410,7 +410,7 @@ TEST_F(Bar, TwoRemovalsUnderWayRefuseATypeThatHasAPairAndAcceptOthers) {
   ASSERT_TRUE(Land());
   SendAll("BBB");
   ASSERT_TRUE(Land());
-  ASSERT_EQ(BottomCells::currentCoroutine, 2);
+  ASSERT_EQ(f.bar().currentCoroutine, 2);
 
   EXPECT_FALSE(f.bar().CanAccept(*RestingObjects(f, Type('C')).front()));
   EXPECT_TRUE(f.bar().CanAccept(*RestingObjects(f, Type('D')).front()));
@@ -424,7 +424,7 @@ TEST_F(Bar, TwoRemovalsUnderWayRefuseATypeThatHasAPairAndAcceptOthers) {
   EXPECT_TRUE(Has(RestingObjects(f), c));
   EXPECT_EQ(f.bar().typeStacks[Type('C')].size(), 2u);
 
-  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 2.0f));
   EXPECT_TRUE(f.bar().CanAccept(*c));
 }
 
@@ -466,7 +466,7 @@ TEST_P(BarClearRescue, ReturnsNewestFirstThenUnblocksAndResumesTheCountdown) {
   SendAll(letters);
   ASSERT_TRUE(Land());
   // A full bar fails by itself; a shorter one is failed as the bar would.
-  if (!f.ui().RescueShown()) f.game().FailLevel(1);
+  if (!f.ui().RescueShown()) f.game().FailLevel(events::FailCause::kBarFull);
   ASSERT_EQ(f.ui().RescueOffer(), 1);
   const int secondsLeft = f.timer().secondsLeft;
   const std::vector<SelectableObject*> history = f.game().moveHistory;
@@ -531,7 +531,7 @@ TEST_F(Bar, TakingBackAnObjectOfAFormedTripleWhoseLastObjectStillFliesDissolvesI
   ASSERT_TRUE(f.RunUntil([&] { return a3.isInCell; }, 1.0f));
   f.Frames(2);
   EXPECT_EQ(Cells(), "AA");
-  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_EQ(f.bar().currentCoroutine, 0);
   EXPECT_TRUE(f.game().matchedObjects.empty());
   EXPECT_NEAR(a3.gameObject()->Position().x, f.bar().cells[1].Position().x, 1e-4f);
 
@@ -572,9 +572,9 @@ TEST_F(Bar, ARemovalOfAnEmptyListChangesNothingAndGivesBackItsCount) {
   f.game().BlockTouch();
   const std::vector<SelectableObject*> history = f.game().moveHistory;
   f.bar().StartRoutine(f.bar().QueueRemovalRoutine(f.bar().secondRemovalList, BoxOf('A')));
-  EXPECT_EQ(BottomCells::currentCoroutine, 1);
+  EXPECT_EQ(f.bar().currentCoroutine, 1);
   f.Frames(3);
-  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_EQ(f.bar().currentCoroutine, 0);
   EXPECT_EQ(Cells(), "AB");
   EXPECT_EQ(f.bar().lastIndex, 1);
   EXPECT_TRUE(f.game().gameStopped);
@@ -594,7 +594,7 @@ TEST_F(Bar, ATapThatWouldFormAThirdTripleWhileBothListsHoldOneIsRefused) {
   for (SelectableObject* o : RestingObjects(f, Type('B'))) {
     if (bar.secondRemovalList.size() < 3) bar.secondRemovalList.push_back(o);
   }
-  ASSERT_EQ(BottomCells::currentCoroutine, 0);
+  ASSERT_EQ(f.bar().currentCoroutine, 0);
   SelectableObject* c = f.TopmostOfType(Type('C'));
   ASSERT_NE(c, nullptr);
   EXPECT_FALSE(bar.CanAccept(*c));
@@ -611,14 +611,14 @@ TEST_F(Bar, ALandingThatNamesAQueuedTripleDoesNotQueueItTwice) {
   SendAll("AAA");
   SendAll("BBB", kLater);
   ASSERT_TRUE(Land());
-  ASSERT_EQ(BottomCells::currentCoroutine, 2);
+  ASSERT_EQ(f.bar().currentCoroutine, 2);
   // A plain object lands while the second triple waits for the first removal to end.
   SelectableObject& c = Send('C');
   ASSERT_TRUE(Land());
   ASSERT_FALSE(f.bar().secondRemovalList.empty());
-  EXPECT_EQ(BottomCells::currentCoroutine, 2);
+  EXPECT_EQ(f.bar().currentCoroutine, 2);
   EXPECT_EQ(f.game().matchedObjects.size(), 6u);
-  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 2.0f));
   EXPECT_EQ(BoxOf('B').list.size(), 3u);
   EXPECT_EQ(f.game().matchedObjects.size(), 6u);
   EXPECT_EQ(Cells(), "C");
@@ -628,19 +628,19 @@ TEST_F(Bar, ALandingThatNamesAQueuedTripleDoesNotQueueItTwice) {
 TEST_F(Bar, ALevelStartEndsARemovalUnderWayAndTheNextTripleIsRemoved) {
   SendAll("AAA");
   ASSERT_TRUE(Land());
-  ASSERT_EQ(BottomCells::currentCoroutine, 1);
+  ASSERT_EQ(f.bar().currentCoroutine, 1);
   f.Frames(2);
   f.StartLevel(3);
-  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_EQ(f.bar().currentCoroutine, 0);
   f.Seconds(1.0f);
-  EXPECT_EQ(BottomCells::currentCoroutine, 0);
+  EXPECT_EQ(f.bar().currentCoroutine, 0);
   for (Box* box : f.boxes().boxesList) EXPECT_TRUE(box->list.empty()) << box->type;
   EXPECT_TRUE(f.game().matchedObjects.empty());
 
   SendAll("AAA");
   ASSERT_TRUE(Land());
   ASSERT_TRUE(f.RunUntil([&] { return BoxOf('A').list.size() == 3u; }, 1.0f));
-  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine == 0; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 1.0f));
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ TEST(Boosters, EachIsLockedBeforeItsLevelAndOpenOnIt) {
     EXPECT_TRUE(b._unlockAtLvl->active);
     EXPECT_EQ(b._unlockAtLvl->text(), "LVL " + std::to_string(openAt[i] + 1));
     EXPECT_FALSE(f.PressControl(b.ControlId()));
-    b.UseBooster();  // even a press that got through spends nothing
-    EXPECT_FALSE(Booster::UseBooseter);
+    EXPECT_FALSE(b.SpendOne()) << "even a press that got through spends nothing";
     EXPECT_EQ(Stock(f, i), 4);
 
     f.StartLevel(openAt[i]);
@@ -392,7 +391,7 @@ TEST(Boosters, AFreezeEndingAfterItsLevelFailedStartsNoCountdown) {
   ASSERT_TRUE(f.PressControl("BoosterFreeze"));
   // The level fails during the freeze (a full bar): the freeze's end must not revive the clock
   // under the rescue offer.
-  f.game().FailLevel(1);
+  f.game().FailLevel(events::FailCause::kBarFull);
   f.Seconds(11.0f);
   EXPECT_FALSE(f.timer().IsRunning());
   // Extra time runs its own countdown; a freeze that ends then leaves it alone (one countdown).
@@ -417,7 +416,7 @@ TEST(Boosters, PopupsCoverTheBoosterRow) {
   for (const char* id : {"BoosterMagnet", "BoosterUndo", "BoosterMix", "BoosterFreeze"})
     EXPECT_FALSE(f.PressControl(id)) << id;
   ASSERT_TRUE(f.PressControl("PauseResume"));
-  f.game().FailLevel(1);
+  f.game().FailLevel(events::FailCause::kBarFull);
   EXPECT_FALSE(f.PressControl("BoosterUndo"));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Stock(f, i), 4);
 }
@@ -441,7 +440,7 @@ TEST(BoosterIntroductions, TheMagnetsIntroductionBlocksTheFieldUntilTheMagnetIsU
   ASSERT_TRUE(f.RunUntil([&] { return hand->scale().x < 0.9f; }, 1.0f));
 
   ASSERT_TRUE(f.PressControl("BoosterMagnet"));
-  EXPECT_EQ(keys::Get(f.store(), keys::kHelper), 1);
+  EXPECT_EQ(keys::Get(f.store(), keys::kIntroductionsDone), 1);
   EXPECT_FALSE(f.tutorial().activeTutorial);
   EXPECT_EQ(f.tutorial().IntroductionShown(), -1);
   EXPECT_FALSE(f.tutorial().bg->ActiveInHierarchy());
@@ -452,7 +451,7 @@ TEST(BoosterIntroductions, TheMagnetsIntroductionBlocksTheFieldUntilTheMagnetIsU
 TEST(BoosterIntroductions, OnlyTheIntroducedBoosterCanBeUsed) {
   // Level index 4 introduces Undo, after sending a random object into the bar.
   GameFixture f({.level = 4, .introductionsDone = false});
-  keys::Set(f.store(), keys::kHelper, 1);
+  keys::Set(f.store(), keys::kIntroductionsDone, 1);
   f.StartLevel(4);
   f.Frames(1);
   ASSERT_TRUE(f.RunUntil([&] { return f.game().moveHistory.size() == 1; }, 2.0f));
@@ -460,12 +459,11 @@ TEST(BoosterIntroductions, OnlyTheIntroducedBoosterCanBeUsed) {
   EXPECT_EQ(f.tutorial().IntroductionShown(), 1);
   f.analytics().clear();
   ASSERT_TRUE(f.PressControl("BoosterMagnet"));
-  EXPECT_FALSE(Booster::UseBooseter);
   EXPECT_EQ(Stock(f, 0), 4);
   EXPECT_TRUE(f.analytics().empty());
   EXPECT_EQ(f.tutorial().IntroductionShown(), 1);
   ASSERT_TRUE(f.PressControl("BoosterUndo"));
-  EXPECT_EQ(keys::Get(f.store(), keys::kHelper), 2);
+  EXPECT_EQ(keys::Get(f.store(), keys::kIntroductionsDone), 2);
   EXPECT_TRUE(f.game().moveHistory.empty());
   EXPECT_FALSE(f.game().gameStopped);
   EXPECT_TRUE(Button(f, 0).usable);
@@ -482,7 +480,7 @@ TEST(BoosterIntroductions, ComeOnlyInOrderAndOnlyOnTheirLevels) {
   GameFixture f({.level = 2, .introductionsDone = false});
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.helper));
-    keys::Set(f.store(), keys::kHelper, c.helper);
+    keys::Set(f.store(), keys::kIntroductionsDone, c.helper);
     f.StartLevel(c.level);
     EXPECT_EQ(f.tutorial().IntroductionShown(), c.shown);
     EXPECT_EQ(f.tutorial().activeTutorial, c.shown >= 0);
@@ -491,12 +489,12 @@ TEST(BoosterIntroductions, ComeOnlyInOrderAndOnlyOnTheirLevels) {
 
 TEST(BoosterIntroductions, TheAutoplayerCompletesThemAsAPlayerWould) {
   GameFixture f({.level = 4, .introductionsDone = false});
-  keys::Set(f.store(), keys::kHelper, 1);
+  keys::Set(f.store(), keys::kIntroductionsDone, 1);
   f.StartLevel(4);
   const LevelResult r = Autoplayer(f.session()).PlayCurrentLevel();
   EXPECT_EQ(r.result, "won");
   EXPECT_EQ(r.boosters, 1);
-  EXPECT_EQ(keys::Get(f.store(), keys::kHelper), 2);
+  EXPECT_EQ(keys::Get(f.store(), keys::kIntroductionsDone), 2);
   EXPECT_EQ(Stock(f, 1), 3);
   EXPECT_EQ(Stock(f, 0), 4);  // none of its own without being asked
 }

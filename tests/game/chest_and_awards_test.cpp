@@ -194,7 +194,7 @@ TEST(LevelChest, ATapOpensTheLidThenDimsAndGrantsOnce) {
 
   // The reward: credited and shown.
   EXPECT_EQ(Money(f), kCoins + 150);
-  EXPECT_EQ(UIManager::moneyAmount, kCoins + 150);
+  EXPECT_EQ(f.session().State().wallet.Balance(), kCoins + 150);
   EXPECT_EQ(Magnets(f), magnets + 1);
   EXPECT_TRUE(Awards(f).IsShown());
   EXPECT_FALSE(c.closeButton->active);

@@ -193,7 +193,7 @@ TEST(DailyReward, TakeCreditsTheDayShownAtOnce) {
         expected[static_cast<std::size_t>(b)] += a.amount;
     }
     EXPECT_EQ(keys::Get(f.store(), keys::kMoney), coins);
-    EXPECT_EQ(UIManager::moneyAmount, coins);
+    EXPECT_EQ(f.session().State().wallet.Balance(), coins);
     f.Frames(1);
     EXPECT_EQ(f.ui().menu().moneyText->text(), std::to_string(coins));
     const BoosterManager& boosters = *f.session().Scene().Get<BoosterManager>();

@@ -120,7 +120,7 @@ TEST(DevPanel, ACoinGrantShowsOnTheMenuAtOnceAndStopsAtTheTop) {
   ASSERT_EQ(TextOf(f, "MenuCoins"), "1000");
   ASSERT_TRUE(f.PressControl("DevAddMoney"));
   EXPECT_EQ(Stored(f, keys::kMoney), 1100);
-  EXPECT_EQ(UIManager::moneyAmount, 1100);
+  EXPECT_EQ(f.session().State().wallet.Balance(), 1100);
   f.Frames(1);
   EXPECT_EQ(TextOf(f, "MenuCoins"), "1100");
 
@@ -128,7 +128,7 @@ TEST(DevPanel, ACoinGrantShowsOnTheMenuAtOnceAndStopsAtTheTop) {
   ASSERT_TRUE(f.PressControl("DevAddMoney"));
   ASSERT_TRUE(f.PressControl("DevAddMoney"));
   EXPECT_EQ(Stored(f, keys::kMoney), INT_MAX);
-  EXPECT_EQ(UIManager::moneyAmount, INT_MAX);
+  EXPECT_EQ(f.session().State().wallet.Balance(), INT_MAX);
   f.Frames(1);
   EXPECT_EQ(TextOf(f, "MenuCoins"), std::to_string(INT_MAX));
 }
@@ -230,17 +230,17 @@ TEST(DevPanel, TheKeyOpensAndClosesThePanelOnlyWithDev) {
 }
 
 // A grant by code of its own, made when a routine wakes: after every Update of its frame.
-eng::Routine GrantLater(eng::KeyValueStore* store, float delay) {
+eng::Routine GrantLater(PlayerState* state, float delay) {
   co_await eng::Wait{delay};
-  keys::AddCapped(*store, keys::kBoosterStock[0], 3);
-  UIManager::moneyAmount = keys::AddCapped(*store, keys::kMoney, 7);
+  state->boosters.Add(BoosterType::Magnet, 3);
+  state->wallet.Credit(7);
 }
 
 TEST(Balances, AGrantMadeLateInAFrameShowsInThatFrame) {
   // On the level: the magnet's badge.
   GameFixture level({.level = 20, .coins = 40});
   BoosterManager& boosters = *level.session().Scene().Get<BoosterManager>();
-  boosters.StartRoutine(GrantLater(&level.store(), 0.3f));
+  boosters.StartRoutine(GrantLater(&level.session().State(), 0.3f));
   ASSERT_TRUE(level.RunUntil([&] { return Stored(level, keys::kBoosterStock[0]) == 7; }, 1.0f));
   EXPECT_EQ(boosters.boosters[0]->_amountText->text(), "7");
 
@@ -250,8 +250,8 @@ TEST(Balances, AGrantMadeLateInAFrameShowsInThatFrame) {
   menu.Frames(1);
   ASSERT_EQ(TextOf(menu, "MenuCoins"), "40");
   ASSERT_EQ(TextOf(menu, "ShopBalance"), "Your balance: 40 coins");
-  menu.ui().StartRoutine(GrantLater(&menu.store(), 0.3f));
-  ASSERT_TRUE(menu.RunUntil([&] { return UIManager::moneyAmount == 47; }, 1.0f));
+  menu.ui().StartRoutine(GrantLater(&menu.session().State(), 0.3f));
+  ASSERT_TRUE(menu.RunUntil([&] { return Stored(menu, keys::kMoney) == 47; }, 1.0f));
   EXPECT_EQ(TextOf(menu, "MenuCoins"), "47");
   EXPECT_EQ(TextOf(menu, "ShopBalance"), "Your balance: 47 coins");
 }

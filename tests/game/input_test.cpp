@@ -306,7 +306,7 @@ TEST(Pointer, ABarThatRefusesTheObjectRollsTheFirstLevelCounterBack) {
     std::vector<SelectableObject*> others = OfType(f, o->objectType);
     others.erase(others.begin());
     f.bar().typeStacks[o->objectType] = {others[0], others[1]};
-    BottomCells::currentCoroutine = 2;
+    f.bar().currentCoroutine = 2;
 
     f.Press(kCentre);
     ASSERT_TRUE(Lifted(f, o));
@@ -321,7 +321,7 @@ TEST(Pointer, ABarThatRefusesTheObjectRollsTheFirstLevelCounterBack) {
     EXPECT_EQ(f.bar().typeStacks[o->objectType].size(), 2u);
 
     // Once the bar has room again the same object can be taken, on the first level too.
-    BottomCells::currentCoroutine = 0;
+    f.bar().currentCoroutine = 0;
     f.bar().typeStacks[o->objectType].clear();
     const eng::Vec2 p = f.session().Scene().camera.WorldToScreen(
         o->gameObject()->Position(), f.session().World().input.ScreenSize());

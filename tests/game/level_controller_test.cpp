@@ -129,7 +129,7 @@ TEST(LevelController, TheLevelIsWonWhenTheLastFieldObjectLandsWithObjectsStillIn
   ASSERT_TRUE(f.RunUntil([&] { return f.game().allObjects.size() == 1; }, 2.0f));
   EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 0);
   // The bar takes the triple's last object once fewer than two removals are under way.
-  ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine < 2; }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine < 2; }, 2.0f));
   SelectableObject* last = order.back();
   f.Tap(*last);
   ASSERT_TRUE(f.RunUntil([&] { return keys::Get(f.store(), keys::kCurrentLevel) == 1; }, 2.0f));
@@ -154,7 +154,7 @@ TEST(LevelController, RemovingAnObjectThatIsNotOnTheFieldChangesNothing) {
   f.game().RemoveFromField(*field.front(), false);
   // A pooled copy that was never spawned.
   SelectableObject* unused = nullptr;
-  for (eng::SceneObject* copy : ObjectPooler::Instance->poolDictionary.at("Bell"))
+  for (eng::SceneObject* copy : f.session().Scene().pooler->poolDictionary.at("Bell"))
     if (!copy->ActiveSelf()) unused = copy->GetBehaviour<SelectableObject>();
   ASSERT_NE(unused, nullptr);
   f.game().RemoveFromField(*unused, true);
@@ -171,7 +171,7 @@ TEST(LevelController, FailingReportsStopsTheCountdownBlocksTouchesAndOffersTheRe
     GameFixture f({.level = 3});
     f.Seconds(2.0f);
     f.analytics().clear();
-    f.game().FailLevel(offer);
+    f.game().FailLevel(static_cast<events::FailCause>(offer));
     EXPECT_EQ(CallsNamed(f, "Level_Failed"), LevelEvent("Level_Failed", 3));
     EXPECT_TRUE(f.game().gameStopped);
     EXPECT_TRUE(f.ui().RescueShown());

@@ -25,7 +25,7 @@
 #include "game/play/selectable_object.h"
 #include "game/play/spawner.h"
 #include "game/shell/ads_manager.h"
-#include "game/shell/settings.h"
+#include "game/state/player_state.h"
 #include "game/shell/ui_manager.h"
 #include "support/game_fixture.h"
 
@@ -241,25 +241,28 @@ TEST(LevelScope, ANegativeStoredLevelIsPlayedAsTheFirstLevel) {
   EXPECT_TRUE(f.log().ContainsSubstring(eng::log::Level::Warning, "CurrentLevel"));
 }
 
-// The class-wide state a session leaves behind does not reach the next one: the session resets
-// it when it is made.
-TEST(SharedState, ANewSessionStartsFromAFreshRunsState) {
-  // What a run leaves in the statics (the fixture itself resets them when it ends).
-  UIManager::moneyAmount = 250;
-  Spawner::LevelRestart = true;
-  AdsManager::rewShowed = true;
-  AdsManager::timer = 3.0f;
-  BottomCells::currentCoroutine = 2;
-  Settings::isMusicEnabled = Settings::isSoundsEnabled = false;
+// Nothing of one session reaches another in the same process: all a run's state is owned by its
+// session. A first session is left in the middle of things while a second one starts.
+TEST(SessionState, TwoSessionsInOneProcessShareNothing) {
+  GameFixture first({.level = 3, .coins = 250});
+  first.session().State().settings.SetMusic(false);
+  first.session().State().settings.SetSounds(false);
+  first.Scene<AdsManager>().OnRewardedShown();
+  first.Scene<AdsManager>().SetSecondsSinceInterstitial(3.0f);
+  first.bar().currentCoroutine = 2;
+  ASSERT_TRUE(first.RetryFromPause());  // the next build is a restart
+
   GameFixture next({.level = 3, .coins = 0});
-  EXPECT_EQ(BottomCells::currentCoroutine, 0);
-  EXPECT_EQ(AdsManager::timer, 180.0f);
-  EXPECT_FALSE(AdsManager::rewShowed);
-  EXPECT_EQ(UIManager::moneyAmount, 0);   // the new store's "Money"
-  EXPECT_TRUE(Settings::isMusicEnabled);  // the new store's switches, applied at start
-  // The restart flag was cleared before the first level of the new session was reported.
+  EXPECT_EQ(next.bar().currentCoroutine, 0);
+  EXPECT_EQ(next.Scene<AdsManager>().SecondsSinceInterstitial(), 180.0f);
+  EXPECT_FALSE(next.Scene<AdsManager>().RewardedShownThisLevel());
+  EXPECT_EQ(next.session().State().wallet.Balance(), 0);   // the new store's "Money"
+  EXPECT_TRUE(next.session().State().settings.MusicOn());  // the new store's switches
   EXPECT_EQ(next.Events(S::Params).front(), "Level_Started");
-  EXPECT_EQ(ObjectPooler::Instance, next.session().Scene().pooler);
+  EXPECT_NE(next.session().Scene().pooler, first.session().Scene().pooler);
+  // And the first one is as it was left.
+  EXPECT_EQ(first.session().State().wallet.Balance(), 250);
+  EXPECT_FALSE(first.session().State().settings.MusicOn());
 }
 
 }  // namespace

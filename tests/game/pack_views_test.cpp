@@ -33,7 +33,6 @@ struct PacksViews {
     packs.EnsureAwake();
     packs.EnsureStarted();
   }
-  ~PacksViews() { PacksManager::ResetShared(); }
   PacksManager packs;
   ShopPanel shop;
 };
@@ -56,19 +55,13 @@ TEST(StarterItems, ShowLockedWithTheirLevelUntilTheirKeyIsSet) {
   EXPECT_NE(collector.mainImage->color(), collector.imageSprite);
 }
 
-TEST(PacksManagerTest, ASecondOneStaysIdleAndTheFirstKeepsServing) {
+TEST(PacksManagerTest, OneWithoutItsViewsStillKeepsItsCooldowns) {
   PopupFixture f;
-  PacksViews v(f);
-  EXPECT_EQ(PacksManager::Instance, &v.packs);
-  {
-    PacksManager second(f.services);
-    second.EnsureAwake();
-    second.EnsureStarted();
-    second.StartPackCooldown(0);  // its views were never made; nothing breaks
-    EXPECT_EQ(PacksManager::Instance, &v.packs);
-  }
-  EXPECT_EQ(PacksManager::Instance, &v.packs);
-  EXPECT_TRUE(f.log.ContainsSubstring(eng::log::Level::Warning, "second packs manager"));
+  PacksManager bare(f.services);
+  bare.EnsureAwake();
+  bare.EnsureStarted();
+  bare.StartPackCooldown(0);  // its views were never made; nothing breaks
+  EXPECT_TRUE(keys::Has(f.store, keys::kRewardedPack));
 }
 
 // Each text shown and the size it is drawn at after shrinking to fit its box.

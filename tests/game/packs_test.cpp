@@ -89,7 +89,7 @@ TEST(PackGrant, TheThankYouPanelComesFromTheThirdLevelOnAndTheCoinsShowAtOnce) {
     Packs(f).GrantPack(IndexOf(f, "CoinsBag"));
     EXPECT_EQ(Packs(f).ConfirmationShown(), level > 1);
     EXPECT_EQ(Money(f), 1530);
-    EXPECT_EQ(UIManager::moneyAmount, 1530);
+    EXPECT_EQ(f.session().State().wallet.Balance(), 1530);
     f.Frames(1);
     if (f.ui().MenuShown()) {
       EXPECT_EQ(TextOf(f, "MenuCoins"), "1530");
@@ -108,7 +108,7 @@ TEST(PackGrant, ABundleAddsEachBoosterAndNoCoinsAndHidesItsCoinLabel) {
   Packs(f).GrantPack(IndexOf(f, "BoosterBundle"));
   EXPECT_EQ(Stocks(f), Plus(before, 3));
   EXPECT_EQ(Money(f), 40) << "0 coins are added";
-  EXPECT_EQ(UIManager::moneyAmount, 40);
+  EXPECT_EQ(f.session().State().wallet.Balance(), 40);
   EXPECT_FALSE(f.session().Scene().Get<LivesManager>()->IsInfinite());
 }
 
@@ -192,7 +192,7 @@ TEST(PackGrant, AmountsStopAtTheTopOfThe32BitRange) {
                  }});
   Packs(f).GrantPack(IndexOf(f, "MegaBundle"));
   EXPECT_EQ(Money(f), INT_MAX);
-  EXPECT_EQ(UIManager::moneyAmount, INT_MAX);
+  EXPECT_EQ(f.session().State().wallet.Balance(), INT_MAX);
   EXPECT_EQ(Stocks(f), (std::array<int, 4>{INT_MAX, INT_MAX, INT_MAX, INT_MAX}));
   Shop(f).GrantFreeReward();
   EXPECT_EQ(Stocks(f), (std::array<int, 4>{INT_MAX, INT_MAX, INT_MAX, INT_MAX}));
@@ -256,7 +256,7 @@ TEST(BoosterDeal, ExactlyItsPriceBuysItAndStartsItsCooldown) {
   f.Frames(1);
   ASSERT_TRUE(f.PressControl("BoosterDealBuy"));
   EXPECT_EQ(Money(f), 0);
-  EXPECT_EQ(UIManager::moneyAmount, 0);
+  EXPECT_EQ(f.session().State().wallet.Balance(), 0);
   EXPECT_EQ(Stocks(f), Plus(before, 2));
   EXPECT_EQ(keys::Get(f.store(), keys::kSoftPack), forms::WriteUtcStamp(FixtureNow()));
   EXPECT_FALSE(keys::Has(f.store(), keys::kRewardedPack));
@@ -557,7 +557,7 @@ TEST(PackPurchase, BoughtDuringALevelTheBoosterButtonsShowTheNewStockAndSpendFro
   EXPECT_EQ(TextOf(f, "BoosterMagnetStock"), std::to_string(before[0] + 2));
   EXPECT_EQ(f.session().Canvas().Find<eng::Text>("ShopBalance")->text(), "Your balance: 600 coins");
   // A use spends from the new stock, not from the one the button held before.
-  f.session().Scene().Get<BoosterManager>()->boosters[1]->UseBooster();
+  f.session().Scene().Get<BoosterManager>()->boosters[1]->SpendOne();
   EXPECT_EQ(keys::Get(f.store(), keys::kBoosterStock[1]), before[1] + 1);
 }
 

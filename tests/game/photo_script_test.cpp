@@ -31,7 +31,7 @@ TEST(PhotoScript, EveryTypeIsLaidOutStillAndFramedAloneInTheScene) {
   GameFixture f;
   eng::Scene& scene = f.session().World().scene;
   PhotoScript photo;
-  photo.objects = TakePhotoObjects(scene, *ObjectPooler::Instance);
+  photo.objects = TakePhotoObjects(scene, *f.session().Scene().pooler);
   photo.Arrange();
   const auto& types = content::ObjectTypes();
   ASSERT_EQ(photo.objects.size(), types.size());

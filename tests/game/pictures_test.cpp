@@ -12,7 +12,7 @@
 #include "game/shell/popups/settings_panel.h"
 #include "game/shell/screens/loading_screen.h"
 #include "game/shell/screens/menu_screen.h"
-#include "game/shell/settings.h"
+#include "game/state/settings.h"
 #include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
 #include "support/game_fixture.h"

@@ -15,7 +15,7 @@
 #include "game/play/selectable_object.h"
 #include "game/rewards/award_manager.h"
 #include "game/rewards/quest_manager.h"
-#include "game/rewards/wallet.h"
+#include "game/state/wallet.h"
 #include "game/shell/screens/menu_screen.h"
 #include "game/shell/ui_manager.h"
 #include "support/game_fixture.h"
@@ -105,7 +105,7 @@ TEST(Quests, AClaimCreditsWhatThePopupShowsAtOnce) {
   OpenPanel(f);
   ASSERT_TRUE(f.PressControl("QuestCompleteLevelsClaim"));
   EXPECT_EQ(Money(f), kCoins + 100);
-  EXPECT_EQ(UIManager::moneyAmount, kCoins + 100);
+  EXPECT_EQ(f.session().State().wallet.Balance(), kCoins + 100);
   EXPECT_EQ(Magnets(f), magnets + 2);
   f.Frames(1);
   EXPECT_EQ(f.ui().menu().moneyText->text(), std::to_string(kCoins + 100));
@@ -122,7 +122,7 @@ TEST(Quests, AClaimCreditsWhatThePopupShowsAtOnce) {
   ContinueAndSlide(f);
   ASSERT_TRUE(f.PressControl("QuestSpendCoinsClaim"));
   EXPECT_EQ(Money(f), 2147483647);
-  EXPECT_EQ(UIManager::moneyAmount, 2147483647);
+  EXPECT_EQ(f.session().State().wallet.Balance(), 2147483647);
 }
 
 TEST(Quests, TheLastTargetRepeatsAndAClaimBelowTheTargetDoesNothing) {
@@ -257,23 +257,24 @@ TEST(Quests, PlayFeedsThem) {
   f.Settle();
 
   // A failed level: the paid rescue counts its coins; failing again and giving up loses it.
-  f.game().FailLevel(1);
+  f.game().FailLevel(events::FailCause::kBarFull);
   ASSERT_TRUE(f.RunUntil([&] { return f.ui().RescueShown(); }, 2.0f));
   ASSERT_TRUE(f.PressControl("RescuePay"));
   EXPECT_EQ(Quest(f, QuestType::SpendCoins).currentProgress, 100);
   EXPECT_EQ(Quest(f, QuestType::LoseLevels).currentProgress, 0) << "rescued, not lost";
   f.Seconds(1.0f);
-  f.game().FailLevel(1);
+  f.game().FailLevel(events::FailCause::kBarFull);
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("RescueGiveUp"); }, 2.0f));
   EXPECT_EQ(Quest(f, QuestType::LoseLevels).currentProgress, 1);
   EXPECT_EQ(keys::Get(f.store(), keys::kQuestProgress[2]), 1);
 
   // The one way to spend coins: a payment the balance cannot hold counts nothing.
-  EXPECT_TRUE(SpendCoins(f.store(), 40));
-  EXPECT_FALSE(SpendCoins(f.store(), 1000000));
-  EXPECT_FALSE(SpendCoins(f.store(), -5));
+  Wallet& wallet = f.session().State().wallet;
+  EXPECT_TRUE(wallet.Spend(40));
+  EXPECT_FALSE(wallet.Spend(1000000));
+  EXPECT_FALSE(wallet.Spend(-5));
   EXPECT_EQ(Quest(f, QuestType::SpendCoins).currentProgress, 140);
-  EXPECT_EQ(UIManager::moneyAmount, Money(f));
+  EXPECT_EQ(f.session().State().wallet.Balance(), Money(f));
 }
 
 TEST(Quests, TheMenuButtonWearsABadgeWhileAQuestCanBeClaimed) {

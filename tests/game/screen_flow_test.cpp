@@ -136,7 +136,7 @@ TEST(ScreenFlow, AReplayWithTheLastLifeAsksForLivesFirst) {
   GameFixture f(
       {.level = 5, .prepare = [](eng::KeyValueStore& s) { keys::Set(s, keys::kLives, 1); }});
   f.Settle();
-  f.game().FailLevel(1);
+  f.game().FailLevel(events::FailCause::kBarFull);
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("RescueGiveUp"); }, 2.0f));
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("LoseRetry"); }, 2.0f));
   EXPECT_TRUE(Has(f.ui().OpenPopups(), "AddLives"));
@@ -226,7 +226,7 @@ TEST(ScreenFlow, PaidRescuesAndLivesAtTheirPrices) {
         ASSERT_TRUE(f.PressControl("PlayButton"));
         break;
       case Offer::AddLives:
-        f.game().FailLevel(1);
+        f.game().FailLevel(events::FailCause::kBarFull);
         ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("RescueGiveUp"); }, 2.0f));
         ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("LoseRetry"); }, 2.0f));
         break;
@@ -234,7 +234,7 @@ TEST(ScreenFlow, PaidRescuesAndLivesAtTheirPrices) {
     const std::size_t eventsBefore = f.Events(S::Params).size();
     ASSERT_TRUE(f.PressControl(c.control));
     EXPECT_EQ(Money(f), c.coinsAfter);
-    EXPECT_EQ(UIManager::moneyAmount, c.coinsAfter);
+    EXPECT_EQ(f.session().State().wallet.Balance(), c.coinsAfter);
     EXPECT_EQ(Lives(f), c.livesAfter);
     EXPECT_EQ(f.ui().ShopShown(), !c.paid) << "too few coins open the shop";
     const auto events = f.Events(S::Params);
@@ -267,7 +267,7 @@ TEST(ScreenFlow, ARewardedAdPaysWhatWasOfferedAndNothingWhenNoneIsReady) {
   // The close button comes after the ad's countdown; closing pays.
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("AdClose"); }, 10.0f));
   EXPECT_EQ(Money(f), 10 + UIManager::kAdCoins);
-  EXPECT_EQ(UIManager::moneyAmount, 10 + UIManager::kAdCoins);
+  EXPECT_EQ(f.session().State().wallet.Balance(), 10 + UIManager::kAdCoins);
   // A second reward without a new offer grants the same kind again.
   f.ui().OnReward();
   EXPECT_EQ(Money(f), 10 + 2 * UIManager::kAdCoins);

@@ -32,7 +32,8 @@
 #include "game/shell/screens/fader.h"
 #include "game/shell/screens/loading_screen.h"
 #include "game/shell/screens/menu_screen.h"
-#include "game/shell/settings.h"
+#include "game/events/event_channel.h"
+#include "game/state/player_state.h"
 #include "game/shell/texts.h"
 
 namespace tripile {
@@ -43,16 +44,8 @@ constexpr float kFrame = eng::World::kFixedStep;
 // The engine services a screen reaches, headless, with the screens built on the canvas.
 class ScreenTest : public ::testing::Test {
  protected:
-  ScreenTest() {
-    Settings::isMusicEnabled = false;
-    Settings::isSoundsEnabled = false;
-    canvas.SetScreenSize({540.0f, 960.0f});
-  }
-  ~ScreenTest() override {
-    Settings::isMusicEnabled = false;
-    Settings::isSoundsEnabled = false;
-    ResetLanguage();
-  }
+  ScreenTest() { canvas.SetScreenSize({540.0f, 960.0f}); }
+  ~ScreenTest() override { ResetLanguage(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Frame(kFrame);
@@ -87,8 +80,12 @@ class ScreenTest : public ::testing::Test {
   eng::DeviceClock deviceClock;
   eng::MemoryAdService ads;
   eng::MemoryPurchaseService purchases;
-  Services services{world, store, json,     params,      random, canvas,
-                    http,  audio, renderer, deviceClock, ads,    purchases};
+  EventChannel events;
+  PlayerState state{store, events};
+  Services services{world,  store,        json,           params,         random,        canvas,
+                    http,   audio,        renderer,       deviceClock,    ads,           purchases,
+                    events, state.wallet, state.progress, state.boosters, state.settings};
+  Settings& settings = state.settings;
 };
 
 // ---- Menu --------------------------------------------------------------------------------
@@ -106,7 +103,6 @@ class MenuTest : public ScreenTest {
   }
   ~MenuTest() override { world.scene.Unregister(menu); }
 
-  Settings settings{store, nullptr};
   SettingsPanel panel{services, settings};
   MenuScreen menu{services, &panel};
   std::vector<std::string> pressed;
@@ -321,44 +317,33 @@ TEST_F(MenuTest, FitsEveryScreenShapeWithoutOverlapsInEveryLanguage) {
 
 // ---- Settings panel ------------------------------------------------------------------------
 
-class SettingsPanelTest : public ScreenTest {
- protected:
-  Settings settings{store, nullptr};
-};
+class SettingsPanelTest : public ScreenTest {};
 
-TEST_F(SettingsPanelTest, SwitchesShowTheStoredChoicesWhicheverIsReadyFirst) {
+TEST_F(SettingsPanelTest, SwitchesShowTheStoredChoices) {
   struct Case {
     int music;  // -1: no key (a fresh install)
     int sounds;
-    bool panelFirst;
     bool musicOn;
     bool soundsOn;
   };
-  const Case cases[] = {{-1, -1, false, true, true}, {-1, -1, true, true, true},
-                        {1, 0, false, false, true},  {0, 1, true, true, false},
-                        {1, 1, true, false, false},  {1, 1, false, false, false}};
+  const Case cases[] = {
+      {-1, -1, true, true}, {1, 0, false, true}, {0, 1, true, false}, {1, 1, false, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Music " << c.music << ", Sounds " << c.sounds
-                                    << (c.panelFirst ? ", panel first" : ", settings first"));
+    SCOPED_TRACE(testing::Message() << "Music " << c.music << ", Sounds " << c.sounds);
     eng::MemoryStore stored;
     if (c.music >= 0) keys::Set(stored, keys::kMusic, c.music);
     if (c.sounds >= 0) keys::Set(stored, keys::kSounds, c.sounds);
-    Settings::isMusicEnabled = false;
-    Settings::isSoundsEnabled = false;
-    Settings own(stored, nullptr);
+    Settings own(stored, events);
     SettingsPanel panel(services, own);
-    if (c.panelFirst) panel.Build(*canvas.root());
-    own.EnsureAwake();
-    if (!c.panelFirst) panel.Build(*canvas.root());
+    panel.Build(*canvas.root());
     EXPECT_EQ(panel.musicToggle->isOn(), c.musicOn);
     EXPECT_EQ(panel.soundsToggle->isOn(), c.soundsOn);
-    EXPECT_EQ(Settings::isMusicEnabled, c.musicOn);
-    EXPECT_EQ(Settings::isSoundsEnabled, c.soundsOn);
+    EXPECT_EQ(own.MusicOn(), c.musicOn);
+    EXPECT_EQ(own.SoundsOn(), c.soundsOn);
   }
 }
 
 TEST_F(SettingsPanelTest, TapsStoreTheChoicesZeroForOnOneForOff) {
-  settings.EnsureAwake();
   SettingsPanel panel(services, settings);
   panel.Build(*canvas.root());
   panel.Show();
@@ -366,24 +351,24 @@ TEST_F(SettingsPanelTest, TapsStoreTheChoicesZeroForOnOneForOff) {
 
   Press("SettingsMusic");
   EXPECT_EQ(store.GetInt("Music", -1), 1);
-  EXPECT_FALSE(Settings::isMusicEnabled);
+  EXPECT_FALSE(settings.MusicOn());
   EXPECT_FALSE(panel.musicToggle->isOn());
   EXPECT_EQ(store.GetInt("Sounds", -1), 0) << "the other switch is untouched";
 
   Press("SettingsSounds");
   EXPECT_EQ(store.GetInt("Sounds", -1), 1);
-  EXPECT_FALSE(Settings::isSoundsEnabled);
+  EXPECT_FALSE(settings.SoundsOn());
   EXPECT_FALSE(panel.soundsToggle->isOn());
 
   Press("SettingsMusic");
   Press("SettingsSounds");
   EXPECT_EQ(store.GetInt("Music", -1), 0);
   EXPECT_EQ(store.GetInt("Sounds", -1), 0);
-  EXPECT_TRUE(Settings::isMusicEnabled && Settings::isSoundsEnabled);
+  EXPECT_TRUE(settings.MusicOn() && settings.SoundsOn());
   EXPECT_TRUE(panel.musicToggle->isOn() && panel.soundsToggle->isOn());
 
   // A change made elsewhere (a developer switch) shows on the panel too.
-  settings.OnMusic(false);
+  settings.SetMusic(false);
   EXPECT_FALSE(panel.musicToggle->isOn());
 }
 

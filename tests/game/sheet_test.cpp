@@ -181,12 +181,8 @@ class SheetSceneTest : public ::testing::Test {
  protected:
   SheetSceneTest() : previous_(&eng::RoutineScheduler::Current()) {
     eng::RoutineScheduler::SetCurrent(&scheduler_);
-    GoogleSheetsLoader::ResetShared();
   }
-  ~SheetSceneTest() override {
-    eng::RoutineScheduler::SetCurrent(previous_);
-    GoogleSheetsLoader::ResetShared();
-  }
+  ~SheetSceneTest() override { eng::RoutineScheduler::SetCurrent(previous_); }
 
   void RunFrame(eng::HttpClient& http) {
     http.Pump();
@@ -296,7 +292,6 @@ TEST_F(GoogleSheetLoaderTest, MissingIdsAreLoggedAndNothingIsRequested) {
   const Case cases[] = {{"S", "", "no tab id"}, {"", "G", "no spreadsheet id"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    GoogleSheetsLoader::ResetShared();
     log.Clear();
     eng::ScriptedHttpClient http;
     const SheetObjects sheet = CreateSheetObjects(scene, http, {"http://x", c.sheetId, c.gid});
@@ -311,7 +306,7 @@ TEST_F(GoogleSheetLoaderTest, MissingIdsAreLoggedAndNothingIsRequested) {
   }
 }
 
-TEST_F(GoogleSheetLoaderTest, OnlyTheFirstHolderDownloadsAndASecondRemovesItself) {
+TEST_F(GoogleSheetLoaderTest, TheHolderDownloadsOnceAndSurvivesSceneChanges) {
   eng::ScriptedHttpClient http;
   const std::string url = "http://sheets.test/spreadsheets/d/S/export?format=csv&gid=G";
   eng::HttpResult answer;
@@ -321,15 +316,8 @@ TEST_F(GoogleSheetLoaderTest, OnlyTheFirstHolderDownloadsAndASecondRemovesItself
 
   const SheetObjects first = CreateSheetObjects(scene, http, {"http://sheets.test", "S", "G"});
   RunFrame(http);
-  EXPECT_EQ(GoogleSheetsLoader::Instance, first.holder);
   EXPECT_TRUE(first.object->persistent);
-
-  const SheetObjects second = CreateSheetObjects(scene, http, {"http://sheets.test", "S", "G"});
-  const std::weak_ptr<eng::SceneObject> secondObject = second.object->Weak();
   RunFrame(http);
-  EXPECT_TRUE(secondObject.expired());
-  EXPECT_EQ(scene.Find("LevelSheet"), first.object);
-  EXPECT_EQ(GoogleSheetsLoader::Instance, first.holder);
   EXPECT_EQ(http.RequestedUrls(), std::vector<std::string>{url});
 
   RunUntil(http, [&] { return first.holder->downloadCompleted; });
@@ -338,7 +326,6 @@ TEST_F(GoogleSheetLoaderTest, OnlyTheFirstHolderDownloadsAndASecondRemovesItself
 
   scene.Destroy(*first.object);
   scene.CollectDestroyed();
-  EXPECT_EQ(GoogleSheetsLoader::Instance, nullptr);
 }
 
 struct DownloadCase {

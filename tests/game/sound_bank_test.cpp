@@ -13,7 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "game/shell/audio_manager.h"
-#include "game/shell/settings.h"
+#include "engine/store/memory_store.h"
+#include "game/events/event_channel.h"
+#include "game/state/settings.h"
 #include "game/shell/sound_bank.h"
 #include "support/game_fixture.h"
 
@@ -78,9 +80,11 @@ TEST(SoundBank, UnknownNumbersGiveTheEmptyClipWithAWarning) {
 // A tap sends an object to the bar, whose arrival completes a triple: its three plucks, 0.12 s
 // apart, must all be heard on three voices although the tap's sound is still playing.
 TEST(SoundBank, ATriplesThreePlucksAfterATapAreAllHeardOnThreeVoices) {
-  Settings::isSoundsEnabled = true;
   eng::NullAudioDevice device;
-  AudioManager audio(device);
+  eng::MemoryStore store;
+  EventChannel events;
+  Settings settings(store, events);
+  AudioManager audio(device, settings, events);
   audio.soundClips = Bank().sounds;
   const auto plucksPlaying = [&] {
     int n = 0;
@@ -95,7 +99,6 @@ TEST(SoundBank, ATriplesThreePlucksAfterATapAreAllHeardOnThreeVoices) {
     EXPECT_EQ(plucksPlaying(), before + 1) << "pluck " << i << " was dropped";
     device.Advance(0.12f);
   }
-  Settings::ResetShared();
 }
 
 // A headless session's device is silent: its effects are the bank's, and it gets no music, so a
@@ -111,7 +114,7 @@ TEST(SoundBank, ASilentDeviceGetsTheEffectsAndNoMusic) {
   for (int i = 0; i < sound::kCount; ++i)
     EXPECT_EQ(audio.soundClips[static_cast<std::size_t>(i)].Id(),
               SharedSoundEffects()[static_cast<std::size_t>(i)].Id());
-  EXPECT_TRUE(audio.musicCllips.empty());
+  EXPECT_TRUE(audio.musicClips.empty());
   EXPECT_FALSE(audio.musicSource->IsPlaying());
   EXPECT_FALSE(f.log().ContainsSubstring(eng::log::Level::Warning, "music"));
 }

@@ -61,8 +61,8 @@ std::vector<std::string> BoxTypes(GameFixture& f) {
 }
 
 // Downloaded levels as the sheet holder keeps them once the sheet has been parsed.
-void Download(std::vector<Level> levels) {
-  GoogleSheetsLoader* holder = GoogleSheetsLoader::Instance;
+void Download(GameFixture& f, std::vector<Level> levels) {
+  GoogleSheetsLoader* holder = f.session().Scene().sheet.holder;
   ASSERT_NE(holder, nullptr);
   ASSERT_NE(holder->Loader, nullptr);
   holder->Loader->levels = std::move(levels);
@@ -204,7 +204,7 @@ TEST(Spawner, BeyondLevelFortyNineEveryStartDrawsABuiltInLayoutFromTwentyToForty
 TEST(Spawner, DownloadedLevelGivesTheEntriesAndTheBuiltInLevelTheTime) {
   GameFixture f({.level = 1});
   const Entries sheet{{"Heart", 6}, {"Gift", 9}, {"Bell", 6}};
-  Download(SheetWith(2, sheet));
+  Download(f, SheetWith(2, sheet));
   f.StartLevel(2);
   EXPECT_EQ(FieldCounts(f), Placed(sheet));
   EXPECT_EQ(BoxTypes(f), (std::vector<std::string>{"Heart", "Gift", "Bell"}));
@@ -232,7 +232,7 @@ TEST(Spawner, DownloadedLevelIsRefusedForTheBuiltInOneWithAWarning) {
     GameFixture f({.level = 1});
     std::vector<Level> sheet = SheetWith(2, c.entries);
     sheet.resize(static_cast<std::size_t>(c.sheetLevels));
-    Download(sheet);
+    Download(f, sheet);
     f.log().Clear();
     f.StartLevel(2);
     if (c.used) {
@@ -260,7 +260,7 @@ TEST(Spawner, AnEntryWithoutAPoolIsSkippedWithOneWarningAndTheRestIsBuilt) {
     GameFixture f({.level = 1});
     const Entries entries{{"Apple", 6}, {c.type, 9}, {"Dice", 6}, {"Star", 9}};
     if (c.downloaded)
-      Download(SheetWith(3, entries));
+      Download(f, SheetWith(3, entries));
     else
       f.spawner()._levelsSO[3].objects = entries;
     f.log().Clear();
@@ -302,12 +302,11 @@ TEST(Spawner, ARestartIsReportedOnceAndTheNextStartAsAStartAgain) {
       {S::Json, "Level_Started", std::string(R"({"level":4})"), {}},
   };
   EXPECT_EQ(level, expected);
-  EXPECT_FALSE(Spawner::LevelRestart);
 }
 
 TEST(Spawner, PoolIsARingThatHandsTheFirstInstanceOutAgainAfterTwentyFour) {
   GameFixture f({.level = 3});
-  ObjectPooler& pooler = *ObjectPooler::Instance;
+  ObjectPooler& pooler = *f.session().Scene().pooler;
   ASSERT_EQ(pooler.poolDictionary.at("Apple").size(), 24u);
   eng::SceneObject* first = pooler.poolDictionary.at("Apple").front();
   std::set<eng::SceneObject*> handed;
@@ -357,12 +356,12 @@ TEST(Spawner, FixedLevelSwitchStartsThereWithBuiltInEntriesPastTheFirstGameFlow)
   GameFixture f({.level = 0, .tutorialDone = false, .fixedLevel = 7});
   EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 7);
   EXPECT_EQ(keys::Get(f.store(), keys::kFirstGame), 1);
-  EXPECT_EQ(keys::Get(f.store(), keys::kTuta), 1);
+  EXPECT_EQ(keys::Get(f.store(), keys::kTutorialDone), 1);
   EXPECT_EQ(f.spawner().currentLevel, 7);
   const Counts builtIn = Placed(content::BuiltInLevels()[7].objects);
   EXPECT_EQ(FieldCounts(f), builtIn);
 
-  Download(SheetWith(7, {{"Heart", 6}, {"Gift", 6}, {"Bell", 6}}));
+  Download(f, SheetWith(7, {{"Heart", 6}, {"Gift", 6}, {"Bell", 6}}));
   f.ui().RestartLevel();
   EXPECT_EQ(FieldCounts(f), builtIn);
   EXPECT_EQ(f.spawner().entriesSource, "built-in");

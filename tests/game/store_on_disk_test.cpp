@@ -27,7 +27,6 @@
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
 #include "game/scene/game_session.h"
-#include "game/scene/shared_state.h"
 
 namespace tripile::testing {
 namespace {
@@ -38,7 +37,6 @@ namespace fs = std::filesystem;
 class RunOnDisk {
  public:
   explicit RunOnDisk(const fs::path& folder) {
-    ResetSharedState();
     SessionConfig c;
     c.dataDir = folder.string();
     c.seed = 7;
@@ -47,10 +45,7 @@ class RunOnDisk {
     session_ = std::make_unique<GameSession>(c);
     session_->Start();
   }
-  ~RunOnDisk() {
-    session_.reset();
-    ResetSharedState();
-  }
+  ~RunOnDisk() { session_.reset(); }
   RunOnDisk(const RunOnDisk&) = delete;
   RunOnDisk& operator=(const RunOnDisk&) = delete;
   GameSession& session() { return *session_; }
@@ -187,7 +182,7 @@ TEST(StoreOnDisk, AWonLevelIsStillWonInTheNextRunOnTheSameFolder) {
   {
     RunOnDisk run(folder.Path());
     EXPECT_EQ(keys::Get(run.session().Store(), keys::kCurrentLevel), 1);
-    EXPECT_EQ(keys::Get(run.session().Store(), keys::kTuta), 1);
+    EXPECT_EQ(keys::Get(run.session().Store(), keys::kTutorialDone), 1);
     EXPECT_EQ(run.session().Scene().Get<Spawner>()->currentLevel, 1);
   }
   std::vector<std::string> columns;

@@ -25,6 +25,8 @@
 #include "game/play/selectable_object.h"
 #include "game/data/store_keys.h"
 #include "game/shell/lives_manager.h"
+#include "engine/ui/text.h"
+#include "game/shell/screens/menu_screen.h"
 #include "game/shell/ui_manager.h"
 #include "support/bar_invariants.h"
 #include "support/game_fixture.h"
@@ -288,7 +290,7 @@ class TransitionRun {
   // field (and shown), or hidden in its pool.
   std::string EveryObjectInOnePlace() {
     const MainGameManager& gm = f_.game();
-    for (const auto& [tag, queue] : ObjectPooler::Instance->poolDictionary)
+    for (const auto& [tag, queue] : f_.session().Scene().pooler->poolDictionary)
       for (eng::SceneObject* copy : queue) {
         const auto* o = copy->GetBehaviour<SelectableObject>();
         if (!o) continue;
@@ -318,8 +320,9 @@ class TransitionRun {
     if (f_.ui().ScreenName() == "packs" && timer.IsRunning())
       return "a countdown runs under the packs screen";
     // What the screens show of coins and lives is what the store holds.
-    if (UIManager::moneyAmount != keys::Get(f_.store(), keys::kMoney))
-      return "the coins in memory differ from the store";
+    if (f_.ui().menu().IsShown() &&
+        f_.ui().menu().moneyText->text() != std::to_string(keys::Get(f_.store(), keys::kMoney)))
+      return "the menu's coins differ from the store";
     const LivesManager& lives = *f_.session().Scene().Get<LivesManager>();
     if (lives.lives != keys::Get(f_.store(), keys::kLives))
       return "the lives in memory (" + std::to_string(lives.lives) + ") differ from the store (" +

@@ -80,10 +80,10 @@ TEST(Tutorial, AFullFirstLevelReportsItsNineStepsInOrderAndEndsTheStage) {
   std::vector<std::pair<S, std::int64_t>> expected;
   for (int step = 0; step < 9; ++step) {
     SCOPED_TRACE(step);
-    EXPECT_EQ(keys::Get(f.store(), keys::kTuta), 0);
+    EXPECT_EQ(keys::Get(f.store(), keys::kTutorialDone), 0);
     EXPECT_EQ(ShownMarkers(f), std::vector<int>{step});
     // The bar takes a triple's last object once fewer than two removals are under way.
-    ASSERT_TRUE(f.RunUntil([] { return BottomCells::currentCoroutine < 2; }, 2.0f));
+    ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine < 2; }, 2.0f));
     PickNext(f);
     ASSERT_EQ(f.tutorial().step, step + 1);
     expected.emplace_back(S::Params, step);
@@ -94,7 +94,7 @@ TEST(Tutorial, AFullFirstLevelReportsItsNineStepsInOrderAndEndsTheStage) {
       EXPECT_EQ(MarkerScale(f, 2), eng::Vec2(0.8f));
     }
   }
-  EXPECT_EQ(keys::Get(f.store(), keys::kTuta), 1);
+  EXPECT_EQ(keys::Get(f.store(), keys::kTutorialDone), 1);
   EXPECT_TRUE(ShownMarkers(f).empty());
 }
 
@@ -134,7 +134,7 @@ TEST(Tutorial, RestartingTheFirstLevelBeforeItsLastStepBeginsTheStageAfresh) {
   EXPECT_EQ(TutorialCalls(f),
             (std::vector<std::pair<S, std::int64_t>>{{S::Params, 0}, {S::Params, 1}}));
   EXPECT_EQ(ShownMarkers(f), std::vector<int>{2});
-  EXPECT_EQ(keys::Get(f.store(), keys::kTuta), 0);
+  EXPECT_EQ(keys::Get(f.store(), keys::kTutorialDone), 0);
 }
 
 }  // namespace

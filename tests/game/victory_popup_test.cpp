@@ -23,7 +23,6 @@ class VictoryPopupTest : public ::testing::Test {
  protected:
   VictoryPopupTest() {
     keys::Set(f.store, keys::kMoney, kStartMoney);
-    UIManager::moneyAmount = kStartMoney;
     victory.Build(*f.canvas.root());
     victory.onNext = [this] { pressed.push_back("next"); };
     victory.onContinue = [this] { pressed.push_back("continue"); };
@@ -90,7 +89,7 @@ TEST_F(VictoryPopupTest, GradesByTheShareOfTimeLeft) {
     v.Show();
     // Paid at once, before any star shows or any button is pressed.
     EXPECT_EQ(keys::Get(g.store, keys::kMoney), kStartMoney + c.coins);
-    EXPECT_EQ(UIManager::moneyAmount, kStartMoney + c.coins);
+    EXPECT_EQ(g.state.wallet.Balance(), kStartMoney + c.coins);
     EXPECT_EQ(v.earnedCoins, c.coins);
     EXPECT_EQ(v.baseReward, c.coins);
     EXPECT_EQ(g.TextOf("VictoryCoins"), std::to_string(c.coins));
@@ -174,7 +173,7 @@ TEST_F(VictoryPopupTest, DoublingPaysTheBaseCoinsOnceMore) {
   f.Seconds(3.0f);
   victory.DoubleMoney();
   EXPECT_EQ(Money(), kStartMoney + 30);
-  EXPECT_EQ(UIManager::moneyAmount, kStartMoney + 30);
+  EXPECT_EQ(f.state.wallet.Balance(), kStartMoney + 30);
   EXPECT_EQ(victory.earnedCoins, 30);
   EXPECT_EQ(f.TextOf("VictoryCoins"), "30");
   EXPECT_TRUE(victory.rewardDoubled);
@@ -244,7 +243,6 @@ class LosePopupTest : public ::testing::Test {
  protected:
   LosePopupTest() {
     keys::Set(f.store, keys::kMoney, kStartMoney);
-    UIManager::moneyAmount = kStartMoney;
     lose.Build(*f.canvas.root());
     lose.onRetry = [this] { pressed.push_back("retry"); };
     lose.onHome = [this] { pressed.push_back("home"); };
@@ -268,7 +266,7 @@ TEST_F(LosePopupTest, OnlyScalesInAndPaysNothing) {
   f.Seconds(3.0f);
   EXPECT_FLOAT_EQ(lose.card->scale().x, 1.0f);
   EXPECT_EQ(keys::Get(f.store, keys::kMoney), kStartMoney);
-  EXPECT_EQ(UIManager::moneyAmount, kStartMoney);
+  EXPECT_EQ(f.state.wallet.Balance(), kStartMoney);
   EXPECT_EQ(lose.earnedCoins, 0);
   EXPECT_TRUE(f.Visible("LoseRetry"));
   EXPECT_TRUE(f.Visible("LoseHome"));

@@ -90,8 +90,8 @@ std::string BarViolation(GameFixture& f, const Objects& level) {
       return "an unmarked " + o->objectType + " in cell " + std::to_string(o->currentCell) +
              " is in no stack";
   }
-  if (BottomCells::currentCoroutine < 0 || BottomCells::currentCoroutine > 2)
-    return "currentCoroutine is " + std::to_string(BottomCells::currentCoroutine);
+  if (bar.currentCoroutine < 0 || bar.currentCoroutine > 2)
+    return "currentCoroutine is " + std::to_string(bar.currentCoroutine);
 
   // Every object of the level is in exactly one of the field, the history and the matched.
   for (const Objects* list : {&gm.allObjects, &gm.moveHistory, &gm.matchedObjects})

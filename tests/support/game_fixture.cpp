@@ -17,7 +17,6 @@
 #include "game/play/sheet/google_sheet_loader.h"
 #include "game/play/sheet/google_sheets_loader.h"
 #include "game/play/spawner.h"
-#include "game/scene/shared_state.h"
 #include "engine/ui/button.h"
 #include "game/shell/tutorial.h"
 #include "engine/ui/controls_view.h"
@@ -28,9 +27,9 @@ namespace tripile::testing {
 GameFixture::GameFixture(GameOptionsForTest o) {
   keys::Set(store_, keys::kCurrentLevel, o.level);
   if (o.tutorialDone) {
-    keys::Set(store_, keys::kTuta, 1);
+    keys::Set(store_, keys::kTutorialDone, 1);
     keys::Set(store_, keys::kFirstGame, 1);
-    if (o.introductionsDone) keys::Set(store_, keys::kHelper, 4);
+    if (o.introductionsDone) keys::Set(store_, keys::kIntroductionsDone, 4);
   }
   keys::Set(store_, keys::kMoney, o.coins);
   if (o.dailyTaken) keys::Set(store_, keys::kDateLast1, kFixtureMidnight);
@@ -53,7 +52,7 @@ GameFixture::GameFixture(GameOptionsForTest o) {
   session_->Start();
   if (!o.layout.empty()) {
     // The sheet holder takes the list as if its download had just been parsed.
-    GoogleSheetsLoader* holder = GoogleSheetsLoader::Instance;
+    GoogleSheetsLoader* holder = session_->Scene().sheet.holder;
     EXPECT_TRUE(holder && holder->Loader) << "no sheet holder to take the level's layout";
     if (holder && holder->Loader) {
       std::vector<Level> levels = content::BuiltInLevels();
@@ -70,10 +69,7 @@ GameFixture::GameFixture(GameOptionsForTest o) {
   if (!o.stayOnMenu && ui().MenuShown()) ui().StartLevel();
 }
 
-GameFixture::~GameFixture() {
-  session_.reset();
-  ResetSharedState();
-}
+GameFixture::~GameFixture() { session_.reset(); }
 
 MainGameManager& GameFixture::game() { return *session_->Scene().Get<MainGameManager>(); }
 BottomCells& GameFixture::bar() { return *session_->Scene().Get<BottomCells>(); }

@@ -13,8 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/net/scripted_http_client.h"
 #include "engine/store/memory_store.h"
-#include "game/play/level.h"
+#include "content/level.h"
 #include "game/scene/game_session.h"
+#include "game/state/player_state.h"
 
 namespace tripile {
 class SelectableObject;
@@ -88,6 +89,11 @@ class GameFixture {
   Timer& timer();
   Tutorial& tutorial();
   LevelScope& levelScope();
+  // Any other registered manager.
+  template <typename T>
+  T& Scene() {
+    return *session_->Scene().Get<T>();
+  }
 
   // Presses the control of that id as a finger would; false when it is not on screen, covered
   // or disabled.

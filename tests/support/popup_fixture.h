@@ -20,7 +20,9 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/events/event_channel.h"
 #include "game/scene/services.h"
+#include "game/state/player_state.h"
 
 namespace tripile::testing {
 
@@ -38,8 +40,11 @@ struct PopupFixture {
   eng::DeviceClock deviceClock;
   eng::MemoryAdService ads;
   eng::MemoryPurchaseService purchases;
-  Services services{world, store, json,     params,      random, canvas,
-                    http,  audio, renderer, deviceClock, ads,    purchases};
+  EventChannel events;
+  PlayerState state{store, events};
+  Services services{world,  store,        json,           params,         random,        canvas,
+                    http,   audio,        renderer,       deviceClock,    ads,           purchases,
+                    events, state.wallet, state.progress, state.boosters, state.settings};
   eng::log::Capture log;
 
   PopupFixture() { canvas.SetScreenSize({540.0f, 960.0f}); }

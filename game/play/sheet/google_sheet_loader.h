@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
-#include "game/play/level.h"
+#include "content/level.h"
 #include "game/play/sheet/levels_loaded_event.h"
 
 namespace tripile {

@@ -7,16 +7,7 @@
 
 namespace tripile {
 
-GoogleSheetsLoader::~GoogleSheetsLoader() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void GoogleSheetsLoader::Start() {
-  if (Instance && Instance != this) {
-    if (eng::SceneObject* object = gameObject()) object->GetScene().Destroy(*object);
-    return;
-  }
-  Instance = this;
   if (eng::SceneObject* object = gameObject()) {
     object->persistent = true;
     if (!Loader) Loader = object->GetBehaviour<GoogleSheetLoader>();

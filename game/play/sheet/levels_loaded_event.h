@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/play/level.h"
+#include "content/level.h"
 
 namespace tripile {
 

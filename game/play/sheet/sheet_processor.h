@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
-#include "game/play/level.h"
+#include "content/level.h"
 
 namespace tripile {
 

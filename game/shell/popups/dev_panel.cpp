@@ -17,6 +17,8 @@
 #include "game/shell/lives_manager.h"
 #include "game/shell/texts.h"
 #include "game/shell/ui_manager.h"
+#include "game/state/booster_stock.h"
+#include "game/state/wallet.h"
 
 namespace tripile {
 namespace {
@@ -132,12 +134,10 @@ void DevPanel::SubmitLevel() {
   eng::log::Info("{}{}", kEntered, *value);
 }
 
-void DevPanel::AddMoney() {
-  UIManager::moneyAmount = keys::AddCapped(services_.store, keys::kMoney, kMoneyGrant);
-}
+void DevPanel::AddMoney() { services_.wallet.Credit(kMoneyGrant); }
 
 void DevPanel::AddBooster(std::size_t index) {
-  keys::AddCapped(services_.store, keys::kBoosterStock[index], 1);
+  services_.boosters.Add(BoosterAt(static_cast<int>(index)), 1);
 }
 
 void DevPanel::AddMagnet() { AddBooster(0); }

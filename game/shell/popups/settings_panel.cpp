@@ -3,7 +3,10 @@
 #include "engine/ui/style.h"
 #include "engine/ui/toggle.h"
 #include "game/scene/palette.h"
-#include "game/shell/settings.h"
+#include "game/events/event_channel.h"
+#include "game/events/game_events.h"
+#include "game/scene/services.h"
+#include "game/state/settings.h"
 #include "game/shell/texts.h"
 
 namespace tripile {
@@ -46,9 +49,9 @@ void SettingsPanel::Build(eng::Widget& parent) {
   popup_.title->fontSize = 84.0f;
   Settings* settings = &settings_;
   musicToggle = AddRow(*popup_.card, "SettingsMusic", 230.0f, Tr("settings.music"),
-                       [settings](bool on) { settings->OnMusic(on); });
+                       [settings](bool on) { settings->SetMusic(on); });
   soundsToggle = AddRow(*popup_.card, "SettingsSounds", 410.0f, Tr("settings.sounds"),
-                        [settings](bool on) { settings->OnSounds(on); });
+                        [settings](bool on) { settings->SetSounds(on); });
   ui::MakeIconButton(*popup_.card, "SettingsClose",
                      RectTransform::At({1.0f, 0.0f}, {-kCloseMargin, kCloseMargin},
                                        eng::Vec2{kClose}, {1.0f, 0.0f}),
@@ -58,18 +61,13 @@ void SettingsPanel::Build(eng::Widget& parent) {
                      });
 
   // The switches show what the Settings hold now, and follow every later change; setting them
-  // from here must not call back into the Settings. The setters hold the switches weakly, so they
-  // stay safe when the panel goes first.
-  std::weak_ptr<eng::Toggle> music = musicToggle;
-  std::weak_ptr<eng::Toggle> sounds = soundsToggle;
-  settings_.mOrS[0] = [music](bool on) {
-    if (auto t = music.lock()) t->SetIsOnWithoutNotify(on);
-  };
-  settings_.mOrS[1] = [sounds](bool on) {
-    if (auto t = sounds.lock()) t->SetIsOnWithoutNotify(on);
-  };
-  musicToggle->SetIsOnWithoutNotify(Settings::isMusicEnabled);
-  soundsToggle->SetIsOnWithoutNotify(Settings::isSoundsEnabled);
+  // from here must not call back into the Settings.
+  musicSwitched_ = services_.events.Subscribe<events::MusicSwitched>(
+      [this](const events::MusicSwitched& e) { musicToggle->SetIsOnWithoutNotify(e.on); });
+  soundsSwitched_ = services_.events.Subscribe<events::SoundsSwitched>(
+      [this](const events::SoundsSwitched& e) { soundsToggle->SetIsOnWithoutNotify(e.on); });
+  musicToggle->SetIsOnWithoutNotify(settings_.MusicOn());
+  soundsToggle->SetIsOnWithoutNotify(settings_.SoundsOn());
 }
 
 }  // namespace tripile

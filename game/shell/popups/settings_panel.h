@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/events/event_channel.h"
 #include "game/shell/popup_base.h"
 
 namespace eng {
@@ -32,6 +33,8 @@ class SettingsPanel : public ui::PlainPopup {
 
  private:
   Settings& settings_;
+  Subscription musicSwitched_;
+  Subscription soundsSwitched_;
 };
 
 }  // namespace tripile

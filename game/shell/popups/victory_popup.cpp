@@ -14,7 +14,7 @@
 #include "game/scene/palette.h"
 #include "game/scene/services.h"
 #include "game/shell/texts.h"
-#include "game/rewards/wallet.h"
+#include "game/state/wallet.h"
 
 namespace tripile {
 namespace {
@@ -169,7 +169,7 @@ void VictoryPopup::Grade() {
     StartRoutine(StarRoutine(i, kStarDelays[static_cast<std::size_t>(i)]));
 
   earnedCoins = coins;
-  CreditCoins(services_.store, coins);
+  services_.wallet.Credit(coins);
 
   // "CurrentLevel" has already moved past the level just won.
   const int current = keys::Get(services_.store, keys::kCurrentLevel);
@@ -215,7 +215,7 @@ void VictoryPopup::DoubleMoney() {
   earnedCoins *= 2;
   coins_.SetText(std::to_string(earnedCoins));
   rewardDoubled = true;
-  CreditCoins(services_.store, baseReward);
+  services_.wallet.Credit(baseReward);
   doubleReward->SetActive(false);
   noThanks->SetActive(false);
   nextLevel->SetActive(true);

@@ -57,7 +57,7 @@ class MenuScreen : public eng::Behaviour {
   void RefreshStarterPackOffer();
 
   // Read every frame while the menu is shown; unset ones leave their text as it is.
-  std::function<int()> coins;               // the balance, UIManager::moneyAmount
+  std::function<int()> coins;               // the balance, the Wallet's
   std::function<std::string()> livesCount;  // the count, or "∞"
   std::function<std::string()> livesTimer;  // "Full", "mm:ss" or "hh:mm:ss"
 
