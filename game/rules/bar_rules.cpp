@@ -50,6 +50,7 @@ void BarRules::Reset() {
 }
 
 bool BarRules::CanAccept(ObjectId id) const {
+  if (!objects_.Has(id)) return false;
   const std::size_t stack = Stack(objects_[id].type).size();
   // A pair whose third would form a triple has to wait while two removals are under way.
   if (removals_ >= 2 && stack == 2) return false;

@@ -17,7 +17,13 @@ int CountOf(const std::vector<ObjectId>& v, ObjectId o) {
 bool In(const std::vector<ObjectId>& v, ObjectId o) { return CountOf(v, o) > 0; }
 }  // namespace
 
-std::string RulesViolation(const rules::LevelRules& level) {
+std::string RulesViolation(const rules::LevelRules& level,
+                           const std::vector<rules::ObjectId>* counted) {
+  std::vector<ObjectId> all;
+  if (!counted) {
+    for (ObjectId o = 0; o < level.Objects().Count(); ++o) all.push_back(o);
+    counted = &all;
+  }
   const rules::BarRules& bar = level.Bar();
   std::ostringstream why;
 
@@ -96,10 +102,10 @@ std::string RulesViolation(const rules::LevelRules& level) {
   // Every object of the level is in exactly one place: the field, the landed, the gone.
   for (const auto* list : {&level.Field(), &level.Landed(), &level.Gone()})
     for (ObjectId o : *list) {
-      if (!level.Objects().Has(o)) return "a list holds an object of no level";
+      if (!level.Objects().Has(o) || !In(*counted, o)) return "a list holds an object of no level";
       if (CountOf(*list, o) > 1) return "an object is twice in one list";
     }
-  for (ObjectId o = 0; o < level.Objects().Count(); ++o) {
+  for (ObjectId o : *counted) {
     const int places =
         CountOf(level.Field(), o) + CountOf(level.Landed(), o) + CountOf(level.Gone(), o);
     if (places != 1) {
@@ -121,7 +127,10 @@ std::string RulesViolation(const rules::LevelRules& level) {
     if (!In(inBar, o) && level.Object(o).landed) return "a field object outside the bar has landed";
 
   // The flags and the countdown.
-  if (level.Won() != level.Field().empty()) return "won and the field disagree";
+  // Won when the last object left the field (a cleared field has no objects at all).
+  if (level.Won() && !level.Field().empty()) return "won with objects on the field";
+  if (!level.Won() && level.Field().empty() && level.Objects().Count() > 0)
+    return "an empty field and not won";
   if (level.Failed() && !level.TouchBlocked()) return "a lost level takes taps";
   if (level.Failed() && level.Countdown().Running()) return "a countdown runs after a loss";
   if (level.Countdown().Running() && level.Countdown().Held()) return "a held countdown runs";

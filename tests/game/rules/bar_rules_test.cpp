@@ -221,6 +221,35 @@ TEST(BarRules, ARemovalWhoseListHasEmptiedChangesNothing) {
   EXPECT_EQ(s.level().Landed().size(), 2u);
 }
 
+TEST(BarRules, ARemovalWhoseListIsEmptyAtItsTurnGivesBackItsCount) {
+  OwnBar b("AB");
+  b.bar.QueueRemoval(TripleList::kSecond);
+  EXPECT_EQ(b.bar.RemovalsUnderWay(), 1);
+  EXPECT_TRUE(b.bar.TakeTriple(TripleList::kSecond, b.events).empty());
+  b.bar.EndRemoval();
+  EXPECT_EQ(b.bar.RemovalsUnderWay(), 0);
+  EXPECT_EQ(b.Cells(), "AB");
+  EXPECT_TRUE(b.events.empty());
+}
+
+// With seven cells two waiting triples and a pair cannot all stand in the bar: this bar's
+// cells are emptied under its lists to make room for the pair.
+TEST(BarRules, ATapThatWouldFormAThirdTripleWhileBothListsHoldOneIsRefused) {
+  OwnBar b("AAABBB");
+  ASSERT_EQ(b.bar.Triple(TripleList::kFirst).size(), 3u);
+  ASSERT_EQ(b.bar.Triple(TripleList::kSecond).size(), 3u);
+  b.bar.RemoveFromCell(0, b.events);
+  b.bar.RemoveFromCell(0, b.events);
+  for (int i = 0; i < 2; ++i) b.bar.Place(b.objects.Add("C"), b.events);
+  ASSERT_EQ(b.bar.Stack("C").size(), 2u);
+  ASSERT_EQ(b.bar.RemovalsUnderWay(), 0);
+  EXPECT_FALSE(b.bar.CanAccept(b.objects.Add("C")));
+  // Types without a pair still go in; with one list free the third triple can form.
+  EXPECT_TRUE(b.bar.CanAccept(b.objects.Add("D")));
+  b.bar.TakeTriple(TripleList::kSecond, b.events);
+  EXPECT_TRUE(b.bar.CanAccept(b.objects.Add("C")));
+}
+
 TEST(BarRules, AQueuedTripleIsNotTakenBack) {
   ScriptedLevel s;
   // The A triple leaves at once; the B triple waits its turn, queued and gone from the landed.
