@@ -247,6 +247,24 @@ TEST(LevelRules, AMagnetRunEndingAfterALossKeepsTheFieldBlocked) {
   EXPECT_TRUE(s.level().TouchBlocked());
 }
 
+// The run's objects still lie on the field until the box takes them: a tap on one would send it
+// into the bar while its box takes it.
+TEST(LevelRules, ARescueDuringAMagnetRunKeepsTheFieldClosedUntilTheRunEnds) {
+  for (const bool addTime : {true, false}) {
+    SCOPED_TRACE(addTime ? "more time" : "the bar cleared");
+    ScriptedLevel s(4, 6, 3);
+    s.Run("AB. m");
+    s.Run("tttt");
+    ASSERT_TRUE(s.level().Failed());
+    const rules::RuleEvents rescue = addTime ? s.AddTime() : s.ClearBar();
+    EXPECT_FALSE(Has(rescue, Kind::kTouchFreed));
+    EXPECT_FALSE(s.level().Failed());
+    EXPECT_TRUE(s.level().TouchBlocked());
+    EXPECT_TRUE(Has(s.FinishMagnet(), Kind::kTouchFreed));
+    EXPECT_FALSE(s.level().TouchBlocked());
+  }
+}
+
 // ---- Undo --------------------------------------------------------------------------------------
 
 // The seventh placement blocks the field until its landing decides; an undo while it flies
