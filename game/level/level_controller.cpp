@@ -213,7 +213,8 @@ bool LevelController::SendToBar(SelectableObject& object) {
   const ObjectId id = View().IdOf(object);
   if (id == rules::kNoObject) return false;
   const RuleEvents events = rules_.Place(id);
-  if (events.empty() || events.front().kind == Kind::kRefused) {
+  if (events.empty()) return false;
+  if (events.front().kind == Kind::kRefused) {
     object.Refuse();
     return false;
   }

@@ -94,7 +94,9 @@ void LevelRules::FreeTouch() { touchBlocked_ = false; }
 
 RuleEvents LevelRules::Place(ObjectId id) {
   RuleEvents out;
-  if (!objects_.Has(id)) return out;
+  // Only an object lying on the field can go into the bar: one already flying there, standing
+  // in its cell or gone on to its box would stand in two places.
+  if (!objects_.Has(id) || !OnField(id) || bar_.CellObject(objects_[id].cell) == id) return out;
   if (!bar_.CanAccept(id)) {
     out.push_back({.kind = Kind::kRefused, .object = id});
     return out;

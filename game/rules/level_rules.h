@@ -84,7 +84,8 @@ class LevelRules {
   void FreeTouch();
 
   // ---- Play ----
-  // The player (or the game) picks the object: refused, or given its cell.
+  // The player (or the game) picks the object: refused, or given its cell. An object that is
+  // not lying on the field is neither (nothing happens).
   RuleEvents Place(ObjectId id);
   // The object has reached its cell: off the field (the last one wins), and a triple whose
   // last object it was is queued for removal; a full bar with nothing to clear is lost.

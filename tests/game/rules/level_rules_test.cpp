@@ -75,6 +75,19 @@ TEST(LevelRules, AnUnknownObjectIsNeitherPlacedNorLanded) {
   EXPECT_EQ(s.Cells(), "");
 }
 
+// Flying into the bar, standing in it, or gone on to its box: placed again, it would stand in
+// two places.
+TEST(LevelRules, OnlyAnObjectLyingOnTheFieldIsPlaced) {
+  ScriptedLevel s;
+  s.Run("AAA. r B. C");
+  for (const char* name : {"C1", "B1", "A1"})
+    EXPECT_TRUE(s.level().Place(s.Id(name)).empty()) << name;
+  EXPECT_EQ(s.Cells(), "BC");
+  // Back on the field, it can go again.
+  s.Run("5 u");
+  EXPECT_EQ(s.Say(s.level().Place(s.Id("C1"))), "placed C1 at 1");
+}
+
 // ---- The loss and the rescues ----------------------------------------------------------------
 
 TEST(LevelRules, ALossStopsTheCountdownBlocksTheFieldAndWaitsForTheRescue) {
