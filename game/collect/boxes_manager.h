@@ -30,6 +30,8 @@ class BoxesManager : public eng::Behaviour {
   // Runs on every new box with its type (the scene shows which type the box takes).
   std::function<void(eng::SceneObject&, const std::string&)> onBoxCreated;
 
+  // The most boxes a row has places for (the point sets are for rows of 3 and up).
+  int MostBoxes() const { return static_cast<int>(points.size()) + 2; }
   // The holder of the point sets (the camera fit narrows it on tall screens), or null.
   eng::SceneObject* PointsHolder() const;
   // The boxes of the level, in the row's order; the rules name them by this index.

@@ -44,7 +44,7 @@ class LevelView {
   SelectableObject* InCell(int cell) const { return Object(rules_.Bar().CellObject(cell)); }
   // The triple list the object waits in (0 none, 1 the first, 2 the second).
   int TripleOf(const SelectableObject& o) const;
-  // The box of the type: its index in the row, and how many it holds so far.
+  // How many objects the box of the type has been handed so far (0 for a type with no box).
   int BoxFill(const std::string& type) const;
 
   bool TouchBlocked() const { return rules_.TouchBlocked(); }

@@ -67,7 +67,7 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
       return false;
     }
   }
-  const int maxTypes = static_cast<int>(boxes_.points.size()) + 2;
+  const int maxTypes = boxes_.MostBoxes();
   if (types < 3 || types > maxTypes) {
     if (why) *why = "it has " + std::to_string(types) + " usable object types";
     return false;
@@ -123,7 +123,6 @@ void Spawner::SpawnLevel(bool restart) {
     currentLevel_ = 0;
     services_.progress.SetCurrentLevel(0);
   }
-  gameWon = false;
   // The screens (the pause button, the ads' pacing) and the analytics hear of the new level.
   services_.events.Raise(events::LevelStarted{currentLevel_, restart});
 

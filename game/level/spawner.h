@@ -34,8 +34,6 @@ class Spawner : public eng::Behaviour {
   std::vector<eng::Vec3> tutorPoints;
   bool useLevel = false;
   int fixedLevel = 0;
-  // The level was won; the screen flow clears it when the level is left.
-  bool gameWon = false;
 
   // The level being played (the fixed level before the first build).
   int CurrentLevel() const { return currentLevel_; }

@@ -115,7 +115,7 @@ void UIManager::BuildViews() {
   // The win's grade: the level's seconds left and its time, once the level was won.
   const auto winTime = [this] {
     WinTime t;
-    t.won = spawner && spawner->gameWon;
+    t.won = level && level->Rules().Won();
     if (level) {
       t.secondsLeft = level->Rules().Countdown().SecondsLeft();
       t.levelTime = level->Rules().Countdown().LevelTime();
@@ -320,6 +320,8 @@ void UIManager::RestartLevel() {
   EnterLevel();
 }
 
+bool UIManager::LevelWon() const { return level && level->Rules().Won(); }
+
 bool UIManager::LivesInfinite() const { return _livesManager && _livesManager->IsInfinite(); }
 
 int UIManager::StoredLives() const { return keys::Get(services_.store, keys::kLives); }
@@ -339,9 +341,8 @@ void UIManager::FromGameToGame() {
       noLives_->Show();
       return;
     }
-    if (!spawner->gameWon && _livesManager) _livesManager->UseLife();
+    if (!LevelWon() && _livesManager) _livesManager->UseLife();
   }
-  spawner->gameWon = false;
   if (adsManager) adsManager->TryShowInterstitial();
   SwitchScreen(true);
 }
@@ -354,9 +355,9 @@ void UIManager::FromGameToMenu() {
     specialOfferShown = true;
     specialOffer_->Show();
   }
-  if (!LivesInfinite() && !spawner->gameWon && _livesManager) _livesManager->UseLife();
-  // Cleared with infinite lives too: a win must not stand for the next level left.
-  spawner->gameWon = false;
+  // A won level is left for free; the win goes with its level (the field is cleared behind the
+  // fade), so it never stands for the next level left.
+  if (!LivesInfinite() && !LevelWon() && _livesManager) _livesManager->UseLife();
   if (adsManager) adsManager->TryShowInterstitial();
 }
 
@@ -400,10 +401,7 @@ void UIManager::OpenPauseButtons(bool toGame) {
 
 // ---- The end of a level -----------------------------------------------------------------
 
-void UIManager::ShowVictory() {
-  if (spawner) spawner->gameWon = true;
-  levelScope->Start(*this, VictoryDelayRoutine());
-}
+void UIManager::ShowVictory() { levelScope->Start(*this, VictoryDelayRoutine()); }
 
 eng::Routine UIManager::VictoryDelayRoutine() {
   co_await eng::Wait{kVictoryDelay};
@@ -544,7 +542,7 @@ void UIManager::Pause() {
   if (PauseShown() || VictoryShown() || RescueShown() || LostShown()) return;
   // A won level waits the victory's delay for its popup: a pause then would let the player go
   // home with the win never graded, its coins and its quest count lost.
-  if (spawner && spawner->gameWon) return;
+  if (LevelWon()) return;
   level->HoldCountdown();
   pause_->Show();
 }

@@ -173,6 +173,8 @@ class UIManager : public eng::Behaviour {
   void GrantOneLife();
   // Whether the ad was presented.
   bool OfferRewardedAd(int reward);
+  // The level being played was won (until it is left).
+  bool LevelWon() const;
   bool LivesInfinite() const;
   int StoredLives() const;
 
