@@ -15,6 +15,13 @@ void Erase(std::vector<ObjectId>& v, ObjectId id) {
   auto it = std::find(v.begin(), v.end(), id);
   if (it != v.end()) v.erase(it);
 }
+// The events of an action written into a list of its own.
+template <typename Act>
+RuleEvents Collect(Act&& act) {
+  RuleEvents out;
+  act(out);
+  return out;
+}
 
 }  // namespace
 
@@ -119,9 +126,7 @@ RuleEvents LevelRules::Land(ObjectId id) {
 }
 
 RuleEvents LevelRules::RemoveFromField(ObjectId id, bool toLanded) {
-  RuleEvents out;
-  RemoveFromField(id, toLanded, out);
-  return out;
+  return Collect([&](RuleEvents& out) { RemoveFromField(id, toLanded, out); });
 }
 
 void LevelRules::RemoveFromField(ObjectId id, bool toLanded, RuleEvents& out) {
@@ -197,9 +202,7 @@ RuleEvents LevelRules::BeginRemoval(TripleList list, int box) {
 }
 
 RuleEvents LevelRules::IntoBox(ObjectId id, int box) {
-  RuleEvents out;
-  IntoBox(id, box, out);
-  return out;
+  return Collect([&](RuleEvents& out) { IntoBox(id, box, out); });
 }
 
 void LevelRules::IntoBox(ObjectId id, int box, RuleEvents& out) {
@@ -214,9 +217,7 @@ void LevelRules::IntoBox(ObjectId id, int box, RuleEvents& out) {
 }
 
 RuleEvents LevelRules::ReturnLast() {
-  RuleEvents out;
-  ReturnLast(out);
-  return out;
+  return Collect([&](RuleEvents& out) { ReturnLast(out); });
 }
 
 void LevelRules::ReturnLast(RuleEvents& out) {
@@ -238,9 +239,7 @@ void LevelRules::ReturnLast(RuleEvents& out) {
 // ---- Loss and rescues ------------------------------------------------------------------------
 
 RuleEvents LevelRules::Fail(LossCause cause) {
-  RuleEvents out;
-  Fail(cause, out);
-  return out;
+  return Collect([&](RuleEvents& out) { Fail(cause, out); });
 }
 
 void LevelRules::Fail(LossCause cause, RuleEvents& out) {
@@ -397,27 +396,19 @@ RuleEvents LevelRules::BoosterUsed(bool introduced) {
 // ---- The countdown ---------------------------------------------------------------------------
 
 RuleEvents LevelRules::StartCountdown(int seconds) {
-  RuleEvents out;
-  countdown_.Start(seconds, out);
-  return out;
+  return Collect([&](RuleEvents& out) { countdown_.Start(seconds, out); });
 }
 
 RuleEvents LevelRules::StopCountdown() {
-  RuleEvents out;
-  countdown_.Stop(out);
-  return out;
+  return Collect([&](RuleEvents& out) { countdown_.Stop(out); });
 }
 
 RuleEvents LevelRules::HoldCountdown() {
-  RuleEvents out;
-  countdown_.Hold(out);
-  return out;
+  return Collect([&](RuleEvents& out) { countdown_.Hold(out); });
 }
 
 RuleEvents LevelRules::ReleaseCountdown() {
-  RuleEvents out;
-  countdown_.Release(out);
-  return out;
+  return Collect([&](RuleEvents& out) { countdown_.Release(out); });
 }
 
 RuleEvents LevelRules::Tick() {

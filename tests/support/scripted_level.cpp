@@ -214,24 +214,35 @@ RuleEvents ScriptedLevel::Run(std::string_view steps) {
       last = Place(o);
     } else if (c >= '1' && c <= '9') {
       last = Land(placed_.at(static_cast<std::size_t>(c - '1')));
-    } else if (c == '.') {
-      last = LandAll();
-    } else if (c == 'r') {
-      last = FinishRemoval();
-    } else if (c == 'u') {
-      last = Undo();
-    } else if (c == 'm') {
-      last = Magnet();
-    } else if (c == 'M') {
-      last = FinishMagnet();
-    } else if (c == 't') {
-      last = Tick();
-    } else if (c == 'c') {
-      last = ClearBar();
-    } else if (c == 'a') {
-      last = AddTime();
     } else {
-      throw std::invalid_argument(std::string("unknown step ") + c);
+      switch (c) {
+        case '.':
+          last = LandAll();
+          break;
+        case 'r':
+          last = FinishRemoval();
+          break;
+        case 'u':
+          last = Undo();
+          break;
+        case 'm':
+          last = Magnet();
+          break;
+        case 'M':
+          last = FinishMagnet();
+          break;
+        case 't':
+          last = Tick();
+          break;
+        case 'c':
+          last = ClearBar();
+          break;
+        case 'a':
+          last = AddTime();
+          break;
+        default:
+          throw std::invalid_argument(std::string("unknown step ") + c);
+      }
     }
   }
   return last;
