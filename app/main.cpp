@@ -1,10 +1,11 @@
 // Tripile: the command line, then one of the runs.
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/options.h"
 #include "app/runs.h"
-#include "engine/core/log.h"
+#include "engine/platform/stop_signals.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ int Run(const tripile::app::Options& o) {
   return tripile::app::RunWindow(o);
 }
 
+bool IsWindowRun(const tripile::app::Options& o) {
+  return o.photo.empty() && o.script.empty() && o.screenshot.empty() && !o.autoplay && !o.headless;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,8 +29,13 @@ int main(int argc, char** argv) {
   if (!cl.out.empty()) std::cout << cl.out << std::flush;
   if (!cl.error.empty()) std::cerr << cl.error << std::endl;
   if (!cl.run) return cl.exitCode;
+  // A tool run stopped by a signal marks its end in the log before it goes; a window run hears
+  // the signal in its event loop and ends as a closed window does. Made before any thread starts.
+  std::optional<eng::StopSignals> signals;
+  if (!IsWindowRun(cl.options))
+    signals.emplace(
+        [](int signal, const char* name) { tripile::app::LogRunEnd(128 + signal, name); });
   const int status = Run(cl.options);
-  // The log file's mark of where this run ends, as its first line marks where it began.
-  eng::log::WriteToFiles(eng::log::Level::Info, "the run ends, status " + std::to_string(status));
+  tripile::app::LogRunEnd(status);
   return status;
 }

@@ -27,8 +27,11 @@
 namespace tripile::app {
 namespace {
 
-// The value as the message quotes it: escaped, and cut short when it is long.
-std::string Quoted(std::string_view value) { return "\"" + eng::EscapeText(value, 80) + "\""; }
+// The value as the message quotes it: escaped, and cut short when it is long (a value may be a
+// file name, so the long form).
+std::string Quoted(std::string_view value) {
+  return "\"" + eng::EscapeAndShorten(value, eng::kLongQuote) + "\"";
+}
 
 // A whole number in decimal digits, with a sign only in front, nothing else around it.
 template <typename T>
@@ -188,15 +191,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         missing != std::string::npos && required < missing) {
       const std::size_t from = required + std::strlen(" required ");
       result.error = fmt::format("{}: expects a value ({}); none was given",
-                                 eng::EscapeText(what.substr(0, colon)),
-                                 eng::EscapeText(what.substr(from, missing - from)));
+                                 eng::EscapeAndShorten(what.substr(0, colon), eng::kLongQuote),
+                                 eng::EscapeAndShorten(what.substr(from, missing - from)));
     } else {
-      result.error = eng::EscapeText(what) + "\nRun with --help for the options.";
+      result.error =
+          eng::EscapeAndShorten(what, eng::kLongQuote) + "\nRun with --help for the options.";
     }
     return result;
   } catch (const CLI::ParseError& e) {
+    // CLI11's message quotes what was typed, which may be anything and of any length.
     result.exitCode = 2;
-    result.error = eng::EscapeText(e.what()) + "\nRun with --help for the options.";
+    result.error =
+        eng::EscapeAndShorten(e.what(), eng::kLongQuote) + "\nRun with --help for the options.";
     return result;
   }
 

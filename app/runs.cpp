@@ -8,6 +8,8 @@
 #include <future>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -17,7 +19,9 @@
 #include "engine/app/event_pump.h"
 #include "engine/audio/sdl_mixer_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/leave.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
@@ -85,6 +89,37 @@ SessionConfig ConfigFrom(const Options& o, bool keepData, bool toolRun = true) {
   return c;
 }
 
+// One game per data folder: two would each write their own copy of the store over the other's
+// progress. Takes the folder's lock into `lock`, to be held for the whole run, before anything
+// of the folder is touched (the log included). A folder in use is said in one line and, for a
+// window, in a message box as well (a game started from the desktop's menu has no console); the
+// run must then stop with status 1.
+bool HoldDataFolder(const std::string& dataDir, bool window, std::optional<eng::FolderLock>& lock) {
+  lock.emplace(eng::FolderLock::Take(dataDir));
+  switch (lock->GetState()) {
+    case eng::FolderLock::State::kHeld:
+      return true;
+    case eng::FolderLock::State::kUnavailable:
+      eng::log::Warning(
+          "The data folder {} cannot be locked ({}); a second game started on it would not be "
+          "stopped",
+          dataDir, lock->Reason());
+      return true;
+    case eng::FolderLock::State::kInUse:
+      break;
+  }
+  const std::string holder =
+      lock->Holder() > 0 ? fmt::format(" (process {})", lock->Holder()) : std::string();
+  const std::string text = fmt::format(
+      "the data folder {} is in use by another Tripile game{}; only one game at a time can use it",
+      eng::EscapeText(dataDir, 200), holder);
+  // Said once, plainly, as the missing display is.
+  std::cerr << text << std::endl;
+  if (window) eng::ShowErrorBox("Tripile", text);
+  lock.reset();
+  return false;
+}
+
 // The log file of the data folder, opened before anything else of the run so that it holds the
 // whole run (window, GL, sound device, store). A run without a data folder logs to the console
 // only. The first line marks where the run begins.
@@ -94,7 +129,8 @@ void OpenLog(const std::string& dataDir, std::string_view run) {
   std::filesystem::create_directories(dataDir, ec);
   if (!eng::log::AddFileSink((std::filesystem::path(dataDir) / "tripile.log").string())) return;
   eng::log::WriteToFiles(eng::log::Level::Info,
-                         fmt::format("{} starts: {}, data in {}", VersionText(), run, dataDir));
+                         fmt::format("{} starts: {}, data in {}", VersionText(), run,
+                                     eng::EscapeAndShorten(dataDir, eng::kLongQuote)));
 }
 
 void PrintReport(GameSession& session) {
@@ -129,8 +165,16 @@ std::future<void> WarmUp() {
 
 }  // namespace
 
+void LogRunEnd(int status, std::string_view cause) {
+  std::string line = "the run ends, status " + std::to_string(status);
+  if (!cause.empty()) line += fmt::format(" ({})", cause);
+  eng::log::WriteToFiles(eng::log::Level::Info, line);
+}
+
 int RunHeadless(const Options& o) {
   // A tool run: a store of its own unless a data folder is named, and its log there too.
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   SessionConfig c = ConfigFrom(o, o.dataDirGiven);
   if (o.dataDirGiven) OpenLog(o.dataDir, "a headless run");
   GameSession session(c);
@@ -141,6 +185,8 @@ int RunHeadless(const Options& o) {
 }
 
 int RunScreenshot(const Options& o) {
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   if (o.dataDirGiven) OpenLog(o.dataDir, "a picture run");
   const std::future<void> warm = WarmUp();
   eng::WindowSettings ws;
@@ -175,7 +221,8 @@ int RunScreenshot(const Options& o) {
   presenter.Draw(window->DrawableSize());
   eng::Image image;
   if (!renderer->ReadPixels(image)) {
-    eng::log::Error("The picture could not be read back from GL; {} is not written", o.screenshot);
+    eng::log::Error("The picture could not be read back from GL; {} is not written",
+                    eng::EscapeAndShorten(o.screenshot, eng::kLongQuote));
     return 1;
   }
   if (!eng::WritePng(o.screenshot, image)) return 1;
@@ -186,6 +233,8 @@ int RunScreenshot(const Options& o) {
 // Every object type in its grid, on its own: the session's pools give one copy of each, and
 // nothing of the game runs once they are laid out.
 int RunPhoto(const Options& o) {
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   eng::WindowSettings ws;
   ws.width = o.width;
   ws.height = o.height;
@@ -207,13 +256,16 @@ int RunPhoto(const Options& o) {
   renderer->Render(PhotoFrame(session.World().scene, camera, size));
   eng::Image image;
   if (!renderer->ReadPixels(image) || !eng::WritePng(o.photo, image)) {
-    eng::log::Error("Cannot write the picture {}", o.photo);
+    eng::log::Error("Cannot write the picture {}", eng::EscapeAndShorten(o.photo, eng::kLongQuote));
     return 1;
   }
   return 0;
 }
 
 int RunWindow(const Options& o) {
+  // Held until the process leaves; the system drops it then.
+  std::optional<eng::FolderLock> lock;
+  if (!HoldDataFolder(o.dataDir, true, lock)) return 1;
   OpenLog(o.dataDir, "a window run");
   // The window's class (X11) and app id (Wayland) name the installed menu entry, so that the
   // desktop shows the game's own name and icon for the running window. Set unless given.
@@ -289,6 +341,7 @@ int RunWindow(const Options& o) {
         eng::log::Info("First frame shown, {:.1f} ms after the window loop started",
                        (eng::SteadySeconds() - startedAt) * 1000.0);
         session.OnQuit();
+        LogRunEnd(0);
         eng::LeaveProcess(0);
       }
     }
@@ -298,14 +351,19 @@ int RunWindow(const Options& o) {
     const double spent = eng::SteadySeconds() - now;
     eng::SleepSeconds(1.0 / fps - spent - 0.001);
   }
-  // The store is flushed; the rest goes with the process, which need not wait for it.
+  // The store is flushed; the rest goes with the process, which need not wait for it. The loop
+  // ends when the window is closed (by the player, the window manager, or SIGINT and SIGTERM,
+  // which the event loop hears as a request to quit) or when --seconds have passed.
   session.OnQuit();
+  LogRunEnd(0);
   eng::LeaveProcess(0);
 }
 
 int RunAutoplay(const Options& o) {
   const int first = o.firstLevel;
   const int last = o.lastLevel;
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   if (o.dataDirGiven) OpenLog(o.dataDir, "an autoplayer run");
   // The autoplayer plays on a store of its own unless a data folder is named, so a tool run
   // never touches the player's progress.
@@ -356,19 +414,33 @@ void PrintUi(GameSession& session) {
 }  // namespace
 
 int RunScript(const Options& o) {
+  std::optional<eng::FolderLock> lock;
+  if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
   if (o.dataDirGiven) OpenLog(o.dataDir, "a script run");
   std::string text;
   {
+    const std::string file = eng::EscapeAndShorten(o.script, eng::kLongQuote);
     std::FILE* f = std::fopen(o.script.c_str(), "rb");
     if (!f) {
-      std::cerr << "--script: cannot read " << eng::EscapeText(o.script, 80) << "\n";
+      std::cerr << "--script: cannot read " << file << "\n";
       return 1;
     }
+    // One byte past the limit is enough to know the file is over it.
     char buf[4096];
     std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < (1u << 20))
+    while (text.size() <= kMaxScriptBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
       text.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (failed) {
+      std::cerr << "--script: cannot read " << file << "\n";
+      return 1;
+    }
+    if (text.size() > kMaxScriptBytes) {
+      std::cerr << "--script: " << file << " holds more than " << (kMaxScriptBytes >> 20)
+                << " MiB, the most a script may hold; it is not run\n";
+      return 2;
+    }
   }
   const ParsedScript script = ParseScript(text);
   if (!script.ok()) {

@@ -228,7 +228,7 @@ constexpr TextEntry kTexts[] = {
      {"Reward earned!", "Récompense gagnée !", "Ricompensa ottenuta!", "Belohnung verdient!",
       "¡Recompensa ganada!", "Recompensa ganha!", "Награда получена!"}},
     {"ad.close", {"Close", "Fermer", "Chiudi", "Schließen", "Cerrar", "Fechar", "Закрыть"}},
-    // The two notices that rise and fade over any screen.
+    // The notices that rise and fade over any screen.
     {"notice.noads",
      {"No ad available", "Aucune pub disponible", "Nessuna pubblicità disponibile",
       "Keine Werbung verfügbar", "No hay anuncios", "Nenhum anúncio disponível",
@@ -236,6 +236,11 @@ constexpr TextEntry kTexts[] = {
     {"notice.coins",
      {"Not enough coins", "Pas assez de pièces", "Monete insufficienti", "Nicht genug Münzen",
       "No tienes suficientes monedas", "Moedas insuficientes", "Недостаточно монет"}},
+    {"notice.nosave",
+     {"Progress cannot be saved", "Impossible d'enregistrer la progression",
+      "Impossibile salvare i progressi", "Fortschritt kann nicht gespeichert werden",
+      "No se puede guardar el progreso", "Não é possível salvar o progresso",
+      "Не удаётся сохранить прогресс"}},
     // The rewards: the quests panel, the award popup, the daily reward and the level chest.
     {"menu.quests", {"Quests", "Quêtes", "Missioni", "Aufgaben", "Misiones", "Missões", "Задания"}},
     {"quests.title",

@@ -1,9 +1,11 @@
 #pragma once
 // The desktop analytics record: one JSON object per line in the data folder's analytics.jsonl,
-// shared by both services so that their lines keep the order of the calls. Every line is flushed
-// as it is written, so a crash loses at most the line being written.
+// shared by both services so that their lines keep the order of the calls. Every line goes to
+// the system in one write as it is made, so a crash loses at most the line being written. A line
+// is there whole or not at all: one the disk takes only in part is cut off again, and a torn last
+// line left by a crash or by a disk that filled up is cut back to the last whole line before
+// anything is appended.
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,23 +21,27 @@ class AnalyticsFile {
   static constexpr std::string_view kFileName = "analytics.jsonl";
 
   // Appends to dataFolder/analytics.jsonl, making the folder if needed. A file that cannot be
-  // opened is one warning; lines are then dropped.
+  // opened is one warning; lines are then dropped. A torn last line is cut off, with one warning.
   explicit AnalyticsFile(const std::filesystem::path& dataFolder,
                          const DeviceClock& clock = DeviceClock::Shared());
   ~AnalyticsFile();
   AnalyticsFile(const AnalyticsFile&) = delete;
   AnalyticsFile& operator=(const AnalyticsFile&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   const std::filesystem::path& Path() const { return path_; }
 
-  // Writes the object as one line, with "time" (UTC, ISO-8601) added as its last member.
+  // Writes the object as one line, with "time" (UTC, ISO-8601) added as its last member. A line
+  // that cannot be written whole is not written (one warning until a line is written again).
   void Append(nlohmann::ordered_json line);
 
  private:
+  void CutTornLine();
+  bool WriteWhole(const std::string& text);
+
   std::filesystem::path path_;
   const DeviceClock& clock_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   bool warned_ = false;
 };
 

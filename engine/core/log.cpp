@@ -20,8 +20,9 @@ std::shared_ptr<spdlog::logger>& Logger() {
     auto l = std::make_shared<spdlog::logger>("tripile", sink);
     l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     l->set_level(spdlog::level::info);
-    // A crash loses at most the info lines since the last warning.
-    l->flush_on(spdlog::level::warn);
+    // Every line is flushed as it is written, so a run that is killed or crashes leaves its
+    // whole log up to that moment. A run logs a few lines a level: the cost does not show.
+    l->flush_on(spdlog::level::info);
     return l;
   }();
   return logger;
@@ -53,7 +54,7 @@ void WriteToFiles(Level level, std::string_view text) {
   const spdlog::details::log_msg msg(Logger()->name(), lvl, line);
   for (std::size_t i = 1; i < sinks.size(); ++i) {
     sinks[i]->log(msg);
-    if (lvl >= spdlog::level::warn) sinks[i]->flush();
+    sinks[i]->flush();
   }
 }
 

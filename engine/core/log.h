@@ -45,7 +45,8 @@ bool AddFileSink(const std::string& path, std::size_t maxBytes = kLogFileBytes,
 void WriteToFiles(Level level, std::string_view text);
 // Closes every log file (tests, and a run that changes its data folder).
 void RemoveFileSinks();
-// Writes what is buffered to the files now (they are also flushed on every warning and error).
+// Writes what is buffered to the files now. Every line is flushed as it is written already; this
+// is for the moments that must not depend on it (the process leaving).
 void Flush();
 // Console lines go to stderr so that stdout stays free for the machine-readable report lines.
 void SetConsoleEnabled(bool enabled);

@@ -78,6 +78,17 @@ std::string EscapeText(std::string_view text, std::size_t limit) {
   return out;
 }
 
+std::string EscapeAndShorten(std::string_view value, std::size_t maxCharacters) {
+  std::size_t bytes = 0;
+  for (std::size_t characters = 0; characters < maxCharacters && bytes < value.size();
+       ++characters) {
+    const Utf8Char ch = DecodeUtf8(value.substr(bytes));
+    bytes += ch.length == 0 ? 1 : ch.length;
+  }
+  if (bytes >= value.size()) return EscapeText(value);
+  return EscapeText(value.substr(0, bytes)) + "...";
+}
+
 bool IsPrintableUtf8(std::string_view text) {
   while (!text.empty()) {
     const Utf8Char ch = DecodeUtf8(text);

@@ -13,6 +13,19 @@ namespace eng {
 // input are read (the rest becomes "..."), so a huge cell cannot flood a line.
 std::string EscapeText(std::string_view text, std::size_t limit = std::string_view::npos);
 
+// How much of an outside value a line quotes. A value read from the store, a sheet cell or a word
+// typed or read from a file is recognised by its first few dozen characters; a file name, or the
+// reason a library or a server gave, needs more to say where and why. Either way a hostile value
+// (a 20 MB stored text, a 100 KB name) costs a line of bounded length, not a flooded log.
+inline constexpr std::size_t kShortQuote = 40;
+inline constexpr std::size_t kLongQuote = 160;
+
+// The one way an outside value (a stored value, a sheet cell, a file name, typed text, a script's
+// word) goes into a log line or a message: escaped as EscapeText does, and cut after
+// `maxCharacters` characters (whole UTF-8 characters; a byte that is not part of one counts as
+// one), with "..." to show that the rest was left out.
+std::string EscapeAndShorten(std::string_view value, std::size_t maxCharacters = kShortQuote);
+
 // Whether the text is valid UTF-8 holding only printable characters (what EscapeText keeps).
 bool IsPrintableUtf8(std::string_view text);
 

@@ -14,6 +14,20 @@ void SteppingWorld::calculateSimulationIslands() {
   btDiscreteDynamicsWorld::calculateSimulationIslands();
 }
 
+void SteppingWorld::removeRigidBody(btRigidBody* body) {
+  // In their order, so the next step releases the others as it would have.
+  int kept = 0;
+  for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+    btPersistentManifold* m = m_predictiveManifolds[i];
+    if (m->getBody0() == body || m->getBody1() == body)
+      m_dispatcher1->releaseManifold(m);
+    else
+      m_predictiveManifolds[kept++] = m;
+  }
+  m_predictiveManifolds.resize(kept);
+  btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
 WorldCore::WorldCore() {
   // Bodies sleep one by one (BodyCore::Sleep), never by Bullet's islands: a pile is one island,
   // and one body lifted out of it would wake all the others. Bullet keeps this wait

@@ -21,12 +21,20 @@ namespace eng::physics {
 // below 2 u/s for under 0.14 s), short enough that a woken neighbour is soon out of the step.
 constexpr btScalar kStillSecondsBeforeSleep = 0.2f;
 
-// Bullet's world with one hook: after this step's contacts are found and before they are solved,
-// sleeping bodies that something moving touches, or that lost a touch, wake, so that they take
-// part in this very step as the moving bodies they are.
+// Bullet's world with two hooks: after this step's contacts are found and before they are
+// solved, sleeping bodies that something moving touches, or that lost a touch, wake, so that they
+// take part in this very step as the moving bodies they are; and a body that leaves the world
+// takes every contact that names it along.
 class SteppingWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  // Bullet keeps the contacts it predicted for fast bodies in a step (continuous collision)
+  // until the next step begins, and leaves them in place when one of their bodies is removed
+  // meanwhile: the world's list of contacts would name a body that may be freed before that
+  // step, and any walk over the list between two steps would read it. They go with the body,
+  // as its pairs' contacts do.
+  void removeRigidBody(btRigidBody* body) override;
 
  protected:
   void calculateSimulationIslands() override;

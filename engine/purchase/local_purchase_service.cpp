@@ -41,11 +41,12 @@ void LocalPurchaseService::Buy(std::string_view productId,
   a.done = std::move(done);
   a.due = seconds_;
   if (busy_) {
-    log::Warning("purchase: {} refused, another purchase is under way", EscapeText(productId, 60));
+    log::Warning("purchase: {} refused, another purchase is under way",
+                 EscapeAndShorten(productId));
     a.outcome = PurchaseOutcome::Failed;
     a.due = 0.0f;
   } else if (!Find(productId)) {
-    log::Warning("purchase: no product {} in the store", EscapeText(productId, 60));
+    log::Warning("purchase: no product {} in the store", EscapeAndShorten(productId));
     a.outcome = PurchaseOutcome::Failed;
     a.due = 0.0f;
   } else {
@@ -73,7 +74,7 @@ void LocalPurchaseService::Update(float dt) {
       busy_ = false;
       ++completed;
       log::Info("purchase: {} completed by the local store (nothing is charged)",
-                EscapeText(a.productId, 60));
+                EscapeAndShorten(a.productId));
     }
     if (a.done) a.done(a.outcome);
   }

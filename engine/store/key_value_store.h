@@ -27,8 +27,17 @@ class KeyValueStore {
 
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
-  // Makes every write so far survive a crash of the process or the machine.
+  // Writes the changes made since the last commit to the backing file as one whole: the file
+  // holds all of them or none. The game commits at the end of every frame, so what one moment
+  // changes (a win's level and coins) lands together and a crashed process loses at most the
+  // frame it was in. Does not wait for the disk.
+  virtual void Commit() {}
+  // Commits, then makes every write so far survive a crash of the process or the machine. A store
+  // that cannot write (a full disk, a read-only file) keeps the changes in memory and writes them
+  // all at the next flush that can.
   virtual void Flush() = 0;
+  // False while changes cannot be written to the backing file; reads are not affected.
+  virtual bool CanSave() const { return true; }
 
  protected:
   virtual std::optional<StoredValue> Load(std::string_view key) const = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// A store that lives only in memory: for tests, and the fallback when no file can be opened.
+// A store that lives only in memory: for tests and tool runs, and the fallback when no file can
+// be opened (which says it cannot save: nothing of the run outlives it).
 #include <functional>
 #include <map>
 
@@ -9,9 +10,14 @@ namespace eng {
 
 class MemoryStore final : public KeyValueStore {
  public:
+  MemoryStore() = default;
+  // `standsInForAFile`: the fallback for a file that could not be opened.
+  explicit MemoryStore(bool standsInForAFile) : standsInForAFile_(standsInForAFile) {}
+
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void Flush() override { ++flushes_; }
+  bool CanSave() const override { return !standsInForAFile_; }
   // Lets tests check that a caller flushes where it must.
   int FlushCount() const { return flushes_; }
 
@@ -22,6 +28,7 @@ class MemoryStore final : public KeyValueStore {
  private:
   std::map<std::string, StoredValue, std::less<>> values_;
   int flushes_ = 0;
+  bool standsInForAFile_ = false;
 };
 
 }  // namespace eng

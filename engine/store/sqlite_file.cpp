@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -51,17 +52,17 @@ bool QueryColumn(sqlite3* db, const char* sql, int column, std::vector<std::stri
   return true;
 }
 
-// Our table, or none yet (a fresh or empty file). Any other table means another program's file.
-std::optional<std::string> ShapeProblem(sqlite3* db, int& rc) {
-  std::vector<std::string> tables;
-  if (!QueryColumn(db,
-                   "SELECT name FROM sqlite_master WHERE type = 'table' "
-                   "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
-                   0, tables, rc))
+// Our table must have our shape. Tables of other names belong to someone else (a later version
+// of the game, a tool the player ran) and are left alone; none of ours yet is a fresh store.
+std::optional<std::string> PrefsShapeProblem(sqlite3* db, int& rc, bool& hasPrefs) {
+  std::vector<std::string> kinds;
+  if (!QueryColumn(db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", 0,
+                   kinds, rc))
     return std::nullopt;
-  if (tables.empty()) return std::nullopt;
-  if (tables.size() != 1 || tables[0] != "prefs")
-    return fmt::format("not a preferences database (tables: {})", fmt::join(tables, ", "));
+  hasPrefs = !kinds.empty();
+  if (!hasPrefs) return std::nullopt;
+  if (kinds.size() != 1 || kinds[0] != "table")
+    return fmt::format("prefs is a {}, not a table", fmt::join(kinds, ", "));
   std::vector<std::string> columns;
   std::vector<std::string> keys;
   if (!QueryColumn(db, "PRAGMA table_info(prefs)", 1, columns, rc) ||
@@ -94,6 +95,71 @@ std::string UtcStamp() {
                      hms.seconds().count());
 }
 
+// The codes that say the file or its folder may not be written, or not now: a read-only file
+// or folder, or a full disk (which cannot even hold the shared-memory file that WAL needs, an
+// I/O error). The file may still be read.
+bool MeansNotWritable(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+         primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
+
+void Prepare(sqlite3* db) {
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+}
+
+// The path as a "file:" URI: every byte but the unreserved ones and "/" percent-encoded, so a
+// "?" or "#" in a folder name stays part of the name.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/')
+      uri.push_back(c);
+    else
+      uri += fmt::format("%{:02X}", u);
+  }
+  return uri;
+}
+
+// A file that can be read but not written (a read-only file or folder). First as it is, so a
+// journal that a crash left is read too; then, when the folder cannot hold the shared-memory file
+// that reading a WAL journal needs, as a file that nothing changes: what was last checkpointed
+// into it, which is everything once a run has ended.
+Opened OpenReadOnly(const std::string& path, const char* vfs, const std::string& why) {
+  Opened failed;
+  for (const bool unchanging : {false, true}) {
+    sqlite3* db = nullptr;
+    const std::string name = unchanging ? FileUri(path) + "?immutable=1" : path;
+    int rc = sqlite3_open_v2(name.c_str(), &db,
+                             SQLITE_OPEN_READONLY | (unchanging ? SQLITE_OPEN_URI : 0), vfs);
+    if (rc != SQLITE_OK) {
+      failed = Fail(db, rc, fmt::format("open ({}), then read only", why));
+      if (MeansNotWritable(rc)) continue;
+      return failed;
+    }
+    Prepare(db);
+    const auto check = QueryText(db, "PRAGMA quick_check", &rc);
+    if (!check) {
+      failed = Fail(db, rc, fmt::format("quick_check ({}), read only", why));
+      if (MeansNotWritable(rc)) continue;
+      return failed;
+    }
+    if (*check != "ok") return Unreadable(db, "quick_check: " + OneLine(*check));
+    Opened r;
+    if (auto problem = PrefsShapeProblem(db, rc, r.hasPrefs))
+      return Unreadable(db, std::move(*problem));
+    if (rc != SQLITE_OK) return Fail(db, rc, "schema, read only");
+    r.status = Status::Ok;
+    r.db = db;
+    r.readOnly = true;
+    r.reason = why;
+    return r;
+  }
+  return failed;
+}
+
 }  // namespace
 
 std::optional<std::string> QueryText(sqlite3* db, const char* sql, int* rcOut) {
@@ -105,22 +171,47 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql, int* rcOut) {
   return rows.empty() ? std::string() : rows.front();
 }
 
-Opened OpenPrefs(const std::string& path) {
+Opened OpenPrefs(const std::string& path, const char* vfs) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return Fail(db, rc, "open");
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+  if (rc != SQLITE_OK) {
+    if (!MeansNotWritable(rc)) return Fail(db, rc, "open");
+    const std::string why = sqlite3_errstr(rc);
+    sqlite3_close(db);
+    return OpenReadOnly(path, vfs, why);
+  }
+  Prepare(db);
+  // SQLite falls back to reading a file it may not write.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close(db);
+    return OpenReadOnly(path, vfs, "the file cannot be written");
+  }
+  // Every step that may need to write (the check reads the journal, which in WAL mode needs the
+  // shared-memory file beside it) tells a folder or file that cannot be written from damage.
+  const auto notWritable = [&](int code) -> std::optional<Opened> {
+    if (!MeansNotWritable(code)) return std::nullopt;
+    const std::string why = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return OpenReadOnly(path, vfs, why);
+  };
 
   const auto check = QueryText(db, "PRAGMA quick_check", &rc);
-  if (!check) return Fail(db, rc, "quick_check");
+  if (!check) {
+    if (auto r = notWritable(rc)) return std::move(*r);
+    return Fail(db, rc, "quick_check");
+  }
   if (*check != "ok") return Unreadable(db, "quick_check: " + OneLine(*check));
 
-  if (auto problem = ShapeProblem(db, rc)) return Unreadable(db, std::move(*problem));
+  bool hasPrefs = false;
+  if (auto problem = PrefsShapeProblem(db, rc, hasPrefs))
+    return Unreadable(db, std::move(*problem));
   if (rc != SQLITE_OK) return Fail(db, rc, "schema");
 
   const auto mode = QueryText(db, "PRAGMA journal_mode = WAL", &rc);
-  if (!mode) return Fail(db, rc, "journal_mode");
+  if (!mode) {
+    if (auto r = notWritable(rc)) return std::move(*r);
+    return Fail(db, rc, "journal_mode");
+  }
   // Without WAL every commit syncs, so a flush has nothing left to make durable.
   const char* sync = *mode == "wal" ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL";
   rc = sqlite3_exec(db, sync, nullptr, nullptr, nullptr);
@@ -129,7 +220,10 @@ Opened OpenPrefs(const std::string& path) {
                     "CREATE TABLE IF NOT EXISTS prefs("
                     "key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
                     nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return Fail(db, rc, "create table");
+  if (rc != SQLITE_OK) {
+    if (auto r = notWritable(rc)) return std::move(*r);
+    return Fail(db, rc, "create table");
+  }
 
   Opened r;
   r.status = Status::Ok;

@@ -1,5 +1,6 @@
 #include "engine/store/sqlite_store.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -56,8 +57,8 @@ std::optional<StoredValue> RowValue(sqlite3_stmt* stmt, std::string_view kind) {
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
-  auto opened = sqlite_file::OpenPrefs(path);
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, const char* vfs) {
+  auto opened = sqlite_file::OpenPrefs(path, vfs);
   if (opened.status == sqlite_file::Status::Unreadable) {
     std::string why;
     const auto moved = sqlite_file::MoveAside(path, why);
@@ -68,21 +69,34 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
     }
     log::Error("Preferences file {} is unreadable ({}); moved it to {}, starting from defaults",
                path, opened.reason, *moved);
-    opened = sqlite_file::OpenPrefs(path);
+    opened = sqlite_file::OpenPrefs(path, vfs);
   }
   if (opened.status != sqlite_file::Status::Ok) {
     log::Error("Cannot open preferences file {} ({})", path, opened.reason);
     return nullptr;
   }
-  std::unique_ptr<SqliteStore> store(new SqliteStore(path, opened.db));
-  if (!store->PrepareStatements()) return nullptr;
-  store->LoadRows();
+  std::unique_ptr<SqliteStore> store(new SqliteStore(path, opened.db, opened.readOnly));
+  if (opened.readOnly) {
+    log::Warning(
+        "Preferences file {} can be read but not written ({}); progress made in this run is "
+        "kept in memory and cannot be saved",
+        path, opened.reason);
+  } else if (!store->PrepareStatements()) {
+    return nullptr;
+  }
+  if (opened.hasPrefs) store->LoadRows();
   return store;
 }
 
-SqliteStore::SqliteStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+SqliteStore::SqliteStore(std::string path, sqlite3* db, bool readOnly)
+    : path_(std::move(path)), db_(db), readOnly_(readOnly), failing_(readOnly) {}
 
 SqliteStore::~SqliteStore() {
+  if (!readOnly_) WritePending();
+  // Said plainly: the player's last changes are gone with the process.
+  if (!pending_.empty())
+    log::Error("Preferences file {}: {} changes of this run could not be saved", path_,
+               pending_.size());
   sqlite3_finalize(upsert_);
   sqlite3_finalize(delete_);
   sqlite3_close(db_);
@@ -129,23 +143,10 @@ std::optional<StoredValue> SqliteStore::Load(std::string_view key) const {
 }
 
 void SqliteStore::Store(std::string_view key, StoredValue value) {
-  BindText(upsert_, 1, key);
-  if (const int* i = std::get_if<int>(&value)) {
-    BindText(upsert_, 2, "int");
-    sqlite3_bind_int64(upsert_, 3, *i);
-  } else if (const float* f = std::get_if<float>(&value)) {
-    BindText(upsert_, 2, "float");
-    sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-  } else {
-    const auto& s = std::get<std::string>(value);
-    BindText(upsert_, 2, "string");
-    BindText(upsert_, 3, s);
-  }
-  if (sqlite3_step(upsert_) != SQLITE_DONE)
-    log::Error("Preferences file {}: cannot save key '{}' ({}); kept for this run only", path_, key,
-               sqlite3_errmsg(db_));
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
+  if (const auto it = pending_.find(key); it != pending_.end())
+    it->second = value;
+  else
+    pending_.emplace(std::string(key), value);
   if (const auto it = values_.find(key); it != values_.end())
     it->second = std::move(value);
   else
@@ -153,19 +154,79 @@ void SqliteStore::Store(std::string_view key, StoredValue value) {
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
-  BindText(delete_, 1, key);
-  if (sqlite3_step(delete_) != SQLITE_DONE)
-    log::Error("Preferences file {}: cannot delete key '{}' ({})", path_, key, sqlite3_errmsg(db_));
-  sqlite3_reset(delete_);
-  sqlite3_clear_bindings(delete_);
+  if (const auto it = pending_.find(key); it != pending_.end())
+    it->second.reset();
+  else
+    pending_.emplace(std::string(key), std::nullopt);
   if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
+std::string SqliteStore::TryWritePending() {
+  const auto failed = [this](std::string_view what) {
+    std::string reason = fmt::format("{}: {}", what, sqlite3_errmsg(db_));
+    // A full disk or an I/O error may already have rolled the transaction back.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return reason;
+  };
+  // Immediate: the write lock is taken before the first change, not half way through.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return failed("begin");
+  for (const auto& [key, value] : pending_) {
+    sqlite3_stmt* stmt = value ? upsert_ : delete_;
+    BindText(stmt, 1, key);
+    if (value) {
+      if (const int* i = std::get_if<int>(&*value)) {
+        BindText(stmt, 2, "int");
+        sqlite3_bind_int64(stmt, 3, *i);
+      } else if (const float* f = std::get_if<float>(&*value)) {
+        BindText(stmt, 2, "float");
+        sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+      } else {
+        BindText(stmt, 2, "string");
+        BindText(stmt, 3, std::get<std::string>(*value));
+      }
+    }
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) return failed(fmt::format("key '{}'", key));
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failed("commit");
+  return {};
+}
+
+bool SqliteStore::WritePending() {
+  if (readOnly_) return false;
+  if (pending_.empty()) return true;
+  const std::string problem = TryWritePending();
+  if (!problem.empty()) {
+    if (!failing_)
+      log::Warning("Progress cannot be saved to {} ({}); the game goes on and saves it when it can",
+                   path_, problem);
+    failing_ = true;
+    return false;
+  }
+  pending_.clear();
+  if (failing_) log::Info("Progress is saved again to {}", path_);
+  failing_ = false;
+  return true;
+}
+
+void SqliteStore::Commit() {
+  if (!failing_) WritePending();
+}
+
 void SqliteStore::Flush() {
-  // With synchronous=NORMAL a checkpoint syncs the journal first and the database after.
+  if (WritePending()) Checkpoint();
+}
+
+void SqliteStore::Checkpoint() {
+  // With synchronous=NORMAL a checkpoint syncs the journal first and the database after. What it
+  // cannot copy stays committed in the journal and is copied by a later one.
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-  if (rc != SQLITE_OK)
+  if (rc != SQLITE_OK && !checkpointFailing_)
     log::Error("Preferences file {}: flush failed ({})", path_, sqlite3_errmsg(db_));
+  checkpointFailing_ = rc != SQLITE_OK;
 }
 
 bool SqliteStore::IntegrityOk() const {

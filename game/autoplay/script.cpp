@@ -5,6 +5,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/text_escape.h"
+
 namespace tripile {
 namespace {
 
@@ -29,14 +31,9 @@ std::optional<double> Number(const std::string& s) {
   return v;
 }
 
-// Printable ASCII of a word for a message; anything else becomes '?', so a message never
-// carries raw bytes from the file.
-std::string Shown(std::string_view s) {
-  std::string out;
-  for (char c : s.substr(0, 40)) out.push_back(c >= 0x20 && c < 0x7F ? c : '?');
-  if (s.size() > 40) out += "...";
-  return out;
-}
+// A word of the file as a message quotes it: escaped and cut short, so a message never carries
+// raw bytes or a huge word from the file.
+std::string Shown(std::string_view s) { return eng::EscapeAndShorten(s); }
 
 }  // namespace
 
@@ -127,6 +124,9 @@ ParsedScript ParseScript(std::string_view text) {
       const auto s = Number(w[1]);
       if (!s || *s < 0.0 || *s > 1e9)
         return fail(verb + " takes a number of seconds from 0 up, got \"" + Shown(w[1]) + "\"");
+      if (verb == "wait" && *s > kLongestWaitSeconds)
+        return fail("wait takes at most " + std::to_string(kLongestWaitSeconds) +
+                    " seconds (a day of game time), got \"" + Shown(w[1]) + "\"");
       step.kind = verb == "wait" ? ScriptStep::Kind::Wait : ScriptStep::Kind::Background;
       step.seconds = *s;
     } else if (verb == "screenshot") {

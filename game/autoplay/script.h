@@ -7,7 +7,7 @@
 //   press PlayButton    press the visible, enabled control with that id
 //   type 12             type the text (one word) into the text box being typed in
 //   key F12             press a key (F12, Enter, Escape, Backspace) and let one frame pass
-//   wait 2.5            let 2.5 s of game time pass
+//   wait 2.5            let 2.5 s of game time pass (at most a day, 86400 s)
 //   background 3600     the app goes to the background for 3600 s of device time, then resumes
 //   screenshot out.png  write a picture of the screen
 //   report              print the field's report line
@@ -16,6 +16,7 @@
 //
 // Blank lines and lines starting with '#' are skipped. Parsing is strict: a line that is not one
 // of the steps above, or whose number does not read, is an error naming the line.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,13 @@ struct ParsedScript {
   std::string error;  // empty when the whole script read
   bool ok() const { return error.empty(); }
 };
+
+// The most a script file may hold. A longer one is refused whole: cut, it would run without its
+// last steps and end as if it had run them all.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
+// The longest wait a step may ask for: a day of game time, already 5 184 000 frames, which a
+// headless run plays for hours. A longer wait is a slip (minutes typed as seconds, a stray digit).
+inline constexpr int kLongestWaitSeconds = 24 * 60 * 60;
 
 ParsedScript ParseScript(std::string_view text);
 // The key a `key` step names, if it is one of the keys a script can press.

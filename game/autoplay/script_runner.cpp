@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/app/world.h"
+#include "engine/core/text_escape.h"
 #include "engine/ui/controls_view.h"
 #include "game/autoplay/autoplayer.h"
 #include "game/scene/game_session.h"
@@ -46,9 +47,10 @@ int RunScript(GameSession& session, const std::vector<ScriptStep>& steps, const 
       case Kind::Press: {
         const auto control = eng::FindControlOnScreen(session.Canvas(), step.argument);
         if (!control || !control->enabled) {
+          const std::string id = eng::EscapeAndShorten(step.argument);
           err << where
-              << (control ? "the control \"" + step.argument + "\" is disabled"
-                          : "no control \"" + step.argument + "\" on screen")
+              << (control ? "the control \"" + id + "\" is disabled"
+                          : "no control \"" + id + "\" on screen")
               << " (use the ui step to list them)\n";
           return 1;
         }
@@ -80,7 +82,9 @@ int RunScript(GameSession& session, const std::vector<ScriptStep>& steps, const 
         const std::string failure =
             hooks.screenshot ? hooks.screenshot(step.argument) : "pictures need a renderer";
         if (!failure.empty()) {
-          err << where << "cannot write the picture " << step.argument << ": " << failure << "\n";
+          err << where << "cannot write the picture "
+              << eng::EscapeAndShorten(step.argument, eng::kLongQuote) << ": "
+              << eng::EscapeAndShorten(failure, eng::kLongQuote) << "\n";
           return 1;
         }
         break;

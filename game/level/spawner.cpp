@@ -1,10 +1,14 @@
 #include "game/level/spawner.h"
 
 #include <map>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/app/world.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text_escape.h"
 #include "game/collect/boxes_manager.h"
 #include "game/events/event_channel.h"
 #include "game/events/game_events.h"
@@ -54,7 +58,7 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
     if (!pooler_.HasPool(e.objectType)) continue;
     const int placed = (!tutorial && e.objectAmount == 3) ? 6 : e.objectAmount;
     if (perType.count(e.objectType)) {
-      if (why) *why = "type " + e.objectType + " appears twice";
+      if (why) *why = "type " + eng::EscapeAndShorten(e.objectType) + " appears twice";
       return false;
     }
     perType[e.objectType] = placed;
@@ -62,8 +66,9 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
     ++types;
     if (placed > ObjectPooler::kPoolSize) {
       if (why)
-        *why = "it needs " + std::to_string(placed) + " objects of " + e.objectType +
-               " and a pool holds " + std::to_string(ObjectPooler::kPoolSize);
+        *why = "it needs " + std::to_string(placed) + " objects of " +
+               eng::EscapeAndShorten(e.objectType) + " and a pool holds " +
+               std::to_string(ObjectPooler::kPoolSize);
       return false;
     }
   }
@@ -81,10 +86,14 @@ bool Spawner::IsBuildable(const std::vector<LevelObjectData>& entries, bool tuto
   return true;
 }
 
+GoogleSheetLoader* Spawner::DownloadedSheet() const {
+  if (useLevel) return nullptr;
+  return sheet_ && sheet_->downloadCompleted ? sheet_->Loader : nullptr;
+}
+
 std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
   const bool tutorial = level == 0;
-  const GoogleSheetsLoader* sheet = sheet_;
-  const bool downloaded = !useLevel && sheet && sheet->downloadCompleted && sheet->Loader;
+  GoogleSheetLoader* const sheet = DownloadedSheet();
   const int builtInCount = static_cast<int>(builtInLevels.size());
 
   int index = level;
@@ -92,18 +101,19 @@ std::vector<LevelObjectData> Spawner::ChooseEntries(int level) {
   if (useLevel) index = level;
 
   entriesSource_ = "built-in";
-  if (downloaded) {
-    const auto& levels = sheet->Loader->levels;
+  if (sheet) {
+    const auto& levels = sheet->levels;
     if (index >= 0 && index < static_cast<int>(levels.size())) {
       std::string why;
       if (IsBuildable(levels[static_cast<std::size_t>(index)].objects, tutorial, &why)) {
         entriesSource_ = "downloaded";
         return levels[static_cast<std::size_t>(index)].objects;
       }
-      eng::log::Warning("Downloaded level {} is refused: {}; the built-in level is used", index,
-                        why);
+      sheet->WarnOfLevelFault(fmt::format(
+          "Downloaded level {} is refused: {}; the built-in level is used", index, why));
     } else {
-      eng::log::Warning("The downloaded sheet has no level {}; the built-in level is used", index);
+      sheet->WarnOfLevelFault(
+          fmt::format("The downloaded sheet has no level {}; the built-in level is used", index));
     }
   }
   if (index < 0 || index >= builtInCount) {
@@ -127,17 +137,26 @@ void Spawner::SpawnLevel(bool restart) {
   services_.events.Raise(events::LevelStarted{currentLevel_, restart});
 
   // Entries whose type has no pool (an empty or misspelt name from the sheet) or that place
-  // nothing are left out with a warning; the rest of the level is built.
+  // nothing are left out with a warning; the rest of the level is built. For a downloaded level
+  // the warning is the sheet's, given once for all its levels.
   std::vector<LevelObjectData> entries;
-  for (auto& e : ChooseEntries(currentLevel_)) {
+  std::vector<LevelObjectData> chosen = ChooseEntries(currentLevel_);
+  GoogleSheetLoader* const sheet = entriesSource_ == "downloaded" ? DownloadedSheet() : nullptr;
+  const auto warn = [&](const std::string& text) {
+    if (sheet)
+      sheet->WarnOfLevelFault(text);
+    else
+      eng::log::Warning("{}", text);
+  };
+  for (auto& e : chosen) {
     if (!pooler_.HasPool(e.objectType)) {
-      eng::log::Warning("Level {}: object type \"{}\" has no pool; its {} objects are skipped",
-                        currentLevel_, e.objectType, e.objectAmount);
+      warn(fmt::format("Level {}: object type \"{}\" has no pool; its {} objects are skipped",
+                       currentLevel_, eng::EscapeAndShorten(e.objectType), e.objectAmount));
       continue;
     }
     if (e.objectAmount <= 0) {
-      eng::log::Warning("Level {}: object type \"{}\" has no objects; it is skipped", currentLevel_,
-                        e.objectType);
+      warn(fmt::format("Level {}: object type \"{}\" has no objects; it is skipped", currentLevel_,
+                       eng::EscapeAndShorten(e.objectType)));
       continue;
     }
     entries.push_back(std::move(e));

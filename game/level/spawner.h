@@ -16,6 +16,7 @@ class PointerInput;
 class ObjectPooler;
 class GoogleSheetsLoader;
 class SelectableObject;
+class GoogleSheetLoader;
 struct Services;
 
 class Spawner : public eng::Behaviour {
@@ -55,6 +56,8 @@ class Spawner : public eng::Behaviour {
 
  private:
   void SpawnObjects(const std::string& type, int amount, bool tutorial);
+  // The downloaded sheet the levels come from, or null when they come from the built-in list.
+  GoogleSheetLoader* DownloadedSheet() const;
 
   Services& services_;
   LevelController& level_;

@@ -1,6 +1,7 @@
 #include "game/play/object_pooler.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text_escape.h"
 #include "game/play/layers.h"
 #include "game/play/selectable_object.h"
 
@@ -40,7 +41,7 @@ eng::SceneObject* ObjectPooler::SpawnFromPool(const std::string& tag, eng::Vec3 
                                               eng::Quat rotation) {
   auto it = poolDictionary.find(tag);
   if (it == poolDictionary.end() || it->second.empty()) {
-    eng::log::Warning("Pool with tag {} doesn't exist", tag);
+    eng::log::Warning("Pool with tag {} doesn't exist", eng::EscapeAndShorten(tag));
     return nullptr;
   }
   auto& queue = it->second;

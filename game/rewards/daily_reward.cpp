@@ -72,14 +72,14 @@ void DailyReward::Check() {
     const auto last = forms::ReadLocalWallTime(text);
     if (!last) {
       eng::log::Warning("Daily reward: the stored day \"{}\" cannot be read; the reward is due",
-                        eng::EscapeText(text, 40));
+                        eng::EscapeAndShorten(text));
     } else {
       const auto today = std::chrono::floor<std::chrono::days>(now);
       if (*last > today) {
         eng::log::Warning(
             "Daily reward: the stored day {} lies after today; the clock was set "
             "back, so the day is today's from now on",
-            eng::EscapeText(text, 40));
+            eng::EscapeAndShorten(text));
         keys::Set(store, keys::kDateLast1, forms::WriteLocalMidnight(clock.NowUtc(), offset));
         return;
       }

@@ -73,7 +73,7 @@ bool PackTimer::RestoreFromStore() {
   const std::optional<forms::TimePoint> start = forms::ReadUtcStamp(text);
   if (!start) {
     eng::log::Warning("\"{}\" holds \"{}\", which is not a time; the pack is ready", namePack.name,
-                      eng::EscapeText(text, 60));
+                      eng::EscapeAndShorten(text));
     Stop();
     return false;
   }
@@ -85,7 +85,7 @@ bool PackTimer::RestoreFromStore() {
       std::chrono::duration<double>(static_cast<double>(cooldown)));
   if (elapsed < forms::Ticks::zero()) {
     eng::log::Warning("\"{}\" starts in the future ({}); the clock was set back, the pack is ready",
-                      namePack.name, eng::EscapeText(text, 60));
+                      namePack.name, eng::EscapeAndShorten(text));
   } else if (elapsed < length) {
     StartCountdown(std::chrono::duration<float>(length - elapsed).count());
     return true;

@@ -9,6 +9,7 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text_escape.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/purchase/local_purchase_service.h"
 #include "engine/render/renderer.h"
@@ -36,7 +37,9 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
   if (!inMemory) {
     std::error_code ec;
     std::filesystem::create_directories(config_.dataDir, ec);
-    if (ec) eng::log::Error("Cannot create the data folder {}: {}", config_.dataDir, ec.message());
+    if (ec)
+      eng::log::Error("Cannot create the data folder {}: {}",
+                      eng::EscapeAndShorten(config_.dataDir, eng::kLongQuote), ec.message());
   }
 
   store_ = config_.store;
@@ -48,7 +51,7 @@ GameSession::GameSession(SessionConfig config) : config_(std::move(config)) {
           (std::filesystem::path(config_.dataDir) / "prefs.sqlite3").string());
       if (!ownedStore_) {
         eng::log::Error("The store cannot be opened; this run keeps its progress in memory");
-        ownedStore_ = std::make_unique<eng::MemoryStore>();
+        ownedStore_ = std::make_unique<eng::MemoryStore>(true);
       }
     }
     store_ = ownedStore_.get();
@@ -139,6 +142,7 @@ bool GameSession::StartStep() {
   if (nextStep_ >= steps_.size()) return false;
   GameScene::Step& step = steps_[nextStep_++];
   step.run();
+  store_->Commit();
   stepsDone_ += step.weight;
   if (loading_) loading_->SetProgress(StartProgress());
   if (nextStep_ < steps_.size()) return true;
@@ -164,11 +168,20 @@ void GameSession::Frame(float dt) {
   ads_->Update(dt);
   purchases_->Update(dt);
   world_.Frame(dt);
+  // What the frame changed is written as one whole: a crash keeps all of a moment or none of it.
+  store_->Commit();
+}
+
+std::int64_t GameSession::FramesIn(float seconds) {
+  // Counted in 64 bits: 35 791 394 s of game time or more is more frames than an int holds, and
+  // a count that wrapped round to a negative one ran no frame at all.
+  if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
+  return std::llround(seconds / eng::World::kFixedStep);
 }
 
 void GameSession::Advance(float seconds) {
-  const int frames = static_cast<int>(std::lround(seconds / eng::World::kFixedStep));
-  for (int i = 0; i < frames; ++i) Frame(eng::World::kFixedStep);
+  const std::int64_t frames = FramesIn(seconds);
+  for (std::int64_t i = 0; i < frames; ++i) Frame(eng::World::kFixedStep);
 }
 
 void GameSession::PointerDown(eng::Vec2 p) {

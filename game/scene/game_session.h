@@ -84,7 +84,10 @@ class GameSession {
   float StartProgress() const;
   bool Starting() const { return nextStep_ < steps_.size(); }
   void Frame(float dt);
+  // Runs frames of 1/60 s for this much game time (rounded to whole frames; none for a time that
+  // is not a positive number).
   void Advance(float seconds);
+  static std::int64_t FramesIn(float seconds);
 
   // The pointer, as the window and the autoplayer deliver it: the screens take a press first;
   // what they do not take reaches the game's pointer input.

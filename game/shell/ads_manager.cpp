@@ -36,6 +36,8 @@ void AdsManager::ShowNotice(int kind) {
     FlashNotice(noAds);
   } else if (kind == kNoticeNotEnoughCoins) {
     FlashNotice(notEnoughCoins);
+  } else if (kind == kNoticeCannotSave) {
+    FlashNotice(cannotSave);
   } else {
     eng::log::Warning("There is no notice of kind {}", kind);
   }
@@ -75,7 +77,8 @@ void AdsManager::FlashNotice(const std::shared_ptr<eng::Text>& text) {
 }
 
 void AdsManager::BuildNotices(eng::Widget& parent, const std::string& noAdsText,
-                              const std::string& notEnoughCoinsText) {
+                              const std::string& notEnoughCoinsText,
+                              const std::string& cannotSaveText) {
   auto make = [&parent](const char* name, const std::string& s) {
     auto t = parent.Add<eng::Text>(s);
     t->name = name;
@@ -91,6 +94,7 @@ void AdsManager::BuildNotices(eng::Widget& parent, const std::string& noAdsText,
   };
   noAds = make("NoAdsNotice", noAdsText);
   notEnoughCoins = make("NotEnoughCoinsNotice", notEnoughCoinsText);
+  cannotSave = make("CannotSaveNotice", cannotSaveText);
 }
 
 }  // namespace tripile

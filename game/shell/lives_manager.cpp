@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/text_escape.h"
 #include "game/shell/timer_display.h"
 
 namespace tripile {
@@ -96,7 +97,7 @@ bool LivesManager::CheckInfinitePeriod(forms::Ticks length) {
   std::optional<Clock::time_point> start = forms::ReadUtcStamp(text);
   if (!start) {
     eng::log::Warning("\"{}\" holds \"{}\", which is not a time; the infinite period is dropped",
-                      keys::kInfiniteLivesStartTime.name, text);
+                      keys::kInfiniteLivesStartTime.name, eng::EscapeAndShorten(text));
     keys::Delete(store_, keys::kInfiniteLivesStartTime);
     store_.Flush();
     return false;
@@ -107,7 +108,7 @@ bool LivesManager::CheckInfinitePeriod(forms::Ticks length) {
     // period would last as long again as the clock was moved; it restarts now instead, so it is
     // neither lost nor longer than it was granted.
     eng::log::Warning("The infinite period starts in the future ({}); it is counted from now",
-                      text);
+                      eng::EscapeAndShorten(text));
     keys::Set(store_, keys::kInfiniteLivesStartTime, forms::WriteUtcStamp(now));
     store_.Flush();
     start = forms::ReadUtcStamp(forms::WriteUtcStamp(now));
@@ -204,7 +205,7 @@ eng::DeviceClock::TimePoint LivesManager::ReadLastLifeTime() const {
   const std::string text = keys::Get(store_, keys::kLastLifeTime);
   if (const auto t = forms::ReadPackedLocal(text)) return *t;
   eng::log::Warning("\"{}\" holds \"{}\", which is not a time; counted as now",
-                    keys::kLastLifeTime.name, text);
+                    keys::kLastLifeTime.name, eng::EscapeAndShorten(text));
   return now;
 }
 
@@ -220,7 +221,7 @@ forms::Ticks LivesManager::ReadInfiniteLength() const {
   const std::string text = keys::Get(store_, keys::kInfiniteTime);
   if (const auto d = forms::ReadDuration(text)) return *d;
   eng::log::Warning("\"{}\" holds \"{}\", which is not a duration; read as 1 hour",
-                    keys::kInfiniteTime.name, text);
+                    keys::kInfiniteTime.name, eng::EscapeAndShorten(text));
   return kDefaultInfiniteLength;
 }
 

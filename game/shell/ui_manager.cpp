@@ -148,7 +148,8 @@ void UIManager::BuildViews() {
   if (chestManager) chestManager->Build(layer);
   if (dailyReward) dailyReward->Build(layer);
   if (awardManager) awardManager->Build(layer);
-  if (adsManager) adsManager->BuildNotices(layer, Tr("notice.noads"), Tr("notice.coins"));
+  if (adsManager)
+    adsManager->BuildNotices(layer, Tr("notice.noads"), Tr("notice.coins"), Tr("notice.nosave"));
   fader_ = std::make_unique<Fader>(services_);
   fader_->Build(canvas);
 }
@@ -212,6 +213,8 @@ void UIManager::Start() {
   menu_->AnimateProgressRing(level + 1);
   RefreshNoAdsOffer();
   RefreshStarterPackOffer();
+  // A balance below 0 (a damaged or edited store) is mended as the game starts.
+  services_.wallet.Balance();
   if (boosterManager) boosterManager->RefreshBoosters();
 
   // The tools' fixed level (--level) opens that level at once, as if play had been pressed.
@@ -232,6 +235,10 @@ void UIManager::Start() {
 }
 
 void UIManager::Update(float /*dt*/) {
+  // Told once each time saving stops (a full disk, a read-only store); the log says so too.
+  const bool canSave = services_.store.CanSave();
+  if (!canSave && couldSave_ && adsManager) adsManager->ShowNotice(AdsManager::kNoticeCannotSave);
+  couldSave_ = canSave;
   levelScreen_->SetLevelText(LevelText());
   levelScreen_->SetCountdownText(CountdownText());
   if (_livesManager) {

@@ -197,6 +197,8 @@ class UIManager : public eng::Behaviour {
   // The next level built is a restart of the one left (its analytics say "Level_Restart").
   bool restartNext_ = false;
   std::vector<Subscription> subscriptions_;
+  // Whether the store could save at the last update: the notice shows when that stops.
+  bool couldSave_ = true;
 };
 
 }  // namespace tripile

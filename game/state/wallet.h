@@ -15,6 +15,7 @@ class Wallet {
  public:
   Wallet(eng::KeyValueStore& store, EventChannel& events);
 
+  // A negative stored balance reads as 0, with a warning, and 0 is written back.
   int Balance() const;
   // Takes `price` coins when the balance holds them; with fewer coins, or a negative price
   // (refused with a warning), nothing changes and the answer is false.

@@ -1,5 +1,7 @@
 // The game program itself, run as a player or a script runs it: the missing display, the log of
 // tool runs, and stdout kept for the JSON lines.
+#include <signal.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,6 +58,8 @@ TEST(WindowRun, LogsFromItsFirstLine) {
   EXPECT_EQ(log.find('\n'), log.find('\n', starts));  // the mark is the first line
   EXPECT_NE(window, std::string::npos) << log;
   EXPECT_LT(starts, window);
+  // The window loop ends (here when --seconds have passed) with the mark of the end.
+  EXPECT_NE(log.find("the run ends, status 0"), std::string::npos) << log;
 }
 
 TEST(RunLog, ToolRunsLogToTheConsoleAndToAGivenDataFolder) {
@@ -77,6 +81,44 @@ TEST(RunLog, ToolRunsLogToTheConsoleAndToAGivenDataFolder) {
   EXPECT_NE(log.find("starts: an autoplayer run"), std::string::npos) << log;
   EXPECT_NE(log.find("Level sheet"), std::string::npos) << log;
   EXPECT_NE(log.find("the run ends, status 0"), std::string::npos) << log;
+}
+
+// However a run ends, its log says so, and holds every line up to then. A tool run stopped by a
+// signal ends as the signal would end it, with 128 + its number, after the mark; a window run
+// hears SIGINT and SIGTERM as a request to quit, as when the window manager closes its window,
+// and ends as a closed window does.
+TEST(RunLog, ARunStoppedFromOutsideMarksItsEnd) {
+  struct Case {
+    const char* name;
+    const char* env;
+    const char* args;
+    const char* waitFor;  // an info line of the run, in the file while it runs
+    int signal;
+    int status;
+    const char* end;
+  };
+  const Case cases[] = {
+      {"headless, SIGTERM", "", "--headless --seconds 86400", "Level sheet", SIGTERM, 143,
+       "the run ends, status 143 (SIGTERM)"},
+      {"autoplayer, SIGINT", "", "--headless --autoplay --levels 0-49 --seed 1", "Level sheet",
+       SIGINT, 130, "the run ends, status 130 (SIGINT)"},
+      {"window, SIGTERM", "SDL_VIDEODRIVER=offscreen", "", "window: 540x960", SIGTERM, 0,
+       "the run ends, status 0"},
+      {"window, SIGINT", "SDL_VIDEODRIVER=offscreen", "", "window: 540x960", SIGINT, 0,
+       "the run ends, status 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string log = dir.File("d/tripile.log");
+    tripile::testing::RunningGame game(dir, c.env,
+                                       std::string(c.args) + " --data-dir '" + dir.File("d") + "'");
+    ASSERT_TRUE(game.WaitForText(log, c.waitFor, 60.0)) << ReadAll(log);
+    EXPECT_EQ(game.Stop(c.signal), c.status);
+    const std::string text = ReadAll(log);
+    EXPECT_NE(text.find(c.end), std::string::npos) << text;
+    EXPECT_EQ(text.back(), '\n');
+  }
 }
 
 TEST(RunLog, AnAutoplayerRunWithoutADataFolderWritesNoFiles) {
@@ -120,6 +162,35 @@ TEST(ScriptRun, DrivesTheTestersPanelWithDevOnly) {
   EXPECT_NE(plain.err.find("script line 3: no control \"DevLevelInput\" on screen"),
             std::string::npos)
       << plain.err;
+}
+
+// A script longer than a script may be is refused whole with a message: cut, it ran without its
+// last steps and ended with status 0 as if it had run them all.
+TEST(ScriptRun, AScriptPastItsLimitIsRefusedNotCut) {
+  struct Case {
+    const char* name;
+    std::size_t commentBytes;  // comment lines in front of the last step
+    int status;
+    bool reported;
+  };
+  const Case cases[] = {{"just within", 1024 * 1024 - 16, 0, true},
+                        {"past the limit", 1024 * 1024 + 16, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::string text;
+    while (text.size() + 64 < c.commentBytes) text += "# " + std::string(61, '-') + "\n";
+    text += "#" + std::string(c.commentBytes - text.size() - 2, '-') + "\n";
+    text += "report\n";
+    std::ofstream(dir.File("steps.txt"), std::ios::binary) << text;
+    const Ran r = RunGame(dir, "", "--script '" + dir.File("steps.txt") + "'");
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out.find("\"level\"") != std::string::npos, c.reported) << r.out;
+    EXPECT_EQ(r.err.find("holds more than 1 MiB, the most a script may hold; it is not run") !=
+                  std::string::npos,
+              !c.reported)
+        << r.err;
+  }
 }
 
 TEST(Screenshot, AnUnwritablePictureIsRefusedWithTheReasonBeforeRendering) {

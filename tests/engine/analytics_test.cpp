@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +33,10 @@ class AnalyticsFileTest : public ::testing::Test {
  protected:
   AnalyticsFileTest() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("tripile_analytics_" + std::to_string(getpid()) + "_" + info->name());
+    std::string name = info->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // a parameterised test's name
+    folder_ =
+        fs::temp_directory_path() / ("tripile_analytics_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(folder_);
     clock_.Pin(kMoment);
   }
@@ -122,6 +128,95 @@ TEST_F(AnalyticsFileTest, PrerequisitesAnswerInPumpAndFailWithoutAFileOrWhenForc
     EXPECT_EQ(log.ContainsSubstring(eng::log::Level::Warning, "Cannot open the analytics file"),
               c.answer == S::UnavailableNoStorage);
   }
+}
+
+// What a crash or a full disk leaves at the end of the file, and what the next run keeps of it
+// before it appends.
+struct TornTail {
+  const char* name;
+  std::string before;
+  std::string kept;
+};
+
+class AnalyticsFileTornTail : public AnalyticsFileTest,
+                              public ::testing::WithParamInterface<TornTail> {};
+
+TEST_P(AnalyticsFileTornTail, IsCutBackToTheLastWholeLineBeforeAppending) {
+  fs::create_directories(folder_);
+  std::ofstream(folder_ / "analytics.jsonl", std::ios::binary) << GetParam().before;
+  eng::log::Capture log;
+  {
+    eng::AnalyticsFile file(folder_, clock_);
+    eng::LocalJsonAnalytics(file).ReportEvent("Refill");
+  }
+  const std::string added =
+      R"({"service":"json","event":"Refill","json":null,"time":"2024-03-05T14:07:09.123Z"})"
+      "\n";
+  std::ifstream in(folder_ / "analytics.jsonl", std::ios::binary);
+  const std::string after{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(after, GetParam().kept + added);
+  const bool torn = GetParam().kept != GetParam().before;
+  EXPECT_EQ(log.ContainsSubstring(eng::log::Level::Warning, "torn line"), torn);
+  EXPECT_EQ(log.Lines().size(), torn ? 1u : 0u);
+}
+
+const std::string kWhole = R"({"service":"json","event":"Refill","json":null,"time":"x"})"
+                           "\n";
+
+INSTANTIATE_TEST_SUITE_P(Files, AnalyticsFileTornTail,
+                         ::testing::Values(TornTail{"TornAfterWholeLines",
+                                                    kWhole + kWhole + R"({"service":"json","e)",
+                                                    kWhole + kWhole},
+                                           TornTail{"OnlyATornLine", R"({"service":"js)", ""},
+                                           TornTail{"TornLineLongerThanABlock",
+                                                    kWhole + std::string(10000, 'x'), kWhole},
+                                           TornTail{"WholeLines", kWhole + kWhole, kWhole + kWhole},
+                                           TornTail{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file may grow by `bytes` more while it lives: the system then takes a write only in part
+// and refuses the rest, as a disk that fills up does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(const fs::path& file, std::size_t bytes) {
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = static_cast<rlim_t>(fs::file_size(file) + bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int) = nullptr;
+};
+
+TEST_F(AnalyticsFileTest, ALineTheDiskTakesOnlyInPartIsNotWrittenAtAll) {
+  eng::AnalyticsFile file(folder_, clock_);
+  eng::LocalParamAnalytics params(file);
+  params.LogEvent("Level_Started", {{"level_id", 3}});
+  eng::log::Capture log;
+  {
+    const FileSizeLimit full(folder_ / "analytics.jsonl", 20);
+    params.LogEvent("Level_Complete", {{"level_id", 3}});
+    params.LogEvent("Level_Started", {{"level_id", 4}});
+  }
+  params.LogEvent("Level_Failed", {{"level_id", 4}});
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find(R"("event":"Level_Started","params":{"level_id":3})"), std::string::npos);
+  EXPECT_NE(lines[1].find(R"("event":"Level_Failed","params":{"level_id":4})"), std::string::npos);
+  for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+  // Once for the stretch the disk was full.
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(
+      log.ContainsSubstring(eng::log::Level::Warning, "Cannot write to the analytics file"));
 }
 
 TEST(IsoUtcTime, WritesMillisecondsAndZulu) {

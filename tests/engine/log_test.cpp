@@ -57,6 +57,38 @@ TEST(Escape, ALongTextIsCut) {
   EXPECT_EQ(eng::EscapeText("abc", 10), "abc");
 }
 
+TEST(EscapeAndShorten, KeepsShortValuesAndCutsLongOnesAtWholeCharacters) {
+  const std::string e = "\xC3\xA9";  // é, two bytes
+  std::string accents;
+  for (int i = 0; i < 50; ++i) accents += e;
+  std::string first40;
+  for (int i = 0; i < 40; ++i) first40 += e;
+  struct Case {
+    const char* name;
+    std::string in;
+    std::size_t limit;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"short", "2026-03-07", eng::kShortQuote, "2026-03-07"},
+      {"exactly the limit", std::string(40, 'a'), eng::kShortQuote, std::string(40, 'a')},
+      {"one past the limit", std::string(41, 'a'), eng::kShortQuote, std::string(40, 'a') + "..."},
+      {"characters, not bytes", accents, eng::kShortQuote, first40 + "..."},
+      {"a cut never splits a character", "ab" + e, 3, "ab" + e},
+      {"a broken byte counts as one, escaped", "\xFF\xFE" + std::string(50, 'z'), 4,
+       "\\xFF\\xFEzz..."},
+      {"controls escaped before the cut", "\x1b[2J" + std::string(100, 'x'), 6, "\\x1B[2Jxx..."},
+      {"the long form", std::string(500, 'p'), eng::kLongQuote, std::string(160, 'p') + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(eng::EscapeAndShorten(c.in, c.limit), c.out);
+    EXPECT_TRUE(eng::IsPrintableUtf8(eng::EscapeAndShorten(c.in, c.limit)));
+  }
+  // 20 MB in, a line's worth out.
+  EXPECT_LE(eng::EscapeAndShorten(std::string(20 * 1024 * 1024, '\x01')).size(), 4 * 40 + 3u);
+}
+
 TEST(TrimUnicodeSpace, TakesEveryKindOfSpaceFromBothEnds) {
   EXPECT_EQ(eng::TrimUnicodeSpace("\xC2\xA0 Apple\xC2\xA0"), "Apple");
   EXPECT_EQ(eng::TrimUnicodeSpace("\xEF\xBB\xBF"
@@ -85,6 +117,17 @@ TEST_F(LogFiles, ALineWithRawBytesReachesTheFileAndTheCaptureEscaped) {
   EXPECT_NE(text.find("cell \"\\x1B]0;owned\\x07\\x00\\xFF\""), std::string::npos) << text;
   EXPECT_TRUE(capture.Contains(Level::Warning, "cell \"\\x1B]0;owned\\x07\\x00\\xFF\""));
   for (const char c : text) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20);
+}
+
+// A run that is killed keeps every line it wrote: nothing waits in a buffer for a warning or the
+// end of the run (120 killed runs once left an empty log).
+TEST_F(LogFiles, EveryLineIsInTheFileAsSoonAsItIsWritten) {
+  const std::string path = dir_.File("tripile.log");
+  ASSERT_TRUE(eng::log::AddFileSink(path));
+  eng::log::Info("an info line");
+  EXPECT_NE(ReadAll(path).find("an info line"), std::string::npos);
+  eng::log::WriteToFiles(Level::Info, "a mark of the files");
+  EXPECT_NE(ReadAll(path).find("a mark of the files"), std::string::npos);
 }
 
 TEST_F(LogFiles, RotateThroughAFewFilesOfBoundedSize) {

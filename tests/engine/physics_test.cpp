@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -13,6 +15,7 @@
 #include "engine/physics/convex_pieces.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/world_core.h"
 #include "engine/scene/scene.h"
 
 namespace eng {
@@ -708,6 +711,31 @@ TEST_F(PhysicsWorldTest, DestroyedObjectTakesItsBodyAlong) {
   EXPECT_TRUE(world.RaycastAll({0, 0, -10}, {0, 0, 1}).empty());
 }
 
+// A body flying fast at a wall has a contact predicted for it in the step (Bullet's continuous
+// collision), kept until the next step begins. The wall destroyed in between, the next step's
+// pass over the contacts of carried bodies read the freed wall (AddressSanitizer's
+// heap-use-after-free); with the wall gone, the ball flies on.
+TEST_F(PhysicsWorldTest, WallDestroyedWhileAFastBodyHeadsForItLeavesNoContactBehind) {
+  SceneObject& wall = scene.Create("wall");
+  world.AddStaticBox(wall, {2, 2, 0.25f});
+  SceneObject& ball = Add("ball", Ball(0.25f), {0, 0, -0.9f}, Floating());
+  ball.body->SetVelocity({0, 0, 40});
+  // Something carried by a moving parent, so that the pass runs.
+  SceneObject& carrier = scene.Create("carrier");
+  carrier.SetPosition({10, 0, 0});
+  SceneObject& rider = scene.Create("rider", &carrier);
+  world.AddBody(rider, Ball(0.25f), Floating());
+  world.Step(kDt);
+  ASSERT_LT(ball.Position().z, -0.2f) << "the wall did not stop the ball";
+  scene.Destroy(wall);
+  scene.CollectDestroyed();
+  carrier.SetPosition({11, 0, 0});
+  world.Step(kDt);
+  Run(0.2f);
+  EXPECT_GT(ball.Position().z, 1.0f);
+  EXPECT_EQ(rider.Position().x, 11.0f);
+}
+
 TEST(PhysicsLifetime, WorldAndSceneMayEndInEitherOrder) {
   {
     auto scene = std::make_unique<Scene>();
@@ -1076,6 +1104,47 @@ TEST(ColliderCache, SharesOneColliderPerSetOfPiecesAndSize) {
   ballUnderRingKey.reset();
   for (int i = 0; i < 50; ++i) cache.Get(ringPieces, ringKey, Vec3{1.0f + 0.01f * i});
   EXPECT_LE(cache.Size(), 2u);
+}
+
+// The contacts Bullet predicts for a fast body in a step stay in the world's list of contacts
+// until the next step. A body that leaves the world meanwhile, the fast one or the one it heads
+// for, must leave no contact in the list that names it: it may be freed before the next step,
+// and the list is read between steps.
+TEST(PhysicsContacts, BodyThatLeavesTheWorldTakesItsPredictedContactsAlong) {
+  for (const bool removeWall : {true, false}) {
+    WorldCore core;
+    btBoxShape wallShape(btVector3(2, 2, 0.25f));
+    btRigidBody wall(0.0f, nullptr, &wallShape);
+    btSphereShape ballShape(0.25f);
+    btVector3 inertia;
+    ballShape.calculateLocalInertia(1.0f, inertia);
+    btRigidBody ball(1.0f, nullptr, &ballShape, inertia);
+    ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 0, -0.9f)));
+    ball.setLinearVelocity(btVector3(0, 0, 40));
+    ball.setCcdMotionThreshold(0.25f);
+    ball.setCcdSweptSphereRadius(0.2f);
+    core.world.addRigidBody(&wall);
+    core.world.addRigidBody(&ball);
+    core.world.stepSimulation(1.0f / 60.0f, 0);
+    const auto naming = [&](const btCollisionObject& o) {
+      int n = 0;
+      btDispatcher& d = *core.world.getDispatcher();
+      for (int i = 0; i < d.getNumManifolds(); ++i) {
+        const btPersistentManifold& m = *d.getManifoldByIndexInternal(i);
+        n += m.getBody0() == &o || m.getBody1() == &o;
+      }
+      return n;
+    };
+    // The predicted contact, and the pair's own now that the two meet.
+    ASSERT_EQ(naming(wall), 2) << "no contact was predicted for the ball";
+    btRigidBody& leaving = removeWall ? wall : ball;
+    btRigidBody& staying = removeWall ? ball : wall;
+    core.world.removeRigidBody(&leaving);
+    EXPECT_EQ(naming(leaving), 0) << (removeWall ? "the wall" : "the ball") << " left";
+    core.world.stepSimulation(1.0f / 60.0f, 0);
+    core.world.removeRigidBody(&staying);
+    EXPECT_EQ(core.world.getDispatcher()->getNumManifolds(), 0);
+  }
 }
 
 }  // namespace

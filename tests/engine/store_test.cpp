@@ -1,12 +1,21 @@
 // The key-value store contract (run against the memory and the SQLite store), and the SQLite
-// file's own duties: persistence, a shell-readable table, and recovery from unreadable files.
+// file's own duties: persistence, a shell-readable table, recovery from unreadable files, other
+// tables left alone, a full disk and a file that cannot be written.
 #include <gtest/gtest.h>
 
+#include "support/faulty_vfs.h"
 #include "support/temp_dir.h"
+#include <fmt/format.h>
+#include <grp.h>
 #include <sqlite3.h>
+#include <sched.h>
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -410,24 +419,320 @@ INSTANTIATE_TEST_SUITE_P(
                  bytes.replace(2 * 4096, junk.size(), junk);
                  WriteBytes(p, bytes);
                }},
-        Damage{"ForeignDatabase",
-               [](const std::string& p) {
-                 RawExec(p,
-                         "CREATE TABLE scores(name TEXT, points INT);"
-                         "INSERT INTO scores VALUES('a', 1);");
-               }},
         Damage{"ForeignPrefsTable",
                [](const std::string& p) {
                  RawExec(p,
                          "CREATE TABLE prefs(id INTEGER PRIMARY KEY, data TEXT);"
                          "INSERT INTO prefs VALUES(1, 'x');");
                }},
-        Damage{"PrefsBesideOtherTables",
+        Damage{"PrefsIsAView",
                [](const std::string& p) {
                  RawExec(p,
-                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
-                         "CREATE TABLE accounts(id INTEGER);");
+                         "CREATE TABLE settings(key TEXT, kind TEXT, value);"
+                         "CREATE VIEW prefs AS SELECT key, kind, value FROM settings;");
                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Tables beside ours belong to someone else (a later version of the game, a tool): the file is
+// a store all the same, ours is read and written, and theirs stay exactly as they were.
+struct OtherTables {
+  const char* name;
+  const char* sql;  // made before the store opens the file
+  int money;        // "Money" as the store then reads it
+};
+
+class SqliteStoreOtherTables : public ::testing::TestWithParam<OtherTables> {
+ protected:
+  TempDir dir_;
+  const std::string path_ = dir_.File("prefs.sqlite3");
+};
+
+TEST_P(SqliteStoreOtherTables, AreLeftAloneAndTheFileIsKept) {
+  RawExec(path_, GetParam().sql);
+  RawExec(path_,
+          "CREATE TABLE accounts(id INTEGER PRIMARY KEY, name TEXT);"
+          "INSERT INTO accounts VALUES(7, 'kept');");
+  eng::log::Capture capture;
+  {
+    auto store = eng::SqliteStore::Open(path_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_EQ(store->GetInt("Money"), GetParam().money);
+    store->SetInt("Money", 5);
+    store->Flush();
+  }
+  EXPECT_TRUE(CorruptCopies(dir_).empty());
+  EXPECT_EQ(RawRow(path_, "SELECT name FROM accounts WHERE id = ?1", "7"),
+            std::vector<std::string>{"kept"});
+  EXPECT_EQ(RawRow(path_, "SELECT value FROM prefs WHERE key = ?1", "Money"),
+            std::vector<std::string>{"5"});
+  EXPECT_TRUE(capture.Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteStoreOtherTables,
+    ::testing::Values(
+        OtherTables{"BesideOurs",
+                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
+                    "INSERT INTO prefs VALUES('Money', 'int', 70);",
+                    70},
+        OtherTables{"OursNotYetMade", "CREATE TABLE scores(name TEXT, points INT);", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that fills up, played by the file layer under the store.
+class SqliteStoreFullDisk : public ::testing::Test {
+ protected:
+  std::unique_ptr<eng::SqliteStore> Open() { return eng::SqliteStore::Open(path_, vfs_.Name()); }
+  // The value as the file holds it, read past the store.
+  std::vector<std::string> OnDisk(const std::string& key) const {
+    return RawRow(path_, "SELECT value FROM prefs WHERE key = ?1", key);
+  }
+  tripile::testing::FaultyVfs vfs_;
+  TempDir dir_;
+  const std::string path_ = dir_.File("prefs.sqlite3");
+};
+
+TEST_F(SqliteStoreFullDisk, AMomentIsWrittenWholeOrNotAtAll) {
+  auto store = Open();
+  ASSERT_NE(store, nullptr);
+  store->SetInt("CurrentLevel", 3);
+  store->Flush();
+  // One moment's changes, more than one page of the journal; the disk fills up within them.
+  vfs_.FillAfter(3);
+  store->SetInt("CurrentLevel", 13);
+  for (int i = 0; i < 40; ++i) store->SetString("quest" + std::to_string(i), std::string(300, 'q'));
+  store->Commit();
+  EXPECT_GT(vfs_.RefusedWrites(), 0);
+  EXPECT_EQ(OnDisk("CurrentLevel"), std::vector<std::string>{"3"});
+  for (int i = 0; i < 40; ++i) EXPECT_TRUE(OnDisk("quest" + std::to_string(i)).empty()) << i;
+
+  vfs_.MakeRoom();
+  store->Flush();
+  EXPECT_EQ(OnDisk("CurrentLevel"), std::vector<std::string>{"13"});
+  for (int i = 0; i < 40; ++i)
+    EXPECT_EQ(OnDisk("quest" + std::to_string(i)), std::vector<std::string>{std::string(300, 'q')});
+}
+
+TEST_F(SqliteStoreFullDisk, ChangesWaitInMemoryUntilAFlushCanWriteThemAll) {
+  {
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("CurrentLevel", 3);
+    store->SetInt("Money", 80);
+    store->SetString("Soft_Pack", "03/07/2026 09:30:00");
+    store->Flush();
+  }
+  auto store = Open();
+  ASSERT_NE(store, nullptr);
+  eng::log::Capture capture;
+  vfs_.FillAfter(0);
+  store->SetInt("CurrentLevel", 13);
+  store->SetInt("Money", 215);
+  store->DeleteKey("Soft_Pack");
+  store->Commit();
+  store->Flush();
+  store->SetInt("Money", 230);  // play goes on meanwhile
+  store->Commit();
+  store->Flush();
+  // Said once, play goes on from memory, and the file still holds the last moment written.
+  EXPECT_EQ(CountLines(capture, Level::Warning), 1);
+  EXPECT_TRUE(capture.ContainsSubstring(Level::Warning, "Progress cannot be saved"));
+  EXPECT_EQ(CountLines(capture, Level::Error), 0);
+  EXPECT_FALSE(store->CanSave());
+  EXPECT_EQ(store->GetInt("Money"), 230);
+  EXPECT_FALSE(store->HasKey("Soft_Pack"));
+  EXPECT_EQ(OnDisk("CurrentLevel"), std::vector<std::string>{"3"});
+  EXPECT_EQ(OnDisk("Money"), std::vector<std::string>{"80"});
+  EXPECT_EQ(OnDisk("Soft_Pack"), std::vector<std::string>{"03/07/2026 09:30:00"});
+
+  vfs_.MakeRoom();
+  store->Flush();
+  EXPECT_TRUE(store->CanSave());
+  EXPECT_EQ(store->PendingChanges(), 0u);
+  EXPECT_TRUE(capture.ContainsSubstring(Level::Info, "Progress is saved again"));
+  EXPECT_EQ(CountLines(capture, Level::Warning), 1);
+  EXPECT_EQ(OnDisk("CurrentLevel"), std::vector<std::string>{"13"});
+  EXPECT_EQ(OnDisk("Money"), std::vector<std::string>{"230"});
+  EXPECT_TRUE(OnDisk("Soft_Pack").empty());
+  EXPECT_TRUE(store->IntegrityOk());
+}
+
+TEST_F(SqliteStoreFullDisk, ClosingWithChangesThatCannotBeWrittenSaysHowMany) {
+  auto store = Open();
+  ASSERT_NE(store, nullptr);
+  vfs_.FillAfter(0);
+  store->SetInt("Money", 5);
+  store->SetInt("Lives", 4);
+  eng::log::Capture capture;
+  store.reset();
+  EXPECT_EQ(CountLines(capture, Level::Error), 1);
+  EXPECT_TRUE(capture.ContainsSubstring(Level::Error, "2 changes of this run could not be saved"));
+}
+
+// Runs `body` in a child process once `enter` has made the child what the test needs (it
+// returns false when it cannot, and the child then says `refused`), and returns what the child
+// wrote. The child ends with _exit: nothing of the test process runs twice.
+std::string InChild(const std::function<bool()>& enter, const char* refused,
+                    const std::function<std::string()>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const pid_t pid = fork();
+  if (pid < 0) return "no fork";
+  if (pid == 0) {
+    close(fds[0]);
+    const std::string out = enter() ? body() : std::string(refused);
+    if (write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) _exit(2);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return out;
+}
+
+// A real full disk: a small tmpfs mounted in a mount namespace of a child's own, which the
+// system takes down with the child. Needs the power to mount (root); "skip" without it.
+std::string OnAFullTmpfs(const std::string& folder, const std::function<std::string()>& body) {
+  return InChild(
+      [&] {
+        return unshare(CLONE_NEWNS) == 0 &&
+               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+      },
+      "skip", body);
+}
+
+// Fills the disk under `folder` up to its last byte with one file.
+void FillTheDisk(const std::string& filler) {
+  std::FILE* f = std::fopen(filler.c_str(), "wb");
+  if (!f) return;
+  const std::string block(4096, 'f');
+  while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {
+  }
+  while (std::fputc('f', f) != EOF && std::fflush(f) == 0) {
+  }
+  std::fclose(f);
+}
+
+TEST(SqliteStoreRealFullDisk, KeepsTheRunsChangesUntilThereIsRoomAndReadsTheStoreWhenFullAtStart) {
+  TempDir dir;
+  const std::string folder = dir.File("disk");
+  fs::create_directories(folder);
+  const std::string path = folder + "/prefs.sqlite3";
+  const std::string filler = folder + "/filler";
+  const std::string seen = OnAFullTmpfs(folder, [&] {
+    std::string out;
+    {
+      auto store = eng::SqliteStore::Open(path);
+      if (!store) return std::string("not opened");
+      store->SetInt("CurrentLevel", 3);
+      store->SetInt("Money", 80);
+      store->Flush();
+      FillTheDisk(filler);
+      // More than the journal's pages already on the disk can hold.
+      store->SetInt("CurrentLevel", 4);
+      store->SetInt("Money", 95);
+      for (int i = 0; i < 40; ++i)
+        store->SetString("note" + std::to_string(i), std::string(300, 'n'));
+      store->Commit();
+      out += fmt::format("full: canSave {}; ", store->CanSave());
+      fs::remove(filler);
+      store->Flush();
+      out += fmt::format("room: canSave {}; ", store->CanSave());
+    }
+    FillTheDisk(filler);
+    eng::log::Capture capture;
+    auto store = eng::SqliteStore::Open(path);
+    if (!store) return out + "full at start: not opened";
+    return out + fmt::format("full at start: level {} money {} note {} canSave {} warnings {}",
+                             store->GetInt("CurrentLevel"), store->GetInt("Money"),
+                             store->GetString("note39").size(), store->CanSave(),
+                             CountLines(capture, Level::Warning));
+  });
+  if (seen == "skip") GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(seen,
+            "full: canSave false; room: canSave true; full at start: level 4 money 95 note 300 "
+            "canSave false warnings 1");
+}
+
+// A store that can be read but not written: file modes, met by a process that cannot pass them
+// (root writes anywhere, so a test run as root plays the player as nobody).
+struct ReadOnlyCase {
+  const char* name;
+  fs::perms file;
+  fs::perms folder;
+};
+
+// Runs `body` in a child process without the power to pass file modes and returns what it
+// wrote, or why it could not run.
+std::string InPlayersProcess(const std::function<std::string()>& body) {
+  return InChild(
+      [] {
+        return geteuid() != 0 ||
+               (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+      },
+      "cannot leave root", body);
+}
+
+class SqliteStoreReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(SqliteStoreReadOnly, IsReadAndPlayGoesOnInMemoryWithOneWarning) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.sqlite3");
+  {
+    auto store = eng::SqliteStore::Open(path);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("CurrentLevel", 3);
+    store->SetInt("Money", 120);
+    store->SetString("LastLifeTime", "-8584670000000000000");
+  }
+  const std::string before = ReadBytes(path);
+  fs::permissions(path, GetParam().file);
+  fs::permissions(dir.Path(), GetParam().folder);
+
+  const std::string seen = InPlayersProcess([&] {
+    eng::log::Capture capture;
+    auto store = eng::SqliteStore::Open(path);
+    if (!store) return std::string("not opened");
+    const std::string read = fmt::format("level {} money {} time {} canSave {} warnings {}",
+                                         store->GetInt("CurrentLevel"), store->GetInt("Money"),
+                                         store->GetString("LastLifeTime"), store->CanSave(),
+                                         CountLines(capture, Level::Warning));
+    store->SetInt("Money", 135);
+    store->Flush();
+    return fmt::format("{}; after a flush: money {} warnings {} errors {}", read,
+                       store->GetInt("Money"), CountLines(capture, Level::Warning),
+                       CountLines(capture, Level::Error));
+  });
+  fs::permissions(dir.Path(), fs::perms::owner_all);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(seen,
+            "level 3 money 120 time -8584670000000000000 canSave false warnings 1; after a "
+            "flush: money 135 warnings 1 errors 0");
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_TRUE(CorruptCopies(dir).empty());
+}
+
+constexpr auto kReadAll = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr auto kFolderReadOnly =
+    kReadAll | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+constexpr auto kFolderOpen = fs::perms::all;
+constexpr auto kFileOpen =
+    kReadAll | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+INSTANTIATE_TEST_SUITE_P(Modes, SqliteStoreReadOnly,
+                         ::testing::Values(ReadOnlyCase{"ReadOnlyFile", kReadAll, kFolderOpen},
+                                           ReadOnlyCase{"ReadOnlyFolder", kFileOpen,
+                                                        kFolderReadOnly},
+                                           ReadOnlyCase{"BothReadOnly", kReadAll, kFolderReadOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

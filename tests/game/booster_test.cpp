@@ -262,6 +262,64 @@ TEST(Boosters, ATripleRemovedDuringAMagnetRunKeepsTheFieldClosed) {
   EXPECT_EQ(BarViolation(f, fullLevel), "");
 }
 
+// A rescue paid while a magnet run still lifts its objects ends the failure's block, not the
+// run's: a tap meanwhile on an object the magnet has taken sent it into the bar, where it stood
+// on after the box took it ("a matched object still stands in the bar"). The clear-bar rescue
+// meets the run when the magnet is pressed while the bar empties; the 60 more seconds when the
+// countdown runs out during the run.
+TEST(Boosters, ARescuePaidDuringAMagnetRunKeepsTheFieldClosedUntilTheRunEnds) {
+  for (const bool clearBar : {true, false}) {
+    SCOPED_TRACE(clearBar ? "clear the bar" : "60 more seconds");
+    GameFixture f({.level = 13});
+    f.Settle();
+    const auto types = f.FieldTypes();
+    ASSERT_GE(types.size(), 5u);
+    // The magnet's type: the fewest on the field, six of them, so its run (0.5 s and 0.2 s an
+    // object) outlasts the clearing of seven cells (0.15 s each).
+    Thin(f, types[0], 6);
+    const Objects level = f.Field();
+    if (clearBar) {
+      for (int k : {1, 1, 2, 2, 3, 3, 4})
+        ASSERT_TRUE(TapInto(f, types[static_cast<std::size_t>(k)]));
+      ASSERT_TRUE(f.RunUntil([&] { return f.ui().RescueShown(); }, 1.0f));
+      ASSERT_EQ(f.ui().RescueOffer(), 1);
+      ASSERT_TRUE(f.PressControl("RescuePay"));
+      ASSERT_EQ(f.view().Rules().MagnetCandidates(), std::vector<std::string>{types[0]});
+      ASSERT_TRUE(f.PressControl("BoosterMagnet"));
+      ASSERT_TRUE(f.RunUntil([&] { return !f.view().Failed(); }, 1.5f)) << "the bar never cleared";
+    } else {
+      ASSERT_EQ(f.view().Rules().MagnetCandidates(), std::vector<std::string>{types[0]});
+      ASSERT_TRUE(f.PressControl("BoosterMagnet"));
+      // Up a second later, with three of the six still to go.
+      f.level().StartCountdown(0);
+      ASSERT_TRUE(f.RunUntil([&] { return f.ui().RescueShown(); }, 1.1f));
+      ASSERT_EQ(f.ui().RescueOffer(), 0);
+      ASSERT_TRUE(f.PressControl("RescuePay"));
+    }
+    ASSERT_TRUE(f.view().MagnetRunning());
+    EXPECT_TRUE(f.view().TouchBlocked());
+    // A tap on a pulled object that is still on the field (the last one the run takes) is
+    // ignored.
+    SelectableObject* pulled = nullptr;
+    for (SelectableObject* o : f.Field())
+      if (o->objectType == types[0] && TapPointOf(f.session(), *o)) pulled = o;
+    ASSERT_NE(pulled, nullptr);
+    f.Tap(*TapPointOf(f.session(), *pulled));
+    EXPECT_LT(f.CellOf(*pulled), 0);
+    bool broken = false;
+    ASSERT_TRUE(f.RunUntil(
+        [&] {
+          const std::string v = BarViolation(f, level);
+          EXPECT_EQ(v, "");
+          broken = broken || !v.empty();
+          return broken || !f.view().MagnetRunning();
+        },
+        2.0f));
+    EXPECT_FALSE(f.view().TouchBlocked()) << "the run's end gives the field back";
+    EXPECT_EQ(Count(f.Gone(), types[0]), 6);
+  }
+}
+
 TEST(Boosters, AMagnetTakingTheLastObjectsWinsTheLevel) {
   GameFixture f({.level = 2});
   f.Settle();

@@ -172,6 +172,28 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NegativeTimerTime", 2, nullptr, -50.0f, 2, "10:00", "one recovery period"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stored text of 20 MB, with a terminal escape in front: its warning quotes its start, escaped,
+// and stays a line of a normal length (it once wrote the whole value and rotated the log).
+TEST_F(Lives, AHugeStoredTextGivesAShortWarning) {
+  const std::string huge = "\x1b[2J" + std::string(20 * 1024 * 1024, '7');
+  for (const keys::StringKey* key :
+       {&keys::kLastLifeTime, &keys::kInfiniteLivesStartTime, &keys::kInfiniteTime}) {
+    SCOPED_TRACE(key->name);
+    for (const keys::StringKey* other :
+         {&keys::kLastLifeTime, &keys::kInfiniteLivesStartTime, &keys::kInfiniteTime})
+      keys::Delete(store, *other);
+    log.Clear();
+    Saved(2, 0, 100.0f);
+    keys::Set(store, *key, huge);
+    lives.RestoreLives(true);
+    ASSERT_TRUE(log.ContainsSubstring(Level::Warning, "\"" + std::string(key->name) + "\" holds"));
+    for (const auto& line : log.Lines()) {
+      EXPECT_LE(line.text.size(), 200u) << line.text.substr(0, 200);
+      EXPECT_NE(line.text.find("\\x1B[2J7777"), std::string::npos) << line.text.substr(0, 200);
+    }
+  }
+}
+
 struct InfiniteCase {
   const char* name;
   std::chrono::system_clock::duration startedAgo;  // negative: in the future

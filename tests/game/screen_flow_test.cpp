@@ -67,6 +67,21 @@ TEST(ScreenFlow, AFreshInstallOpensTheFirstLevelAndAReturningPlayerTheMenu) {
   EXPECT_NEAR(back.ui().menu().ProgressFill(), 0.5f, 1e-4f);
 }
 
+TEST(ScreenFlow, ANegativeStoredBalanceReadsAsZeroWithAWarning) {
+  GameFixture f(OnMenu(5, 5, -50));
+  EXPECT_EQ(f.session().State().wallet.Balance(), 0);
+  EXPECT_EQ(Money(f), 0);
+  int warnings = 0;
+  for (const auto& line : f.log().Lines())
+    warnings +=
+        line.level == eng::log::Level::Warning && line.text.find("Money") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(f.log().Contains(eng::log::Level::Warning, "\"Money\" holds -50; read as 0"));
+  // A win's pay then counts from 0, not from the damaged balance.
+  EXPECT_EQ(f.session().State().wallet.Credit(15), 15);
+  EXPECT_EQ(Money(f), 15);
+}
+
 TEST(ScreenFlow, PlayNeedsALifeUnlessLivesAreInfinite) {
   GameFixture none(OnMenu(5, 0));
   ASSERT_TRUE(none.PressControl("PlayButton"));

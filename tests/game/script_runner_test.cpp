@@ -3,8 +3,12 @@
 // game, quit ends the run early.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <sstream>
+#include <string>
 
+#include "engine/core/text_escape.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
@@ -49,6 +53,41 @@ TEST(ScriptRunner, PressesControlsByIdAndStopsOnAMissingOne) {
   EXPECT_NE(err.str().find("script line 1: no control \"NoSuchButton\" on screen"),
             std::string::npos);
   EXPECT_EQ(reports, 1);  // the run stopped at the bad step
+}
+
+// The messages of a run quote the script's words as the reader's messages do: escaped, cut short.
+TEST(ScriptRunner, AMessageQuotesTheScriptsWordEscapedAndCutShort) {
+  GameFixture f;
+  std::ostringstream err;
+  const std::string id = "\x1b]0;owned\x07" + std::string(100'000, 'B');
+  const ParsedScript press = ParseScript("press " + id);
+  ASSERT_TRUE(press.ok()) << press.error;
+  EXPECT_EQ(RunScript(f.session(), press.steps, {}, err), 1);
+  EXPECT_EQ(err.str().rfind("script line 1: no control \"\\x1B]0;owned\\x07BBB", 0), 0u)
+      << err.str().substr(0, 200);
+  EXPECT_LT(err.str().size(), 200u);
+  EXPECT_TRUE(eng::IsPrintableUtf8(err.str().substr(0, err.str().size() - 1)));
+
+  err.str("");
+  ScriptHooks hooks;
+  hooks.screenshot = [](const std::string&) { return std::string("no room\x1b[2J"); };
+  const ParsedScript picture = ParseScript("screenshot \x1b[2J" + std::string(100'000, 'p'));
+  EXPECT_EQ(RunScript(f.session(), picture.steps, hooks, err), 1);
+  EXPECT_EQ(err.str().rfind("script line 1: cannot write the picture \\x1B[2Jppp", 0), 0u)
+      << err.str().substr(0, 200);
+  EXPECT_NE(err.str().find(": no room\\x1B[2J\n"), std::string::npos) << err.str().substr(0, 400);
+  EXPECT_LT(err.str().size(), 400u);
+}
+
+// Waits are counted in 64 bits: a wait past 2^31 frames once wrapped round to a negative count
+// and ran nothing.
+TEST(ScriptRunner, WaitsAreCountedInWholeFramesOf64Bits) {
+  EXPECT_EQ(GameSession::FramesIn(2.5f), 150);
+  EXPECT_EQ(GameSession::FramesIn(86400.0f), 5'184'000);
+  EXPECT_GT(GameSession::FramesIn(1e9f), std::int64_t{59'999'000'000});
+  for (const float none : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity()})
+    EXPECT_EQ(GameSession::FramesIn(none), 0) << none;
 }
 
 TEST(ScriptRunner, QuitEndsTheRunAndBackgroundMovesTheDeviceClock) {

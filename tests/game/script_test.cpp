@@ -80,7 +80,11 @@ TEST(Script, BadLinesAreRefusedWithTheirNumber) {
       {"wheel 0.5 0.5", "script line 1: expected \"wheel X Y NOTCHES\""},
       {"wheel 0.5 0.5 many", "script line 1: wheel takes a number of notches from -100 to 100"},
       {"wheel 0.5 0.5 1e9", "script line 1: wheel takes a number of notches from -100 to 100"},
-      {"\x1b[31m", "script line 1: unknown step \"?[31m\""},
+      {"\x1b[31m", "script line 1: unknown step \"\\x1B[31m\""},
+      // Longer than a day of game time: 5 184 000 frames already play for hours.
+      {"wait 86400.5",
+       "script line 1: wait takes at most 86400 seconds (a day of game time), got \"86400.5\""},
+      {"wait 1000000000", "script line 1: wait takes at most 86400 seconds"},
   };
   for (const Case& c : cases) {
     const ParsedScript s = ParseScript(c.text);
@@ -88,6 +92,24 @@ TEST(Script, BadLinesAreRefusedWithTheirNumber) {
     EXPECT_TRUE(s.steps.empty());
     EXPECT_EQ(s.error.rfind(c.error, 0), 0u) << "got: " << s.error;
   }
+}
+
+TEST(Script, AWaitOfADayIsTheLongestKept) {
+  const ParsedScript s = ParseScript("wait 86400\nbackground 1000000000");
+  ASSERT_TRUE(s.ok()) << s.error;
+  EXPECT_DOUBLE_EQ(s.steps[0].seconds, 86400.0);
+  EXPECT_DOUBLE_EQ(s.steps[1].seconds, 1e9);  // device time only: no frames to play
+}
+
+TEST(Script, AMessageQuotesAHugeWordCutShort) {
+  const ParsedScript s = ParseScript("key \xE2\x80\xAE" + std::string(100'000, 'x'));
+  ASSERT_FALSE(s.ok());
+  EXPECT_EQ(s.error.rfind("script line 1: key takes F12, Enter, Escape or Backspace, got "
+                          "\"\\u{202E}xxx",
+                          0),
+            0u)
+      << s.error.substr(0, 200);
+  EXPECT_LT(s.error.size(), 200u);
 }
 
 }  // namespace

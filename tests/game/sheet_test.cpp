@@ -82,6 +82,42 @@ TEST(SheetProcessor, ParsesColumnGroupsIntoLevels) {
   }
 }
 
+// A spreadsheet's export quotes a cell that holds a comma, a quote or a line break.
+TEST(SheetProcessor, ReadsQuotedCellsAsCsvDoes) {
+  const ParseCase cases[] = {
+      {"a comma inside quotes", kHead + "\"Apple, red\",3", {L({{"Apple, red", 3}})}},
+      {"a doubled quote is one quote", kHead + "\"say \"\"hi\"\"\",2", {L({{"say \"hi\"", 2}})}},
+      {"a quoted amount",
+       kHead + "Apple,\" 3\",,Pear,\"4\"",
+       {L({{"Apple", 3}}), L({{"Pear", 4}})}},
+      {"a line break inside quotes ends no line",
+       kHead + "\"Ap\nple\",3\nPear,2",
+       {L({{"Ap\nple", 3}, {"Pear", 2}})}},
+      {"header lines may hold quoted line breaks",
+       "\"Level\n0\",x\nh\nApple,3",
+       {L({{"Apple", 3}})}},
+      {"text after the closing quote stays in the cell",
+       kHead + "\"Apple\" red,3\r\n",
+       {L({{"Apple red", 3}})}},
+      {"a quote inside an unquoted cell is a character",
+       kHead + "Ap\"ple,3,,Pear,1",
+       {L({{"Ap\"ple", 3}}), L({{"Pear", 1}})}},
+      {"an empty quoted cell", kHead + "\"\",5,,\"\",\"\"", {L({{"", 5}})}},
+      {"a quote never closed takes the rest",
+       kHead + "Apple,3\n\"Pear,4\nKiwi,5",
+       {L({{"Apple", 3}, {"Pear,4\nKiwi,5", 0}})}},
+  };
+  const SheetProcessor processor;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(processor.ParseLevels(c.csv), c.levels);
+  }
+  // Lines are counted as CSV reads them: one quoted cell over three text lines is one line.
+  EXPECT_EQ(SheetProcessor::CountLines("\"a\nb\nc\""), 1u);
+  EXPECT_FALSE(SheetProcessor::IsSheet("\"a\nb\nc\""));
+  EXPECT_TRUE(SheetProcessor::IsSheet("\"a\nb\"\nc\nd"));
+}
+
 TEST(SheetProcessor, TextsOfFewerThanThreeLinesAreNoSheet) {
   const SheetProcessor processor;
   for (const std::string text : {"", "Apple,3", "h\nApple,3"}) {
@@ -273,13 +309,14 @@ TEST_F(GoogleSheetLoaderTest, ASheetWithManyBadCellsCostsAFewLinesOfPrintableTex
   csv += ",5\n,6\n";
   sheet.loader->OnSheetDownloaded(csv);
   EXPECT_EQ(sheet.loader->levels.size(), 2u);
-  EXPECT_LE(log.Lines().size(), 3u);
+  // One warning for the cells, one info line for the levels.
+  EXPECT_LE(log.Lines().size(), 2u);
   for (const auto& line : log.Lines()) EXPECT_TRUE(eng::IsPrintableUtf8(line.text)) << line.text;
   EXPECT_TRUE(log.ContainsSubstring(eng::log::Level::Warning,
                                     "Level sheet: 150 amount cell(s) are not whole numbers and "
                                     "count as 0; the first is on line 2, level 1: \""));
   EXPECT_TRUE(log.ContainsSubstring(eng::log::Level::Warning,
-                                    "Level sheet: 2 entries have an amount and no type; the first "
+                                    "; 2 entries have an amount and no type; the first "
                                     "is on line 152, level 0"));
 }
 

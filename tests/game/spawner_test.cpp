@@ -248,6 +248,43 @@ TEST(Spawner, DownloadedLevelIsRefusedForTheBuiltInOneWithAWarning) {
   }
 }
 
+// A bad sheet costs two warnings, one for its cells when it arrives and one for its levels the
+// first time one cannot be built as it stands, however many levels are built from it (a
+// three-level sheet in a run of fifty levels once gave 47 lines). A new sheet is told again.
+TEST(Spawner, ABadSheetCostsTwoWarningsHoweverManyLevelsAreBuiltFromIt) {
+  GameFixture f({.level = 1});
+  GoogleSheetLoader& loader = *f.session().Scene().sheet.holder->Loader;
+  // Level 0 is sound, level 1 names a type with no pool, level 2 names a type twice, and a bad
+  // amount cell; there is no level 3 or later.
+  const std::string csv =
+      "Level,,,,,,,\nType,Amount,,Type,Amount,,Type,Amount\n"
+      "Apple,6,,Aple,6,,Heart,6\n"
+      "Dice,6,,Dice,6,,Gift,6\n"
+      "Star,6,,Star,6,,Heart,6\n"
+      "Bell,many,,Bell,6,,,\n";
+  const auto warnings = [&] {
+    int n = 0;
+    for (const auto& line : f.log().Lines()) n += line.level == eng::log::Level::Warning;
+    return n;
+  };
+  for (int sheet = 0; sheet < 2; ++sheet) {
+    SCOPED_TRACE(sheet == 0 ? "the first sheet" : "a second sheet");
+    f.log().Clear();
+    loader.OnSheetDownloaded(csv);
+    f.session().Scene().sheet.holder->downloadCompleted = true;
+    ASSERT_EQ(loader.levels.size(), 3u);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_TRUE(f.log().ContainsSubstring(eng::log::Level::Warning,
+                                          "Level sheet: 1 amount cell(s) are not whole numbers"));
+    // Levels 1 to 59: a level without a pool for one type, a refused one, missing ones, and past
+    // level 49 the random draws among 20 to 48.
+    for (int level = 1; level < 60; ++level) f.StartLevel(level);
+    EXPECT_EQ(warnings(), 2);
+    EXPECT_TRUE(f.log().ContainsSubstring(eng::log::Level::Warning,
+                                          "Level 1: object type \"Aple\" has no pool"));
+  }
+}
+
 TEST(Spawner, AnEntryWithoutAPoolIsSkippedWithOneWarningAndTheRestIsBuilt) {
   struct Case {
     const char* name;

@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/faulty_vfs.h"
 #include "support/temp_dir.h"
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include "engine/app/world.h"
+#include "engine/store/sqlite_store.h"
 #include "engine/net/scripted_http_client.h"
 #include "game/autoplay/autoplayer.h"
 #include "game/collect/bar_presenter.h"
@@ -198,6 +200,67 @@ TEST(StoreOnDisk, AWonLevelIsStillWonInTheNextRunOnTheSameFolder) {
   ASSERT_EQ(started.size(), 4u);
   EXPECT_EQ(started[2].dump(), ParamsLine("Level_Started", 1).dump());
   EXPECT_EQ(started[3].dump(), JsonLine("Level_Started", 1).dump());
+}
+
+// A process killed during play keeps what its last frames changed: each frame's changes are
+// written as they happen, not only when the store is flushed.
+TEST(StoreOnDisk, AFramesChangesAreInTheFileWhileTheGameRuns) {
+  TempDir folder;
+  ASSERT_FALSE(folder.Path().empty());
+  RunOnDisk run(folder.Path());
+  PlayFirstLevel(run.session());
+  ASSERT_EQ(keys::Get(run.session().Store(), keys::kCurrentLevel), 1);
+  run.session().Frame(eng::World::kFixedStep);
+  std::vector<std::string> columns;
+  const std::vector<Row> rows = ReadPrefs(folder.Path() / "prefs.sqlite3", &columns);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"CurrentLevel", "int", "1"}), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"Tuta", "int", "1"}), rows.end());
+}
+
+// A full disk: one notice on screen for the stretch it lasts, play going on meanwhile, and
+// everything saved once there is room again.
+TEST(StoreOnDisk, AFullDiskIsToldOnScreenOnceAndTheNextFlushWithRoomSavesAll) {
+  TempDir folder;
+  ASSERT_FALSE(folder.Path().empty());
+  FaultyVfs vfs;
+  const fs::path file = folder.Path() / "prefs.sqlite3";
+  auto store = eng::SqliteStore::Open(file.string(), vfs.Name());
+  ASSERT_NE(store, nullptr);
+  eng::ScriptedHttpClient http;
+  SessionConfig c;
+  c.dataDir = folder.Path().string();
+  c.seeded = true;
+  c.http = &http;
+  c.store = store.get();
+  GameSession session(c);
+  session.Start();
+  session.Advance(0.5f);
+  const auto notice = session.Canvas().FindByName("CannotSaveNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->ActiveInHierarchy());
+
+  vfs.FillAfter(0);
+  keys::Set(session.Store(), keys::kMoney, 40);
+  session.Advance(0.1f);
+  EXPECT_TRUE(notice->ActiveInHierarchy());
+  session.Advance(1.5f);
+  EXPECT_FALSE(notice->ActiveInHierarchy());
+  // Still full: the flushes fail and the notice is not repeated.
+  keys::Set(session.Store(), keys::kMoney, 55);
+  session.OnPause();
+  session.OnResume();
+  session.Advance(0.5f);
+  EXPECT_FALSE(notice->ActiveInHierarchy());
+  EXPECT_FALSE(session.Store().CanSave());
+  EXPECT_EQ(keys::Get(session.Store(), keys::kMoney), 55);
+
+  vfs.MakeRoom();
+  session.OnPause();
+  EXPECT_TRUE(session.Store().CanSave());
+  std::vector<std::string> columns;
+  const std::vector<Row> rows = ReadPrefs(file, &columns);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"Money", "int", "55"}), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), Row{"Lives", "int", "5"}), rows.end());
 }
 
 }  // namespace

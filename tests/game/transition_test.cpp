@@ -2,10 +2,14 @@
 // rescues, the next level, home and the menu, ads and their rewards, lives bought, boosters, the
 // packs and their purchases, quests, awards and the level chest, and trips to the background,
 // pressed through the screens' controls at random moments, with the whole game checked after every
-// frame. A broken rule names the seed, the step and the action, so the run can be replayed.
+// frame. A broken rule names the seed, the step, the action and every action taken before it,
+// so the run can be replayed. CI runs a few seeds; a soak runs many more, and longer
+// (support/transition_settings.h, scripts/soak.sh).
 //
 // The actions are a table: a new way in or out of a level (home and the menu, ad rewards,
 // backgrounding) is one more row with its weight and its act.
+#include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <random>
@@ -32,16 +36,14 @@
 #include "game/shell/ui_manager.h"
 #include "support/bar_invariants.h"
 #include "support/game_fixture.h"
+#include "support/transition_settings.h"
 
 namespace tripile::testing {
 namespace {
 
-constexpr int kSeeds = 24;
-constexpr int kSteps = 70;
-
 class TransitionRun {
  public:
-  explicit TransitionRun(std::uint64_t seed)
+  TransitionRun(std::uint64_t seed, int steps, bool trace)
       // Some runs start on the menu (the packs, the quests and the rewards are there), some
       // with no coins (a rescue opens the shop inside the level), some with the day's reward due.
       : f_({.level = LevelFor(seed),
@@ -50,7 +52,11 @@ class TransitionRun {
             .stayOnMenu = seed % 3 == 0,
             .dailyTaken = seed % 4 != 1}),
         rng_(static_cast<std::mt19937::result_type>(seed)),
-        skill_(seed % 2 == 0 ? 8 : 3) {
+        skill_(seed % 2 == 0 ? 8 : 3),
+        seed_(seed),
+        steps_(steps),
+        trace_(trace) {
+    if (trace_) std::cerr << "seed " << seed_ << " starts" << std::endl;
     level_ = f_.Field();
     generation_ = f_.levelScope().Generation();
   }
@@ -58,12 +64,24 @@ class TransitionRun {
   // Plays; returns "" or the first broken rule with its step and action.
   std::string Play() {
     if (std::string v = Check(); !v.empty()) return "at start: " + v;
-    for (step_ = 0; step_ < kSteps && violation_.empty(); ++step_) {
+    for (step_ = 0; step_ < steps_ && violation_.empty(); ++step_) {
       Act();
+      taken_.push_back(action_);
+      // At once and unbuffered: a sanitizer that stops the run leaves the trace up to here.
+      if (trace_)
+        std::cerr << "seed " << seed_ << " step " << step_ << ": " << action_ << std::endl;
       if (std::string v = Check(); !v.empty()) Fail(v);
       Frames(Roll(12));
     }
     return violation_;
+  }
+
+  // The actions taken, one per step, in order: "0 tap, 1 wait, ...".
+  std::string Taken() const {
+    std::string out;
+    for (std::size_t i = 0; i < taken_.size(); ++i)
+      out += (i ? ", " : "") + std::to_string(i) + " " + taken_[i];
+    return out;
   }
 
  private:
@@ -355,13 +373,81 @@ class TransitionRun {
     int generation = 0;
   };
   std::map<const void*, Seen> firstSeen_;
+  std::uint64_t seed_;
+  int steps_;
+  bool trace_;
+  std::vector<std::string> taken_;
 };
 
+// The test program as it was started (the sanitizer build's or the plain one), for the replay.
+std::string ThisProgram() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("build/tests/tripile_tests") : self.string();
+}
+
 TEST(Transitions, RandomMovesBetweenLevelStatesLeaveNothingOfALeftLevelRunning) {
-  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    TransitionRun run(seed);
-    EXPECT_EQ(run.Play(), "") << "seed " << seed;
+  const TransitionSettings s = TransitionSettingsFromEnvironment();
+  for (const std::string& w : s.warnings) std::cerr << "warning: " << w << std::endl;
+  for (std::uint64_t seed = s.firstSeed; seed <= s.lastSeed; ++seed) {
+    TransitionRun run(seed, s.steps, s.trace);
+    const std::string violation = run.Play();
+    EXPECT_EQ(violation, "") << "seed " << seed << " broke a rule\n"
+                             << "actions: " << run.Taken() << "\n"
+                             << "replay: TRIPILE_TRANSITION_SEEDS=" << seed
+                             << " TRIPILE_TRANSITION_STEPS=" << s.steps << " " << ThisProgram()
+                             << " --gtest_filter='Transitions.Random*'";
   }
+}
+
+// What the soak's variables may hold, and what a value that cannot be used falls back to.
+TEST(Transitions, SettingsComeFromTheEnvironmentAndBadOnesKeepTheDefault) {
+  struct Case {
+    const char* seeds;
+    const char* steps;
+    const char* trace;
+    std::uint64_t first;
+    std::uint64_t last;
+    int stepCount;
+    bool traced;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, 1, 24, 70, false, 0},
+      {"", "", "", 1, 24, 70, false, 0},
+      {"25-624", "140", "1", 25, 624, 140, true, 0},
+      {" 35 - 35 ", " 7 ", "0", 35, 35, 7, false, 0},
+      {"267", "70", nullptr, 267, 267, 70, false, 0},
+      {"0-4294967295", "100000", nullptr, 0, 4294967295u, 100000, false, 0},
+      // Backwards, signed, open-ended, beyond 32 bits, not numbers, too many steps or none.
+      {"9-3", "0", "yes", 1, 24, 70, false, 3},
+      {"-5", "-1", nullptr, 1, 24, 70, false, 2},
+      {"5-", "1e3", nullptr, 1, 24, 70, false, 2},
+      {"1-4294967296", "100001", nullptr, 1, 24, 70, false, 2},
+      {"1-2-3", "99999999999999999999", nullptr, 1, 24, 70, false, 2},
+      {"a-b", "+5", nullptr, 1, 24, 70, false, 2},
+      {"\x1b[2J1-9", "7 steps", nullptr, 1, 24, 70, false, 2},
+  };
+  for (const Case& c : cases) {
+    const TransitionSettings s = ReadTransitionSettings(c.seeds, c.steps, c.trace);
+    const std::string where = std::string("seeds ") + (c.seeds ? c.seeds : "(unset)") + ", steps " +
+                              (c.steps ? c.steps : "(unset)");
+    EXPECT_EQ(s.firstSeed, c.first) << where;
+    EXPECT_EQ(s.lastSeed, c.last) << where;
+    EXPECT_EQ(s.steps, c.stepCount) << where;
+    EXPECT_EQ(s.trace, c.traced) << where;
+    EXPECT_EQ(s.warnings.size(), c.warnings) << where;
+  }
+  // The message names the variable, what it takes and what runs instead, with the value
+  // escaped.
+  const TransitionSettings bad = ReadTransitionSettings("\x1b[2J", "zero", nullptr);
+  ASSERT_EQ(bad.warnings.size(), 2u);
+  EXPECT_EQ(bad.warnings[0],
+            "TRIPILE_TRANSITION_SEEDS=\"\\x1B[2J\" is not FIRST-LAST (whole numbers from 0 to "
+            "4294967295, FIRST no greater than LAST); running 1-24");
+  EXPECT_EQ(bad.warnings[1],
+            "TRIPILE_TRANSITION_STEPS=\"zero\" is not a whole number from 1 to 100000; running 70 "
+            "steps");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/text_escape.h"
 
 namespace tripile {
 
@@ -47,7 +48,8 @@ eng::Routine CVSLoader::DownloadRoutine(std::string url, TextHandler onText) {
   while (!request->IsDone()) co_await eng::NextFrame{};
   const eng::HttpResult& result = request->Result();
   if (result.kind != eng::HttpResult::Kind::Success) {
-    eng::log::Error("Level sheet download failed: {}", result.error);
+    eng::log::Error("Level sheet download failed: {}",
+                    eng::EscapeAndShorten(result.error, eng::kLongQuote));
     request.reset();
     co_return;
   }

@@ -1,6 +1,9 @@
 #include "game/play/sheet/google_sheet_loader.h"
 
-#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
@@ -29,9 +32,8 @@ void GoogleSheetLoader::OnSheetDownloaded(const std::string& csv) {
   levels.clear();
   if (!_sheetProcessor && !FindParts()) return;
   if (!SheetProcessor::IsSheet(csv)) {
-    const auto lines = std::count(csv.begin(), csv.end(), SheetProcessor::kLineSeparator) + 1;
-    eng::log::Error("Level sheet rejected: {} line(s), at least {} expected", lines,
-                    SheetProcessor::kFirstDataLine + 1);
+    eng::log::Error("Level sheet rejected: {} line(s), at least {} expected",
+                    SheetProcessor::CountLines(csv), SheetProcessor::kFirstDataLine + 1);
     return;
   }
   SheetReport report;
@@ -44,18 +46,26 @@ void GoogleSheetLoader::OnSheetDownloaded(const std::string& csv) {
         "not a level sheet");
     return;
   }
+  std::string cells;
   if (report.badAmounts > 0)
-    eng::log::Warning(
-        "Level sheet: {} amount cell(s) are not whole numbers and count as 0; the "
-        "first is on {}",
-        report.badAmounts, report.firstBadAmount);
+    cells =
+        fmt::format("{} amount cell(s) are not whole numbers and count as 0; the first is on {}",
+                    report.badAmounts, report.firstBadAmount);
   if (report.untyped > 0)
-    eng::log::Warning("Level sheet: {} entr{} an amount and no type; the first is on {}",
-                      report.untyped, report.untyped == 1 ? "y has" : "ies have",
-                      report.firstUntyped);
+    cells += fmt::format("{}{} entr{} an amount and no type; the first is on {}",
+                         cells.empty() ? "" : "; ", report.untyped,
+                         report.untyped == 1 ? "y has" : "ies have", report.firstUntyped);
+  if (!cells.empty()) eng::log::Warning("Level sheet: {}", cells);
   levels = std::move(parsed);
+  levelFaultLogged_ = false;
   eng::log::Info("Level sheet: {} level(s) downloaded", levels.size());
   if (LevelsLoaded.HasSubscribers()) LevelsLoaded.Raise(_data);
+}
+
+void GoogleSheetLoader::WarnOfLevelFault(std::string_view text) {
+  if (levelFaultLogged_) return;
+  levelFaultLogged_ = true;
+  eng::log::Warning("{} (the sheet's later faults are not logged)", text);
 }
 
 }  // namespace tripile

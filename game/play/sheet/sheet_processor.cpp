@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -15,9 +16,6 @@ namespace tripile {
 
 namespace {
 
-// Enough of a bad cell to find it in the sheet.
-constexpr std::size_t kQuotedCellLength = 40;
-
 // The white space an integer may carry around it, and what a type cell is trimmed of.
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -27,17 +25,78 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// Splits at every separator, keeping empty pieces: "a,,b" has three cells, "" has one.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
+constexpr char kQuote = '"';
+constexpr char kSeparators[] = {SheetProcessor::kCellSeparator, SheetProcessor::kLineSeparator,
+                                '\0'};
+
+// The sheet's lines and cells as CSV reads them (the form a spreadsheet exports): a cell that
+// starts with a quote runs to the closing quote, commas and line breaks inside it included, and
+// a doubled quote inside it is one quote; text after the closing quote belongs to the cell too.
+// A quote anywhere else is an ordinary character, and a quote never closed takes the rest of the
+// text. Empty pieces are kept: "a,,b" has three cells, "" one line of one cell, and a text that
+// ends in a line break ends in an empty line. Cells point into the text, or into `unquoted` for
+// those whose quotes had to be taken out.
+struct CsvLines {
+  std::vector<std::vector<std::string_view>> lines;
+  std::deque<std::string> unquoted;
+};
+
+// Reads one quoted cell from `text` at `pos` (on its opening quote) up to the separator after
+// it; returns its text, kept in `unquoted` when it is not one piece of the input.
+std::string_view ReadQuotedCell(std::string_view text, std::size_t& pos,
+                                std::deque<std::string>& unquoted) {
+  ++pos;  // the opening quote
+  std::string_view piece;
+  std::string joined;
+  bool onePiece = true;
   for (;;) {
-    const std::size_t at = text.find(separator);
-    if (at == std::string_view::npos) {
-      parts.push_back(text);
-      return parts;
+    const std::size_t quote = text.find(kQuote, pos);
+    if (quote == std::string_view::npos) {  // never closed: the rest of the text
+      piece = text.substr(pos);
+      pos = text.size();
+      break;
     }
-    parts.push_back(text.substr(0, at));
-    text.remove_prefix(at + 1);
+    if (quote + 1 < text.size() && text[quote + 1] == kQuote) {  // a doubled quote
+      onePiece = false;
+      joined.append(text.substr(pos, quote + 1 - pos));
+      pos = quote + 2;
+      continue;
+    }
+    piece = text.substr(pos, quote - pos);
+    pos = quote + 1;
+    break;
+  }
+  const std::size_t end = std::min(text.find_first_of(kSeparators, pos), text.size());
+  const std::string_view after = text.substr(pos, end - pos);
+  pos = end;
+  if (onePiece && after.empty()) return piece;
+  joined.append(piece);
+  joined.append(after);
+  return unquoted.emplace_back(std::move(joined));
+}
+
+CsvLines ReadCsv(std::string_view text) {
+  CsvLines out;
+  std::vector<std::string_view> line;
+  std::size_t pos = 0;
+  for (;;) {
+    std::string_view cell;
+    if (pos < text.size() && text[pos] == kQuote) {
+      cell = ReadQuotedCell(text, pos, out.unquoted);
+    } else {
+      const std::size_t end = std::min(text.find_first_of(kSeparators, pos), text.size());
+      cell = text.substr(pos, end - pos);
+      pos = end;
+    }
+    line.push_back(cell);
+    if (pos < text.size() && text[pos] == SheetProcessor::kCellSeparator) {
+      ++pos;
+      continue;
+    }
+    out.lines.push_back(std::move(line));
+    line.clear();
+    if (pos >= text.size()) return out;
+    ++pos;  // the line separator
   }
 }
 
@@ -63,9 +122,10 @@ std::optional<int> TryParseInt(std::string_view text) {
 
 }  // namespace
 
+std::size_t SheetProcessor::CountLines(std::string_view csv) { return ReadCsv(csv).lines.size(); }
+
 bool SheetProcessor::IsSheet(std::string_view csv) {
-  const auto separators = std::count(csv.begin(), csv.end(), kLineSeparator);
-  return separators >= kFirstDataLine;
+  return CountLines(csv) > static_cast<std::size_t>(kFirstDataLine);
 }
 
 int SheetProcessor::ParseInt(std::string_view text) { return TryParseInt(text).value_or(0); }
@@ -75,13 +135,11 @@ std::vector<Level> SheetProcessor::ParseLevels(std::string_view csv, SheetReport
   SheetReport& r = report ? *report : unused;
   r = SheetReport{};
   std::vector<Level> levels;
-  if (!IsSheet(csv)) return levels;
-
-  const auto lines = Split(csv, kLineSeparator);
-  std::vector<std::vector<std::string_view>> rows;
-  rows.reserve(lines.size() - kFirstDataLine);
-  for (std::size_t i = kFirstDataLine; i < lines.size(); ++i)
-    rows.push_back(Split(lines[i], kCellSeparator));
+  CsvLines read = ReadCsv(csv);
+  if (read.lines.size() <= static_cast<std::size_t>(kFirstDataLine)) return levels;
+  // The header lines are not read; `read` keeps the cells whose quotes were taken out.
+  auto& rows = read.lines;
+  rows.erase(rows.begin(), rows.begin() + kFirstDataLine);
 
   // The first data line decides how many column groups are looked at.
   const std::size_t columns = rows.front().size();
@@ -108,7 +166,7 @@ std::vector<Level> SheetProcessor::ParseLevels(std::string_view csv, SheetReport
       } else if (!amountText.empty()) {
         if (r.badAmounts++ == 0)
           r.firstBadAmount = fmt::format("line {}, level {}: \"{}\"", line, levelNumber,
-                                         eng::EscapeText(amountText, kQuotedCellLength));
+                                         eng::EscapeAndShorten(amountText));
       }
       if (type.empty() && amount == 0) continue;
       if (type.empty() && r.untyped++ == 0)

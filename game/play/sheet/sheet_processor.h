@@ -2,6 +2,9 @@
 // Reads the level sheet's CSV text. Lines 0 and 1 are headers; from line 2 on, every line holds
 // one object type per level: level k takes its type from column 3k and its amount from column
 // 3k+1, and column 3k+2 is a spacer. The first column group with nothing in it ends the list.
+// Lines and cells are read as CSV reads them: a quoted cell may hold commas, line breaks and
+// doubled quotes ("Apple, red" is one cell, "say ""hi""" reads say "hi").
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +39,8 @@ class SheetProcessor : public eng::Behaviour {
   std::vector<Level> ParseLevels(std::string_view csv, SheetReport* report = nullptr) const;
   // Whether the text has the header lines and at least one data line.
   static bool IsSheet(std::string_view csv);
+  // How many lines the text has as CSV reads it (a line break inside quotes does not end one).
+  static std::size_t CountLines(std::string_view csv);
   // An integer with optional surrounding white space and sign, decimal digits only; anything
   // else (decimals, thousands separators, out of the 32-bit range) reads as 0.
   static int ParseInt(std::string_view text);
