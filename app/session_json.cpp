@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/controls_view.h"
-#include "game/collect/timer.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_view.h"
+#include "game/level/spawner.h"
 #include "game/play/selectable_object.h"
-#include "game/play/spawner.h"
 #include "game/scene/game_session.h"
 #include "game/shell/ui_manager.h"
 
@@ -14,19 +13,20 @@ namespace tripile::app {
 
 std::string ReportJson(GameSession& session) {
   GameScene& s = session.Scene();
+  const LevelView level = session.Level();
   nlohmann::ordered_json j;
-  j["level"] = s.Get<Spawner>()->currentLevel;
-  j["source"] = s.Get<Spawner>()->entriesSource;
-  j["field"] = s.Get<MainGameManager>()->allObjects.size();
-  j["history"] = s.Get<MainGameManager>()->moveHistory.size();
-  j["matched"] = s.Get<MainGameManager>()->matchedObjects.size();
+  j["level"] = s.Get<Spawner>()->CurrentLevel();
+  j["source"] = s.Get<Spawner>()->EntriesSource();
+  j["field"] = level.Rules().Field().size();
+  j["history"] = level.Rules().Landed().size();
+  j["matched"] = level.Rules().Gone().size();
   nlohmann::ordered_json types = nlohmann::ordered_json::object();
-  for (SelectableObject* o : s.Get<MainGameManager>()->allObjects) {
+  for (SelectableObject* o : level.Field()) {
     const int n = types.contains(o->objectType) ? types[o->objectType].get<int>() : 0;
     types[o->objectType] = n + 1;
   }
   j["types"] = types;
-  j["secondsLeft"] = s.Get<Timer>()->secondsLeft;
+  j["secondsLeft"] = level.SecondsLeft();
   return j.dump();
 }
 

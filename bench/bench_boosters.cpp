@@ -11,7 +11,6 @@
 #include "engine/store/key_value_store.h"
 #include "game/data/store_keys.h"
 #include "game/collect/booster_manager.h"
-#include "game/play/main_game_manager.h"
 
 namespace {
 

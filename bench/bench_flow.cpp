@@ -9,7 +9,6 @@
 #include "bench/support/bench_session.h"
 #include "engine/app/world.h"
 #include "engine/store/key_value_store.h"
-#include "game/collect/timer.h"
 #include "game/data/store_keys.h"
 #include "game/shell/ui_manager.h"
 

@@ -19,7 +19,7 @@
 #include "engine/render/showcase.h"
 #include "engine/render/ui_draw_list.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_view.h"
 #include "game/scene/palette.h"
 
 namespace {
@@ -162,8 +162,7 @@ void GameFrame(benchmark::State& state) {
   state.counters["draw_calls"] = renderer->LastStats().drawCalls;
   state.counters["low_quality"] = renderer->Quality() == eng::RenderQuality::Low ? 1 : 0;
   state.counters["items"] = double(frame.items.size());
-  const auto* gm = session->Scene().Get<tripile::MainGameManager>();
-  state.counters["field"] = double(gm->allObjects.size());
+  state.counters["field"] = double(session->Level().Rules().Field().size());
   state.counters["triangles"] = renderer->LastStats().triangles;
   state.counters["shadow_triangles"] = renderer->LastStats().shadowTriangles;
   draw();

@@ -8,10 +8,10 @@
 
 #include "bench/support/bench_session.h"
 #include "engine/app/world.h"
-#include "game/collect/timer.h"
-#include "game/play/main_game_manager.h"
+#include "game/collect/countdown_presenter.h"
+#include "game/level/level_controller.h"
 #include "game/play/object_pooler.h"
-#include "game/play/spawner.h"
+#include "game/level/spawner.h"
 
 namespace {
 
@@ -43,7 +43,6 @@ void BuildPools(benchmark::State& state) {
     tripile::ObjectPooler& live = *session->Scene().pooler;
     tripile::ObjectPooler pooler(session->World().scene);
     pooler.pools = live.pools;
-    pooler.onCopyCreated = live.onCopyCreated;
     const auto start = Clock::now();
     pooler.BuildPools();
     state.SetIterationTime(SecondsSince(start));
@@ -60,15 +59,14 @@ void ClearAndSpawnLargestLevel(benchmark::State& state) {
   auto session = StartLevelSession(kLargestLevel, 1);
   tripile::GameScene& scene = session->Scene();
   for (auto _ : state) {
-    scene.Get<tripile::Timer>()->StopAllRoutines();
+    scene.Get<tripile::CountdownPresenter>()->Stop();
     session->Frame(eng::World::kFixedStep);
     const auto start = Clock::now();
-    scene.Get<tripile::MainGameManager>()->ClearField();
+    scene.Get<tripile::LevelController>()->ClearField();
     scene.Get<tripile::Spawner>()->SpawnLevel();
     state.SetIterationTime(SecondsSince(start));
   }
-  const auto* gm = scene.Get<tripile::MainGameManager>();
-  state.counters["objects"] = static_cast<double>(gm->allObjects.size());
+  state.counters["objects"] = static_cast<double>(session->Level().Rules().Field().size());
 }
 BENCHMARK(ClearAndSpawnLargestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "engine/physics/rigid_body.h"
-#include "game/collect/bottom_cells.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_view.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
 #include "game/play/sheet/google_sheets_loader.h"
-#include "game/play/spawner.h"
 
 namespace tripile::bench {
 
@@ -28,7 +26,7 @@ std::unique_ptr<GameSession> StartLevelSession(
 }
 
 bool PileAtRest(GameSession& session, float speed) {
-  for (const SelectableObject* o : session.Scene().Get<MainGameManager>()->allObjects) {
+  for (const SelectableObject* o : session.Level().Field()) {
     const eng::RigidBody* b = o->body;
     if (!b || b->IsSleeping()) continue;
     if (glm::length(b->Velocity()) >= speed) return false;
@@ -38,7 +36,7 @@ bool PileAtRest(GameSession& session, float speed) {
 
 int FieldAwakeCount(GameSession& session) {
   int awake = 0;
-  for (const SelectableObject* o : session.Scene().Get<MainGameManager>()->allObjects)
+  for (const SelectableObject* o : session.Level().Field())
     if (o->body && !o->body->IsSleeping()) ++awake;
   return awake;
 }

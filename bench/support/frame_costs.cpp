@@ -14,7 +14,7 @@
 #include "engine/app/world.h"
 #include "engine/scene/scene_object.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_view.h"
 #include "game/play/selectable_object.h"
 
 namespace tripile::bench {
@@ -71,7 +71,7 @@ FrameCosts MeasureLevelFrames(int level, int frames, std::uint64_t seed) {
     sinceTap += eng::World::kFixedStep;
   }
   c.frames = static_cast<int>(ms.size());
-  for (const SelectableObject* o : session->Scene().Get<MainGameManager>()->allObjects) {
+  for (const SelectableObject* o : session->Level().Field()) {
     const eng::Vec3 p = o->gameObject()->Position();
     c.fieldAtEnd += fmt::format("{} {:.6f} {:.6f} {:.6f};", o->objectType, p.x, p.y, p.z);
   }

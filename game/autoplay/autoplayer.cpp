@@ -15,14 +15,13 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/controls_view.h"
 #include "game/collect/booster_manager.h"
-#include "game/collect/bottom_cells.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/input_manager.h"
+#include "game/level/level_view.h"
+#include "game/level/pointer_input.h"
+#include "game/level/spawner.h"
 #include "game/play/layers.h"
-#include "game/play/main_game_manager.h"
 #include "game/play/selectable_object.h"
-#include "game/play/spawner.h"
 #include "game/rewards/chest_manager.h"
 #include "game/scene/game_session.h"
 #include "game/shell/tutorial.h"
@@ -74,7 +73,8 @@ void Autoplayer::Tap(eng::Vec2 p, int holdFrames) {
 }
 
 void Autoplayer::Step() {
-  if (session_.Scene().Get<Timer>()->IsRunning()) countdownRan_ += eng::World::kFixedStep;
+  if (session_.Scene().Get<CountdownPresenter>()->IsRunning())
+    countdownRan_ += eng::World::kFixedStep;
   session_.Frame(eng::World::kFixedStep);
 }
 
@@ -84,7 +84,7 @@ std::optional<float> Autoplayer::ProjectedCountdown() {
   if (taps_ < TapsToJudge()) return std::nullopt;
   // Each object left takes a tap at the pace of the taps so far.
   const float perTap = countdownRan_ / static_cast<float>(taps_);
-  const auto left = session_.Scene().Get<MainGameManager>()->allObjects.size();
+  const auto left = session_.Level().Rules().Field().size();
   return countdownRan_ + perTap * static_cast<float>(left);
 }
 
@@ -107,32 +107,32 @@ eng::Vec2 CentreOnScreen(GameSession& session, const SelectableObject& o) {
 
 // Why the objects left on the field cannot be taken, in one line.
 std::string DescribeStall(GameSession& session, const LevelResult& r, float seconds) {
-  const MainGameManager& gm = *session.Scene().Get<MainGameManager>();
+  const LevelView level = session.Level();
+  const std::vector<SelectableObject*> field = level.Field();
   std::string s = fmt::format(
       "level {} stalled after {} taps: nothing left the field for {:.0f} s, "
       "{} object(s) left:",
-      r.level, r.taps, seconds, gm.allObjects.size());
+      r.level, r.taps, seconds, field.size());
   constexpr std::size_t kShown = 4;
-  for (std::size_t i = 0; i < gm.allObjects.size() && i < kShown; ++i) {
-    const SelectableObject& o = *gm.allObjects[i];
+  for (std::size_t i = 0; i < field.size() && i < kShown; ++i) {
+    const SelectableObject& o = *field[i];
     const eng::Vec3 p = o.gameObject()->Position();
     const bool inTray = std::abs(p.x) < layout::kTrayHalfWidth && p.y > layout::kTrayBottomY &&
                         p.y < layout::kTrayTopY && p.z < layout::kFloorZ;
     const char* why = !inTray                                   ? "out of the tray"
                       : o.gameObject()->layer != layers::kField ? "not on the field's layer"
-                      : o.isInCell                              ? "marked as in the bar"
+                      : level.InCell(o)                         ? "marked as in the bar"
                       : !TapPointOf(session, o)                 ? "hidden from every tap"
                                                                 : "tappable but not taken";
     s += fmt::format("{} {} #{} at ({:.1f}, {:.1f}, {:.1f}) {}", i == 0 ? "" : ";", o.objectType,
                      o.id, p.x, p.y, p.z, why);
   }
-  if (gm.allObjects.size() > kShown)
-    s += fmt::format("; and {} more", gm.allObjects.size() - kShown);
+  if (field.size() > kShown) s += fmt::format("; and {} more", field.size() - kShown);
   // What holds the field: the touch block and who set it.
-  const BottomCells& bar = *session.Scene().Get<BottomCells>();
-  s += fmt::format(" (touches {}{}{}; {} of 7 cells taken)", gm.gameStopped ? "blocked" : "free",
-                   gm.magnetRunning ? ", a magnet runs" : "", gm.levelFailed ? ", failed" : "",
-                   bar.lastIndex + 1);
+  s += fmt::format(" (touches {}{}{}; {} of 7 cells taken)",
+                   level.TouchBlocked() ? "blocked" : "free",
+                   level.MagnetRunning() ? ", a magnet runs" : "", level.Failed() ? ", failed" : "",
+                   level.Bar().LastIndex() + 1);
   return s;
 }
 
@@ -153,19 +153,21 @@ std::optional<eng::Vec2> TapPointOf(GameSession& session, const SelectableObject
 
 std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   GameScene& scene = session_.Scene();
-  MainGameManager& gm = *scene.Get<MainGameManager>();
-  BottomCells& bar = *scene.Get<BottomCells>();
-  if (gm.gameStopped || gm.allObjects.empty()) return std::nullopt;
+  const LevelView view = session_.Level();
+  const rules::BarRules& bar = view.Bar();
+  const std::vector<SelectableObject*> field = view.Field();
+  if (view.TouchBlocked() || field.empty()) return std::nullopt;
   const int level = keys::Get(session_.Store(), keys::kCurrentLevel);
+  auto accepts = [&](const SelectableObject& o) { return bar.CanAccept(view.IdOf(o)); };
 
   // What is on top of the pile: one ray through each resting object's centre shows which
   // object a tap there would meet (a ring's centre shows what lies below it).
   std::map<const SelectableObject*, eng::Vec2> points;
-  auto resting = [](const SelectableObject& o) {
-    if (o.gameObject()->layer != layers::kField || o.isInCell) return false;
+  auto resting = [&](const SelectableObject& o) {
+    if (o.gameObject()->layer != layers::kField || view.InCell(o)) return false;
     return !(o.body && o.body->IsKinematic());
   };
-  for (SelectableObject* o : gm.allObjects) {
+  for (SelectableObject* o : field) {
     if (!resting(*o)) continue;
     const eng::Vec2 p = CentreOnScreen(session_, *o);
     if (const eng::SceneObject* top = TopObjectAt(session_, p))
@@ -181,27 +183,28 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   };
 
   if (level == 0) {
-    for (SelectableObject* o : gm.allObjects)
-      if (o->itemCounter == scene.Get<InputManager>()->counter && tappable(*o)) return points[o];
+    for (SelectableObject* o : field)
+      if (o->itemCounter == scene.Get<PointerInput>()->NextInOrder() && tappable(*o))
+        return points[o];
     return std::nullopt;
   }
 
   // What the bar holds, counting objects on their way in.
-  int occupied = bar.lastIndex + 1;
+  int occupied = bar.LastIndex() + 1;
   std::map<std::string, int> inBar;
-  for (const auto& [type, stack] : bar.typeStacks) inBar[type] = static_cast<int>(stack.size());
-  const int pendingTriples =
-      (bar.firstRemovalList.empty() ? 0 : 1) + (bar.secondRemovalList.empty() ? 0 : 1);
-  const int free = BottomCells::kCellCount - occupied;
+  for (const auto& [type, stack] : bar.Stacks()) inBar[type] = static_cast<int>(stack.size());
+  const int pendingTriples = (bar.Triple(rules::TripleList::kFirst).empty() ? 0 : 1) +
+                             (bar.Triple(rules::TripleList::kSecond).empty() ? 0 : 1);
+  const int free = rules::BarRules::kCellCount - occupied;
 
   // In field order: the map of points is ordered by address, which differs from run to run.
   std::map<std::string, std::vector<SelectableObject*>> visible;
-  for (SelectableObject* o : gm.allObjects)
+  for (SelectableObject* o : field)
     if (points.count(o)) visible[o->objectType].push_back(o);
   // A type that needs one more and shows nothing at its centres gets a closer look.
   for (const auto& [type, count] : inBar) {
     if (count == 0 || visible.count(type)) continue;
-    for (SelectableObject* o : gm.allObjects)
+    for (SelectableObject* o : field)
       if (o->objectType == type && tappable(*o)) {
         visible[type].push_back(o);
         break;
@@ -209,7 +212,7 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   }
   // Few in sight (the last ones, rings lying flat): look at each of them closely.
   if (visible.size() < 2)
-    for (SelectableObject* o : gm.allObjects)
+    for (SelectableObject* o : field)
       if (!points.count(o) && tappable(*o)) visible[o->objectType].push_back(o);
   if (visible.empty()) return std::nullopt;
 
@@ -217,8 +220,7 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
   // a while; only with room enough left that it cannot block the bar on its own.
   if (pace == Pace::kHuman && free >= 5 && random_.Range(0.0f, 1.0f) < slipChance) {
     for (const auto& [type, objs] : visible)
-      if ((!inBar.count(type) || inBar[type] == 0) && objs.size() == 1 &&
-          bar.CanAccept(*objs.front()))
+      if ((!inBar.count(type) || inBar[type] == 0) && objs.size() == 1 && accepts(*objs.front()))
         return points[objs.front()];
   }
 
@@ -229,7 +231,7 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
     int bestScore = -1;
     for (const auto& [type, objs] : visible) {
       const int have = inBar.count(type) ? inBar[type] : 0;
-      if (have == 2 && bar.CanAccept(*objs.front())) {
+      if (have == 2 && accepts(*objs.front())) {
         choice = &type;
         break;
       }
@@ -239,7 +241,7 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
       int score = have * 100 + std::min<int>(static_cast<int>(objs.size()), 3) * 10;
       if (have == 0 && spare < 2 && objs.size() < 3) continue;
       if (have == 0 && static_cast<int>(objs.size()) >= 3) score += 5;
-      if (score > bestScore && bar.CanAccept(*objs.front())) {
+      if (score > bestScore && accepts(*objs.front())) {
         bestScore = score;
         choice = &type;
       }
@@ -250,7 +252,7 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
     // Nothing fits among what shows at the centres: a person looks closer at every object
     // before giving up (a triple of a type that lies half hidden may still fit the bar).
     bool more = false;
-    for (SelectableObject* o : gm.allObjects) {
+    for (SelectableObject* o : field) {
       if (points.count(o) || !tappable(*o)) continue;
       auto& list = visible[o->objectType];
       if (std::find(list.begin(), list.end(), o) == list.end()) {
@@ -267,14 +269,14 @@ std::optional<eng::Vec2> Autoplayer::ChooseTap() {
 LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   GameScene& scene = session_.Scene();
   LevelResult r;
-  r.level = scene.Get<Spawner>()->currentLevel;
-  r.source = scene.Get<Spawner>()->entriesSource;
+  r.level = scene.Get<Spawner>()->CurrentLevel();
+  r.source = scene.Get<Spawner>()->EntriesSource();
   r.pace = pace == Pace::kHuman ? "human" : "fast";
-  r.timeLimit = scene.Get<Timer>()->levelTime;
+  r.timeLimit = session_.Level().LevelTime();
   if (maxSeconds <= 0.0f) maxSeconds = static_cast<float>(r.timeLimit) + 90.0f;
   const double start = session_.World().clock.Time();
   countdownRan_ = 0.0f;
-  levelObjects_ = static_cast<int>(scene.Get<MainGameManager>()->allObjects.size());
+  levelObjects_ = static_cast<int>(session_.Level().Rules().Field().size());
   taps_ = 0;
   tapsAtSpend_ = 0;
   inVainSince_.reset();
@@ -294,10 +296,10 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
   float wait = nextWait();
   float sinceTap = pace == Pace::kHuman ? 0.0f : wait;
   lastTap_.reset();
-  std::size_t fieldBefore = scene.Get<MainGameManager>()->allObjects.size();
+  std::size_t fieldBefore = session_.Level().Rules().Field().size();
   double lastProgress = session_.World().clock.Time();
   while (session_.World().clock.Time() - start < maxSeconds) {
-    const std::size_t field = scene.Get<MainGameManager>()->allObjects.size();
+    const std::size_t field = session_.Level().Rules().Field().size();
     if (field != fieldBefore) {
       fieldBefore = field;
       lastProgress = session_.World().clock.Time();
@@ -307,7 +309,7 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
       eng::log::Warning("Autoplayer: {}", r.stall);
       return end("stalled");
     }
-    if (scene.Get<MainGameManager>()->allObjects.empty()) return end("won");
+    if (session_.Level().Rules().Field().empty()) return end("won");
     if (scene.Get<UIManager>()->RescueShown()) return end("lost");
     if (sinceTap >= wait) {
       if (CompleteIntroduction() || MaybeUseBooster()) {
@@ -331,8 +333,8 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
       }
       // Nothing to tap yet (the bar is busy, the pile still moving): look again shortly. Only
       // a search with the field open to taps counts toward being stuck.
-      const MainGameManager& gm = *scene.Get<MainGameManager>();
-      if (gm.gameStopped || gm.magnetRunning)
+      const LevelView level = session_.Level();
+      if (level.TouchBlocked() || level.MagnetRunning())
         inVainSince_.reset();
       else if (!inVainSince_)
         inVainSince_ = session_.World().clock.Time();
@@ -346,8 +348,9 @@ LevelResult Autoplayer::PlayCurrentLevel(float maxSeconds) {
 
 int Autoplayer::ObjectsOnScreen() {
   int n = 0;
-  for (const SelectableObject* o : session_.Scene().Get<MainGameManager>()->allObjects)
-    if (o->gameObject()->layer == layers::kField && !o->isInCell) ++n;
+  const LevelView level = session_.Level();
+  for (const SelectableObject* o : level.Field())
+    if (o->gameObject()->layer == layers::kField && !level.InCell(*o)) ++n;
   return n;
 }
 
@@ -376,10 +379,11 @@ bool Autoplayer::CompleteIntroduction() {
 bool Autoplayer::MaybeUseBooster() {
   if (!useBoosters) return false;
   GameScene& scene = session_.Scene();
-  MainGameManager& gm = *scene.Get<MainGameManager>();
-  BottomCells& bar = *scene.Get<BottomCells>();
+  const LevelView level = session_.Level();
+  const rules::BarRules& bar = level.Bar();
+  const std::vector<SelectableObject*> field = level.Field();
   const BoosterManager& boosters = *scene.Get<BoosterManager>();
-  if (gm.magnetRunning || gm.allObjects.empty()) return false;
+  if (level.MagnetRunning() || field.empty()) return false;
   auto ready = [&](int i) {
     const Booster& b = *boosters.boosters[static_cast<std::size_t>(i)];
     return b.usable && b.stock > 0;
@@ -391,35 +395,33 @@ bool Autoplayer::MaybeUseBooster() {
     return true;
   };
   // Nothing lands or leaves meanwhile: the bar as it stands is what the player sees.
-  const bool settled =
-      bar.firstRemovalList.empty() && bar.secondRemovalList.empty() && bar.currentCoroutine == 0;
-  for (const SelectableObject* o : gm.allObjects)
+  const bool settled = !bar.TriplesWaiting() && bar.RemovalsUnderWay() == 0;
+  for (const SelectableObject* o : field)
     if (o->gameObject()->layer == layers::kFlying) return false;
-  const int occupied = bar.lastIndex + 1;
-  Timer& timer = *scene.Get<Timer>();
+  const int occupied = bar.LastIndex() + 1;
   const bool frozen = boosters.RunningFreezes() > 0;
-  const bool counting = timer.IsRunning() && timer.levelTime > 0;
-  const float secondsLeft = static_cast<float>(timer.secondsLeft);
+  const bool counting = scene.Get<CountdownPresenter>()->IsRunning() && level.LevelTime() > 0;
+  const float secondsLeft = static_cast<float>(level.SecondsLeft());
   const auto projected = ProjectedCountdown();
   // Little time left for what is left on the field. At a person's pace its own pace so far
   // tells; at the quick one a tap takes about a quarter of a second.
   const bool timeShort =
       pace == Pace::kHuman && projected
           ? secondsLeft < *projected - countdownRan_
-          : secondsLeft < 0.5f * static_cast<float>(gm.allObjects.size()) && secondsLeft <= 20;
+          : secondsLeft < 0.5f * static_cast<float>(field.size()) && secondsLeft <= 20;
   if (ready(3) && !frozen && counting && timeShort) return press(3);
   if (!settled) return false;
-  if (occupied >= BottomCells::kCellCount - 2 && ready(0)) return press(0);
+  if (occupied >= rules::BarRules::kCellCount - 2 && ready(0)) return press(0);
   // A lone newest object whose type shows no partner on top of the pile: take it back (one
   // with a partner in sight is about to be joined).
-  if (occupied >= BottomCells::kCellCount - 3 && ready(1) && !gm.moveHistory.empty()) {
-    const SelectableObject* last = gm.moveHistory.back();
-    const auto it = bar.typeStacks.find(last->objectType);
+  if (occupied >= rules::BarRules::kCellCount - 3 && ready(1) && !level.Rules().Landed().empty()) {
+    const SelectableObject* last = level.Object(level.Rules().Landed().back());
+    const auto it = bar.Stacks().find(last->objectType);
     const bool partnerInSight =
-        std::any_of(gm.allObjects.begin(), gm.allObjects.end(), [&](const SelectableObject* o) {
+        std::any_of(field.begin(), field.end(), [&](const SelectableObject* o) {
           return o->objectType == last->objectType && TapPointOf(session_, *o).has_value();
         });
-    if (it != bar.typeStacks.end() && it->second.size() == 1 && !partnerInSight) return press(1);
+    if (it != bar.Stacks().end() && it->second.size() == 1 && !partnerInSight) return press(1);
   }
   // Nothing in sight could be taken for a while, the field open to taps: a mix turns up what
   // lies below.
@@ -433,11 +435,11 @@ bool Autoplayer::MaybeUseBooster() {
   // freeze its ten seconds, or what the field still needs. Then it plays on a while before it
   // judges again.
   if (projected && counting && taps_ - tapsAtSpend_ >= TapsToJudge() &&
-      *projected >= 0.5f * static_cast<float>(timer.levelTime)) {
+      *projected >= 0.5f * static_cast<float>(level.LevelTime())) {
     // Every candidate of the magnet has the same, fewest objects on the field.
-    const auto candidates = gm.MagnetCandidates();
+    const auto candidates = level.Rules().MagnetCandidates();
     const auto pull = static_cast<float>(
-        std::count_if(gm.allObjects.begin(), gm.allObjects.end(), [&](const SelectableObject* o) {
+        std::count_if(field.begin(), field.end(), [&](const SelectableObject* o) {
           return !candidates.empty() && o->objectType == candidates.front();
         }));
     const float perTap = countdownRan_ / static_cast<float>(taps_);
@@ -491,11 +493,10 @@ bool AdShowing(GameSession& s) {
 
 bool Autoplayer::GetIntoLevel(float maxSeconds) {
   UIManager& ui = *session_.Scene().Get<UIManager>();
-  const MainGameManager& gm = *session_.Scene().Get<MainGameManager>();
   const int frames = static_cast<int>(maxSeconds / eng::World::kFixedStep) + 1;
   for (int i = 0; i < frames; ++i) {
     if (!ui.MenuShown() && ui.OpenPopups().empty() && !ui.IsFading() && !AdShowing(session_) &&
-        !gm.allObjects.empty())
+        !session_.Level().Rules().Field().empty())
       return true;
     // What lies on top is dealt with first: an ad, the rewards (the award popup, the daily
     // reward, the level chest: tapped once to open, then left once its reward is seen), the

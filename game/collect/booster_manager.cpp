@@ -8,12 +8,11 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "game/collect/timer.h"
 #include "game/events/event_channel.h"
 #include "game/events/game_events.h"
 #include "game/data/store_keys.h"
 #include "game/play/level_scope.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/scene/services.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/screens/level_screen.h"
@@ -44,16 +43,14 @@ BoosterManager::~BoosterManager() {
 }
 
 void BoosterManager::Inject(const eng::Container& c) {
-  gameManager = c.Resolve<MainGameManager>();
+  level = c.Resolve<LevelController>();
   tutorial = c.Resolve<Tutorial>();
-  timer = c.Resolve<Timer>();
   audioManager = c.Resolve<AudioManager>();
   uiManager = c.Resolve<UIManager>();
   levelScope = c.Resolve<LevelScope>();
   // A freeze belongs to its level: leaving the level ends it and clears the frost at once.
   if (levelScope)
     levelScope->AtEnd([this] {
-      freezes_ = 0;
       if (freezeImage) {
         eng::Color c = freezeImage->color();
         c.a = 0.0f;
@@ -72,6 +69,8 @@ void BoosterManager::Start() {
     boosters[static_cast<std::size_t>(i)]->Build(*screen.boosterRow(), LevelScreen::BoosterSlot(i),
                                                  uses[i]);
 }
+
+int BoosterManager::RunningFreezes() const { return level ? level->Rules().RunningFreezes() : 0; }
 
 void BoosterManager::RefreshBoosters() {
   for (auto& b : boosters) b->RefreshView();
@@ -95,14 +94,14 @@ void BoosterManager::Use(BoosterType type) {
   Booster& button = *boosters[static_cast<std::size_t>(index)];
   if (!button.SpendOne()) return;
 
-  // The introduction of this booster is done with its first use.
-  if (services_.progress.IntroductionsDone() == index) {
+  // The introduction of this booster is done with its first use; only the introduction's own
+  // block of the field is lifted (a use on another level must not let taps through a full bar).
+  const bool introduced = services_.progress.IntroductionsDone() == index;
+  if (introduced) {
     services_.progress.SetIntroductionsDone(index + 1);
     AllowAllBoosters();
-    // Only the introduction's own block is lifted: a use on another level must not let taps
-    // through a full bar.
-    if (gameManager && tutorial && tutorial->activeTutorial) gameManager->UnblockTouch();
   }
+  if (level) level->BoosterUsed(introduced);
   if (tutorial) {
     tutorial->HideTutorial();
     tutorial->activeTutorial = false;
@@ -117,13 +116,13 @@ void BoosterManager::Use(BoosterType type) {
 void BoosterManager::CarryOut(BoosterType type) {
   switch (type) {
     case BoosterType::Magnet:
-      if (gameManager) gameManager->UseMagnet();
+      if (level) level->UseMagnet();
       break;
     case BoosterType::Undo:
-      if (gameManager) gameManager->UndoLastMove();
+      if (level) level->UndoLastMove();
       break;
     case BoosterType::Mix:
-      if (gameManager) gameManager->Mix();
+      if (level) level->Mix();
       break;
     case BoosterType::Freeze:
       if (levelScope) levelScope->Start(*this, FreezeRoutine());
@@ -145,21 +144,13 @@ void BoosterManager::FadeFreezeImage(float alpha) {
 }
 
 eng::Routine BoosterManager::FreezeRoutine() {
-  ++freezes_;
-  if (timer) timer->StopTimer();
-  FadeFreezeImage(kFreezeAlpha);
+  if (!level) co_return;
+  const auto frost = [this](bool on) { FadeFreezeImage(on ? kFreezeAlpha : 0.0f); };
+  level->BeginFreeze(frost);
   co_await eng::Wait{kFreezeSeconds};
-  --freezes_;
-  // A second freeze pressed meanwhile keeps the countdown stopped and the frost on until its own
-  // end.
-  if (freezes_ > 0) co_return;
-  FadeFreezeImage(0.0f);
-  // The countdown goes on only while the level is still being played and no other countdown
-  // has taken over (a rescue's extra time).
-  if (!timer || !gameManager) co_return;
-  if (!gameManager->HasObjectsLeft() || gameManager->levelFailed) co_return;
-  if (timer->IsRunning()) co_return;
-  timer->ResumeTimer();
+  // The last freeze's end takes the frost away and lets the countdown run on while the level is
+  // still being played (a second freeze pressed meanwhile keeps both until its own end).
+  level->EndFreeze(frost);
 }
 
 }  // namespace tripile

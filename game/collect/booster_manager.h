@@ -18,9 +18,8 @@ class UiImage;
 
 namespace tripile {
 
-class MainGameManager;
+class LevelController;
 class Tutorial;
-class Timer;
 class AudioManager;
 class UIManager;
 class LevelScope;
@@ -41,9 +40,8 @@ class BoosterManager : public eng::Behaviour {
   // Makes the four buttons in the level screen's booster row (the screens exist by now).
   void Start() override;
 
-  MainGameManager* gameManager = nullptr;
+  LevelController* level = nullptr;
   Tutorial* tutorial = nullptr;
-  Timer* timer = nullptr;
   AudioManager* audioManager = nullptr;
   UIManager* uiManager = nullptr;
   LevelScope* levelScope = nullptr;
@@ -64,14 +62,13 @@ class BoosterManager : public eng::Behaviour {
   eng::Routine FreezeRoutine();
 
   // Freezes under way now (a second press while one runs adds one).
-  int RunningFreezes() const { return freezes_; }
+  int RunningFreezes() const;
 
  private:
   void Use(BoosterType type);
   void CarryOut(BoosterType type);
   void FadeFreezeImage(float alpha);
   Services& services_;
-  int freezes_ = 0;
 };
 
 }  // namespace tripile

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/app/container.h"
 #include "engine/app/world.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
@@ -16,17 +15,26 @@
 
 namespace tripile {
 
-void BoxesManager::Inject(const eng::Container& c) {
-  levelScope = c.Resolve<LevelScope>();
-  effects = c.Resolve<ObjectPooler>();
+eng::SceneObject* BoxesManager::PointsHolder() const {
+  return points.empty() ? nullptr : points.front()->Parent();
+}
+
+int BoxesManager::IndexOf(const Box& box) const {
+  auto it = std::find(boxesList_.begin(), boxesList_.end(), &box);
+  return it == boxesList_.end() ? -1 : static_cast<int>(it - boxesList_.begin());
+}
+
+Box* BoxesManager::BoxAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(boxesList_.size())) return nullptr;
+  return boxesList_[static_cast<std::size_t>(index)];
 }
 
 void BoxesManager::PrepareBoxRow(int count) {
-  activePointSet = nullptr;
+  activePointSet_ = nullptr;
   const int index = count - 3;
   if (index >= 0 && index < static_cast<int>(points.size())) {
-    activePointSet = points[static_cast<std::size_t>(index)];
-    activePointSet->SetActive(true);
+    activePointSet_ = points[static_cast<std::size_t>(index)];
+    activePointSet_->SetActive(true);
   } else {
     eng::log::Warning("No box places for a row of {} boxes", count);
   }
@@ -34,35 +42,34 @@ void BoxesManager::PrepareBoxRow(int count) {
     eng::Vec3 p = row->Position();
     row->SetPosition({0.0f, p.y, p.z});
   }
-  boxCount = 0;
-  for (Box* b : boxesList) services_.world.scene.Destroy(*b->gameObject());
-  boxesList.clear();
+  boxCount_ = 0;
+  for (Box* b : boxesList_) services_.world.scene.Destroy(*b->gameObject());
+  boxesList_.clear();
 }
 
 void BoxesManager::AddBox(const std::string& type) {
   eng::Vec3 at{0.0f};
-  if (activePointSet) {
-    if (eng::SceneObject* p = activePointSet->Child(static_cast<std::size_t>(boxCount)))
+  if (activePointSet_) {
+    if (eng::SceneObject* p = activePointSet_->Child(static_cast<std::size_t>(boxCount_)))
       at = p->Position();
     else
-      eng::log::Warning("The row has no place for box {}", boxCount + 1);
+      eng::log::Warning("The row has no place for box {}", boxCount_ + 1);
   }
   eng::SceneObject& o =
       services_.world.scene.Instantiate(boxPrefab, at, eng::EulerDegrees(180.0f, 90.0f, -90.0f));
   Box* box = o.GetBehaviour<Box>();
-  if (!box && effects) box = &o.AddBehaviour<Box>(services_, *effects);
-  if (!box) return;
+  if (!box) box = &o.AddBehaviour<Box>(services_, effects_);
   box->type = type;
   if (onBoxCreated) onBoxCreated(o, type);
   if (row) o.SetParent(row, true);
-  boxesList.push_back(box);
-  boxCount += 1;
+  boxesList_.push_back(box);
+  boxCount_ += 1;
 }
 
 void BoxesManager::UpdateScrollLimits() {
   float x1 = std::numeric_limits<float>::max();
   bool centred = false;
-  for (Box* b : boxesList) {
+  for (Box* b : boxesList_) {
     const float x = b->gameObject()->Position().x;
     if (std::fabs(x) < 1e-3f) centred = true;
     if (x > 1e-3f) x1 = std::min(x1, x);
@@ -71,57 +78,61 @@ void BoxesManager::UpdateScrollLimits() {
   // With an even count the nearest box right of the centre stands half a spacing out; with an
   // odd count one box stands at the centre and its neighbour a whole spacing out, so the
   // spacing is x1 itself and two spacings still fit on screen on either side.
-  boxSpacing = centred ? x1 : 2.0f * x1;
-  visibleEdge = centred ? 2.0f * x1 : 3.0f * x1;
-  lastPointX = 0.0f;
-  if (activePointSet && boxCount > 0)
-    if (eng::SceneObject* p = activePointSet->Child(static_cast<std::size_t>(boxCount - 1)))
-      lastPointX = p->Position().x;
-  for (Box* b : boxesList) b->gameObject()->SetActive(true);
+  boxSpacing_ = centred ? x1 : 2.0f * x1;
+  visibleEdge_ = centred ? 2.0f * x1 : 3.0f * x1;
+  lastPointX_ = 0.0f;
+  if (activePointSet_ && boxCount_ > 0)
+    if (eng::SceneObject* p = activePointSet_->Child(static_cast<std::size_t>(boxCount_ - 1)))
+      lastPointX_ = p->Position().x;
+  for (Box* b : boxesList_) b->gameObject()->SetActive(true);
 }
 
-void BoxesManager::OfferToBox(SelectableObject& object, Box& box, float depthOffset) {
-  if (box.type == object.objectType) levelScope->Track(box.Accept(object, depthOffset));
+void BoxesManager::DropInto(SelectableObject& object, int box, float depthOffset) {
+  // A box takes only its own type.
+  if (Box* b = BoxAt(box); b && b->type == object.objectType)
+    levelScope_.Track(b->Accept(object, depthOffset));
 }
 
-void BoxesManager::ComputeSnapPosition(Box& box) {
-  const float x = box.gameObject()->Position().x;
-  if (x >= -0.1f - visibleEdge && x <= visibleEdge + 0.1f) return;
-  const float shift = x > visibleEdge ? visibleEdge - x : -visibleEdge - x;
+void BoxesManager::BringIntoView(int index) {
+  Box* box = BoxAt(index);
+  if (!box) return;
+  const float x = box->gameObject()->Position().x;
+  if (x >= -0.1f - visibleEdge_ && x <= visibleEdge_ + 0.1f) return;
+  const float shift = x > visibleEdge_ ? visibleEdge_ - x : -visibleEdge_ - x;
   if (!row) return;
   // What lies in the boxes rides along with the row as it lies: asleep it stays asleep.
-  levelScope->Track(services_.world.tweens.MoveX(*row, row->Position().x + shift, 0.5f));
+  levelScope_.Track(services_.world.tweens.MoveX(*row, row->Position().x + shift, 0.5f));
 }
 
 void BoxesManager::UnfreezeAllBoxes() {
-  for (Box* b : boxesList) b->FreezeContents(false);
+  for (Box* b : boxesList_) b->FreezeContents(false);
 }
 
 void BoxesManager::Update(float /*dt*/) {
-  if (boxCount < 7) return;
-  for (Box* b : boxesList) {
+  if (boxCount_ < 7) return;
+  for (Box* b : boxesList_) {
     eng::SceneObject& o = *b->gameObject();
     const float x = o.Position().x;
     float minX = std::numeric_limits<float>::max();
     float maxX = std::numeric_limits<float>::lowest();
-    for (Box* other : boxesList) {
+    for (Box* other : boxesList_) {
       const float ox = other->gameObject()->Position().x;
       minX = std::min(minX, ox);
       maxX = std::max(maxX, ox);
     }
     eng::Vec3 p = o.Position();
-    if (x >= lastPointX + boxSpacing - 0.001f) {
-      p.x = minX - boxSpacing;
+    if (x >= lastPointX_ + boxSpacing_ - 0.001f) {
+      p.x = minX - boxSpacing_;
       o.SetPosition(p);
-    } else if (x < -lastPointX - boxSpacing + 0.001f) {
-      p.x = maxX + boxSpacing;
+    } else if (x < -lastPointX_ - boxSpacing_ + 0.001f) {
+      p.x = maxX + boxSpacing_;
       o.SetPosition(p);
     }
   }
 }
 
 Box* BoxesManager::FindBox(const std::string& type) const {
-  for (auto it = boxesList.rbegin(); it != boxesList.rend(); ++it)
+  for (auto it = boxesList_.rbegin(); it != boxesList_.rend(); ++it)
     if ((*it)->type == type) return *it;
   return nullptr;
 }

@@ -32,6 +32,8 @@ struct LevelFailed {
 struct TripleFormed {
   std::string type;
 };
+// The bar took an object and it starts its flight there (the first level's steps move on).
+struct ObjectSentToBar {};
 
 // A booster was spent and its effect begins; `uses` is its running count of uses.
 struct BoosterUsed {

@@ -27,7 +27,6 @@ void ObjectPooler::BuildPools() {
       if (copy.tag != tags::kParticleEffect)
         if (auto* s = copy.GetBehaviour<SelectableObject>()) s->objectType = key;
       copy.persistent = true;
-      if (onCopyCreated) onCopyCreated(copy);
       copy.SetActive(false);
       queue.push_back(&copy);
     }

@@ -3,7 +3,6 @@
 // play. An instance is handed out again after the others of its pool, whether or not it is still
 // in use, so a level must not need more of one type than a pool holds.
 #include <deque>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,8 +26,6 @@ class ObjectPooler : public eng::Behaviour {
 
   std::vector<Pool> pools;
   std::map<std::string, std::deque<eng::SceneObject*>> poolDictionary;
-  // Runs on every copy as it is made (the scene uses it to inject collaborators).
-  std::function<void(eng::SceneObject&)> onCopyCreated;
 
   // At creation: the pooler's object survives scene changes.
   void Awake() override;

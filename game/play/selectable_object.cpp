@@ -1,19 +1,16 @@
 #include "game/play/selectable_object.h"
 
-#include "engine/app/container.h"
+#include <utility>
+
 #include "engine/app/world.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
-#include "engine/store/key_value_store.h"
-#include "game/collect/bottom_cells.h"
-#include "game/data/store_keys.h"
-#include "game/play/input_manager.h"
 #include "game/play/layers.h"
 #include "game/play/level_scope.h"
-#include "game/play/main_game_manager.h"
 #include "game/scene/services.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/sound_bank.h"
 
 namespace tripile {
 namespace {
@@ -22,37 +19,25 @@ constexpr float kReturnSpeed = 25.0f;
 constexpr float kMass = 100.0f;
 }  // namespace
 
-SelectableObject::SelectableObject(Services& services) : services_(services) {}
-
-void SelectableObject::Inject(const eng::Container& c) {
-  gameManager = c.Resolve<MainGameManager>();
-  bottomCells = c.Resolve<BottomCells>();
-  audioManager = c.Resolve<AudioManager>();
-  levelScope = c.Resolve<LevelScope>();
-}
+SelectableObject::SelectableObject(Services& services, LevelScope& levelScope, AudioManager* audio)
+    : services_(services), levelScope_(levelScope), audio_(audio) {}
 
 void SelectableObject::Awake() {
   eng::SceneObject& o = *gameObject();
-  body = o.body ? o.body : rbEd;
-  objectCollider = o.body ? o.body : colEd;
+  body = o.body;
+  objectCollider = o.body;
   o.SetLocalScale(o.LocalScale() * 2.0f);
-  currentCell = -1;
   startScale = o.LocalScale();
   if (body) body->SetMass(kMass);
 }
 
-void SelectableObject::SendToBar() {
-  if (!bottomCells->CanAccept(*this)) {
-    if (keys::Get(services_.store, keys::kCurrentLevel) == 0 && gameManager->_inputManager)
-      gameManager->_inputManager->counter -= 1;
-    // A refused object stays on the field: one whose lift had finished would otherwise hang in
-    // the air, enlarged, so it goes back to its size and falls into the pile again.
-    levelScope->Track(services_.world.tweens.Scale(*gameObject(), startScale, 0.2f));
-    if (body && body->IsKinematic() && !isInCell) body->SetKinematic(false);
-    return;
-  }
-  if (audioManager) audioManager->PlaySound(1);
+void SelectableObject::Refuse() {
+  levelScope_.Track(services_.world.tweens.Scale(*gameObject(), startScale, 0.2f));
+  if (body && body->IsKinematic()) body->SetKinematic(false);
+}
 
+void SelectableObject::LeaveThePile() {
+  if (audio_) audio_->PlaySound(sound::kTap);
   eng::SceneObject& o = *gameObject();
   o.layer = layers::kFlying;
   if (objectCollider) objectCollider->SetColliderEnabled(false);
@@ -62,22 +47,16 @@ void SelectableObject::SendToBar() {
     body->SetVelocity(eng::Vec3{0.0f});
     body->SetKinematic(true);
   }
-  const eng::Vec3 target = bottomCells->PlaceInBar(*this, id);
-  gameManager->NotifyTutorialPick();
-
-  auto& tweens = services_.world.tweens;
-  o.SetLocalScale(cellScale);
-  levelScope->Track(tweens.Rotate(o, eng::EulerDegrees(endRotation), 0.15f));
-  const eng::Vec3 end = target + eng::Vec3{0.0f, yOffset, 0.0f};
-  const float duration = glm::length(end - o.Position()) / kBarFlightSpeed;
-  levelScope->Track(tweens.Move(o, end, duration).OnComplete([this] { OnReachedCell(); }));
 }
 
-void SelectableObject::OnReachedCell() {
-  isInCell = true;
-  gameManager->RemoveFromField(*this, true);
-  bottomCells->OnObjectArrived(*this, id);
-  MakeKinematic();
+void SelectableObject::FlyToBar(eng::Vec3 cell, std::function<void()> onArrived) {
+  eng::SceneObject& o = *gameObject();
+  auto& tweens = services_.world.tweens;
+  o.SetLocalScale(cellScale);
+  levelScope_.Track(tweens.Rotate(o, eng::EulerDegrees(endRotation), 0.15f));
+  const eng::Vec3 end = cell + eng::Vec3{0.0f, yOffset, 0.0f};
+  const float duration = glm::length(end - o.Position()) / kBarFlightSpeed;
+  levelScope_.Track(tweens.Move(o, end, duration).OnComplete(std::move(onArrived)));
 }
 
 void SelectableObject::ReturnToField(bool scatter) {
@@ -91,9 +70,28 @@ void SelectableObject::ReturnToField(bool scatter) {
   }
   auto& tweens = services_.world.tweens;
   const float duration = glm::length(target - o.Position()) / kReturnSpeed;
-  levelScope->Track(tweens.Move(o, target, duration).OnComplete([this] { RestorePhysics(); }));
-  levelScope->Track(tweens.Scale(o, startScale, 0.2f));
-  isInCell = false;
+  levelScope_.Track(tweens.Move(o, target, duration).OnComplete([this] { RestorePhysics(); }));
+  levelScope_.Track(tweens.Scale(o, startScale, 0.2f));
+}
+
+void SelectableObject::TakenByMagnet(bool wasFlying) {
+  services_.world.tweens.KillTarget(*gameObject());
+  if (wasFlying) gameObject()->layer = layers::kField;
+}
+
+void SelectableObject::PullTowardCamera(eng::Vec3 camera) {
+  SetOutline(true);
+  eng::SceneObject& so = *gameObject();
+  eng::Vec3 d = camera - so.Position();
+  d = glm::length(d) > 0.00001f ? glm::normalize(d) : eng::Vec3{0.0f};
+  moveTweener = levelScope_.Track(services_.world.tweens.Move(so, so.Position() + 3.0f * d, 0.2f));
+  moveTweener.OnComplete([this] { SetKinematic(true); });
+}
+
+void SelectableObject::EndPull() {
+  if (moveTweener.IsPlaying()) moveTweener.Kill(false);
+  if (scaleTweener.IsPlaying()) scaleTweener.Kill(false);
+  SetOutline(false);
 }
 
 void SelectableObject::RestorePhysics() {
@@ -138,7 +136,6 @@ void SelectableObject::ResetForPool() {
   // tray when it is spawned again.
   o.layer = layers::kField;
   o.render.outline = false;
-  removeList = 0;
   if (body) {
     body->SetUseGravity(true);
     body->SetKinematic(false);
@@ -149,13 +146,12 @@ void SelectableObject::ResetForPool() {
     body->SetAngularVelocity(eng::Vec3{0.0f});
   }
   o.SetLocalScale(startScale);
-  currentCell = -1;
-  isInCell = false;
 }
 
 bool SelectableObject::IsResting() const {
   const eng::SceneObject& o = *gameObject();
-  if (o.layer != layers::kField || o.Parent() || isInCell) return false;
+  // An object in the bar is on the flying layer; one in a box on its own.
+  if (o.layer != layers::kField || o.Parent()) return false;
   // A flight to the bar switches the collider off, and a flight back switches it on only when
   // the object has arrived.
   return !objectCollider || objectCollider->ColliderEnabled();

@@ -12,16 +12,13 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
-#include "game/collect/timer.h"
-#include "game/play/input_manager.h"
+#include "game/level/spawner.h"
 #include "game/play/layers.h"
-#include "game/play/main_game_manager.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
-#include "game/play/spawner.h"
 #include "game/scene/camera_rig.h"
 #include "game/scene/main_installer.h"
 #include "game/scene/palette.h"
@@ -133,7 +130,7 @@ void GameScene::BuildTray() {
 
 void GameScene::BuildBar() {
   auto& r = services.renderer;
-  BottomCells* bottomCells = Get<BottomCells>();
+  BarPresenter* bar = Get<BarPresenter>();
   const float half = layout::kCellSpacing * 3.0f;
   const int panel = r.UploadMesh(eng::BuildRoundedPanel(
       {2.0f * half + layout::kCellSpacing + 0.3f, layout::kBarPanelHeight, 0.5f}, 0.6f,
@@ -142,24 +139,24 @@ void GameScene::BuildBar() {
   const int slot = r.UploadMesh(
       eng::BuildRoundedPanel({layout::kCellSpacing - 0.22f, layout::kBarPanelHeight - 0.5f, 0.2f},
                              0.35f, palette::kBarSlot));
-  for (int i = 0; i < BottomCells::kCellCount; ++i) {
+  for (int i = 0; i < BarPresenter::kCellCount; ++i) {
     const float x = (static_cast<float>(i) - 3.0f) * layout::kCellSpacing;
     Fixture(services, "CellSlot" + std::to_string(i), {x, layout::kBarY, layout::kBarPanelZ - 0.3f},
             slot);
     eng::SceneObject& place = services.world.scene.Create("Cell" + std::to_string(i));
     place.SetPosition({x, layout::kBarY, layout::kCellZ});
-    bottomCells->cells.emplace_back(i, &place);
+    bar->AddCellPlace(place);
   }
   // The warning marker moves along y only; its red strip stands above its origin so that the
   // raised marker peeks out over the bar and the lowered one hides behind it.
   eng::SceneObject& warning = services.world.scene.Create("Warning");
-  warning.SetPosition({0.0f, BottomCells::kWarningHiddenY, 0.0f});
+  warning.SetPosition({0.0f, BarPresenter::kWarningHiddenY, 0.0f});
   const int strip = r.UploadMesh(eng::BuildRoundedPanel(
       {2.0f * half + layout::kCellSpacing - 0.4f, 1.3f, 0.2f}, 0.5f, palette::kWarning));
   Fixture(services, "WarningStrip",
-          {0.0f, BottomCells::kWarningHiddenY + layout::kWarningStripOffsetY, 0.15f}, strip,
+          {0.0f, BarPresenter::kWarningHiddenY + layout::kWarningStripOffsetY, 0.15f}, strip,
           &warning);
-  bottomCells->warning = &warning;
+  bar->SetWarning(warning);
 }
 
 void GameScene::BuildBoxRow() {
@@ -228,7 +225,8 @@ void GameScene::FillPools() {
   auto& r = services.renderer;
   auto typeMeshes = std::make_shared<std::map<std::string, int>>();
   Services* s = &services;
-  eng::Container* c = &container;
+  LevelScope* scope = &levelScope;
+  AudioManager* audio = Get<AudioManager>();
   for (const content::ObjectTypeDef& def : content::ObjectTypes()) {
     const int mesh = r.UploadMesh(eng::BuildMesh(def.shape));
     (*typeMeshes)[def.name] = mesh;
@@ -236,7 +234,7 @@ void GameScene::FillPools() {
     Pool pool;
     pool.tag = def.name;
     pool.templ.name = def.name;
-    pool.templ.build = [s, d, mesh](eng::SceneObject& o) {
+    pool.templ.build = [s, scope, audio, d, mesh](eng::SceneObject& o) {
       // Copies wake when first spawned, not when made.
       o.SetActive(false);
       o.tag = tags::kSelectableObject;
@@ -246,7 +244,7 @@ void GameScene::FillPools() {
       eng::BodySettings settings;
       settings.mass = 1.0f;
       s->world.physics.AddBody(o, d->shape, settings);
-      auto& so = o.AddBehaviour<SelectableObject>(*s);
+      auto& so = o.AddBehaviour<SelectableObject>(*s, *scope, audio);
       so.id = d->id;
       so.cellScale = d->cellScale;
       so.endRotation = d->endRotation;
@@ -293,19 +291,16 @@ void GameScene::FillPools() {
     icon.render.mesh = it->second;
     icon.render.tint = {1.0f, 1.0f, 1.0f, 1.0f};
   };
-  pooler->onCopyCreated = [c](eng::SceneObject& copy) {
-    if (auto* so = copy.GetBehaviour<SelectableObject>()) so->Inject(*c);
-  };
 }
 
 void GameScene::ApplySceneSettings() {
   // What a scene file would hold for the managers: content, not collaborators.
   Spawner* spawner = Get<Spawner>();
-  spawner->_levelsSO = content::BuiltInLevels();
+  spawner->builtInLevels = content::BuiltInLevels();
   spawner->tutorPoints = content::TutorPoints();
   if (options_.fixedLevel) {
     spawner->useLevel = true;
-    spawner->currentLevel = *options_.fixedLevel;
+    spawner->fixedLevel = *options_.fixedLevel;
   }
   Get<Tutorial>()->tutorPoints = content::TutorPoints();
   if (auto* dev = Get<DevPanel>()) dev->devMode = options_.dev;
@@ -356,8 +351,6 @@ std::vector<GameScene::Step> GameScene::Steps() {
       {"pools", 4.0f,
        [this, installer] {
          ApplySceneSettings();
-         const auto& points = Get<BoxesManager>()->points;
-         installer->_boxPoints = points.empty() ? nullptr : points.front()->Parent();
          installer->BindSceneManagers(container, *registry_);
          registry_->InjectAll(container);
          registry_->RegisterUpdates();

@@ -16,6 +16,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "content/packs.h"
+#include "game/level/level_controller.h"
 #include "game/rewards/packs_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/shell/screens/loading_screen.h"
@@ -116,6 +117,8 @@ GameSession::~GameSession() {
   if (store_) store_->Flush();
   scene_.reset();
 }
+
+LevelView GameSession::Level() const { return scene_->Get<LevelController>()->View(); }
 
 void GameSession::Start() {
   BeginStart();

@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "game/events/event_channel.h"
+#include "game/level/level_view.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/services.h"
 
@@ -114,6 +115,9 @@ class GameSession {
   eng::KeyValueStore& Store() { return *store_; }
   eng::Canvas& Canvas() { return canvas_; }
   GameScene& Scene() { return *scene_; }
+  // The level being played, read-only: where every object is, the bar, the boxes' fill, the
+  // countdown, won or lost (see game/level/level_view.h).
+  LevelView Level() const;
   EventChannel& Events() { return events_; }
   // What the player has: coins, boosters, progress, settings (game/state/).
   PlayerState& State() { return *state_; }

@@ -4,15 +4,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/collect/booster_manager.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/collect/boxes_manager.h"
-#include "game/collect/timer.h"
-#include "game/play/input_manager.h"
+#include "game/collect/countdown_presenter.h"
+#include "game/level/level_controller.h"
+#include "game/level/pointer_input.h"
+#include "game/level/spawner.h"
 #include "game/play/level_scope.h"
-#include "game/play/main_game_manager.h"
 #include "game/play/object_pooler.h"
 #include "game/play/sheet/google_sheets_loader.h"
-#include "game/play/spawner.h"
 #include "game/rewards/award_manager.h"
 #include "game/rewards/chest_manager.h"
 #include "game/rewards/daily_reward.h"
@@ -43,17 +43,23 @@ void MainInstaller::RegisterManagers(ManagerRegistry& r, Services& services) con
   if (_sheetHolder) r.Attach(*_sheetHolder, S::kFoundation);
   if (_cameraRigBehaviour) r.Attach(*_cameraRigBehaviour, S::kWorld);
 
-  // The managers, one line each, in binding order.
-  r.Add<AudioManager>(F::kShell, S::kManagers);
-  r.Add<MainGameManager>(F::kLevel, S::kWorld);  // its start fits the camera
-  r.Add<UIManager>(F::kShell, S::kScreenFlow);   // its start builds the first level
-  r.Add<Timer>(F::kCollect, S::kManagers);
-  r.Add<BottomCells>(F::kCollect, S::kManagers);
-  r.Add<BoxesManager>(F::kCollect, S::kManagers);
-  r.Add<Spawner>(F::kLevel, S::kManagers);
+  // The managers, one line each, in binding order; each takes in its constructor what it uses,
+  // so what it uses stands on an earlier line.
+  auto* audio = &r.Add<AudioManager>(F::kShell, S::kManagers);
+  r.Add<UIManager>(F::kShell, S::kScreenFlow);  // its start builds the first level
+  // The level: its presenters, the controller that owns its rules, the pointer's picks and the
+  // spawner that builds it.
+  auto& countdown = r.Add<CountdownPresenter>(F::kCollect, S::kManagers, *_levelScope);
+  auto& bar = r.Add<BarPresenter>(F::kCollect, S::kManagers, services, *_levelScope);
+  auto& boxes = r.Add<BoxesManager>(F::kCollect, S::kManagers, services, *_levelScope, *_pooler);
+  auto& level = r.Add<LevelController>(F::kLevel, S::kWorld,  // its start fits the camera
+                                       services, *_levelScope, bar, boxes, countdown, audio,
+                                       _mainCamera, _cameraRig);
+  auto& pointer =
+      r.Add<PointerInput>(F::kInput, S::kManagers, services, *_levelScope, level, _mainCamera);
+  r.Add<Spawner>(F::kLevel, S::kManagers, services, level, boxes, pointer, *_pooler, _sheetHolder);
   r.Add<Tutorial>(F::kShell, S::kManagers);
   r.Add<BoosterManager>(F::kShell, S::kManagers);  // its start makes the level screen's buttons
-  r.Add<InputManager>(F::kInput, S::kManagers);
   auto& display = r.Add<TimerDisplay>(F::kShell, S::kManagers, services.store);
   r.Add<LivesManager>(F::kShell, S::kManagers, services.store, services.deviceClock, display);
   r.Add<AdsManager>(F::kShell, S::kManagers, services.store, services.world.tweens,
@@ -72,7 +78,6 @@ void MainInstaller::BindSceneManagers(eng::Container& c, const ManagerRegistry& 
   if (_mainCamera) c.BindId<eng::Camera>("mainCamera", *_mainCamera);
   if (_levelScope) c.Bind(*_levelScope);
   if (_cameraRig) c.BindId<eng::SceneObject>("cameraRig", *_cameraRig);
-  if (_boxPoints) c.BindId<eng::SceneObject>("boxPoints", *_boxPoints);
   r.BindAll(c);
 }
 

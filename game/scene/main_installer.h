@@ -1,14 +1,15 @@
 #pragma once
 // The game scene's registration table and its container bindings. RegisterManagers holds one
-// line per manager (its type, its place in the frame, its start stage; see
-// game/scene/manager_registry.h); the order of the lines is the binding order: audio, level
-// controller, screen flow, countdown, bar, box row, spawner, tutorial, then the pointer input and
-// the settings. BindSceneManagers binds, before any manager starts, the main camera under
-// "mainCamera", the level scope and the scene objects that managers reach by name, then every
-// registered manager as the single instance of its class.
+// line per manager (its type, its place in the frame, its start stage, and what its constructor
+// takes; see game/scene/manager_registry.h); the order of the lines is the binding order: audio,
+// screen flow, the level's countdown, bar and box row, its controller, the pointer input, the
+// spawner, the tutorial, then the boosters, lives, ads, rewards and shop. BindSceneManagers
+// binds, before any manager starts, the main camera under "mainCamera", the level scope and the
+// scene objects that managers reach by name, then every registered manager as the single
+// instance of its class.
 //
-// A new manager: its own files (a Behaviour with `T(Services&)` and
-// `Inject(const eng::Container&)`), and one line in RegisterManagers.
+// A new manager: its own files (a Behaviour that takes what it uses in its constructor, made
+// on an earlier line), and one line in RegisterManagers.
 namespace eng {
 class Container;
 class SceneObject;
@@ -28,7 +29,6 @@ struct MainInstaller {
   // Made by the assembly before the managers.
   eng::Camera* _mainCamera = nullptr;
   eng::SceneObject* _cameraRig = nullptr;  // bound as "cameraRig"
-  eng::SceneObject* _boxPoints = nullptr;  // the holder of the box-row points, as "boxPoints"
   LevelScope* _levelScope = nullptr;
   ObjectPooler* _pooler = nullptr;
   GoogleSheetsLoader* _sheetHolder = nullptr;

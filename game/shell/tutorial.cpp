@@ -12,7 +12,7 @@
 #include "game/collect/booster_manager.h"
 #include "game/data/store_keys.h"
 #include "game/play/level_scope.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/scene/palette.h"
 #include "game/scene/services.h"
 #include "game/scene/world_layout.h"
@@ -21,6 +21,7 @@
 #include "game/shell/texts.h"
 #include "game/shell/ui_kit.h"
 #include "game/shell/ui_manager.h"
+#include "game/state/progress.h"
 
 namespace tripile {
 namespace {
@@ -34,7 +35,11 @@ Tutorial::~Tutorial() {
 }
 
 void Tutorial::Inject(const eng::Container& c) {
-  gameManager = c.Resolve<MainGameManager>();
+  level = c.Resolve<LevelController>();
+  // The first level's steps move on with each object the bar takes.
+  picked_ = services_.events.Subscribe<events::ObjectSentToBar>([this](const auto&) {
+    if (services_.progress.CurrentLevel() == 0) AdvanceTutorial();
+  });
   camera = c.ResolveId<eng::Camera>("mainCamera");
   levelScope = c.Resolve<LevelScope>();
   boosters = c.Resolve<BoosterManager>();
@@ -151,6 +156,7 @@ void Tutorial::LateUpdate(float /*dt*/) {
 void Tutorial::StartTutorial() {
   StopAllRoutines();
   activeTutorial = false;
+  if (level) level->EndIntroduction();
   if (keys::Get(services_.store, keys::kTutorialDone) != 1) {
     if (bg) bg->SetActive(false);
     if (helperM) helperM->SetActive(false);
@@ -175,7 +181,7 @@ void Tutorial::StartTutorial() {
 void Tutorial::StartIntroduction(const Introduction& intro) {
   activeTutorial = true;
   // Undo needs a move to take back: one object goes to the bar at the end of this frame.
-  if (intro.booster == 1 && gameManager) gameManager->NudgeRandomObject();
+  if (intro.booster == 1 && level) level->NudgeRandomObject();
   if (boosters) boosters->AllowOnlyBooster(intro.booster);
   for (auto& image : images)
     if (image) image->SetActive(false);
@@ -187,7 +193,7 @@ void Tutorial::StartIntroduction(const Introduction& intro) {
     if (h) h->SetActive(false);
   if (helperM) helperM->SetActive(true);
   auto& group = helpers[static_cast<std::size_t>(intro.helper)];
-  if (gameManager) gameManager->gameStopped = true;
+  if (level) level->HoldForIntroduction();
   if (group && !group->children().empty()) {
     group->SetActive(true);
     levelScope->Start(*this, PulseRoutine(group->children().front()));

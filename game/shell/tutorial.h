@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
+#include "game/events/event_channel.h"
 
 namespace eng {
 class Container;
@@ -20,7 +21,7 @@ struct Camera;
 
 namespace tripile {
 
-class MainGameManager;
+class LevelController;
 class LevelScope;
 class BoosterManager;
 class UIManager;
@@ -34,7 +35,7 @@ class Tutorial : public eng::Behaviour {
   ~Tutorial() override;
   void Inject(const eng::Container& c);
 
-  MainGameManager* gameManager = nullptr;
+  LevelController* level = nullptr;
   const eng::Camera* camera = nullptr;
   LevelScope* levelScope = nullptr;
   BoosterManager* boosters = nullptr;
@@ -80,6 +81,7 @@ class Tutorial : public eng::Behaviour {
   Services& services_;
   void StartIntroduction(const Introduction& intro);
   std::shared_ptr<eng::Widget> root_;
+  Subscription picked_;
 };
 
 }  // namespace tripile

@@ -10,13 +10,12 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "game/collect/bottom_cells.h"
 #include "game/collect/booster_manager.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
 #include "game/play/level_scope.h"
-#include "game/play/main_game_manager.h"
-#include "game/play/spawner.h"
+#include "game/level/level_controller.h"
+#include "game/level/spawner.h"
 #include "game/rewards/award_manager.h"
 #include "game/rewards/chest_manager.h"
 #include "game/rewards/daily_reward.h"
@@ -74,15 +73,14 @@ UIManager::~UIManager() {
 }
 
 void UIManager::Inject(const eng::Container& c) {
-  gameManager = c.Resolve<MainGameManager>();
+  level = c.Resolve<LevelController>();
   spawner = c.Resolve<Spawner>();
-  timer = c.Resolve<Timer>();
+  countdown = c.Resolve<CountdownPresenter>();
   tutorial = c.Resolve<Tutorial>();
   audioManager = c.Resolve<AudioManager>();
   levelScope = c.Resolve<LevelScope>();
   _livesManager = c.Resolve<LivesManager>();
   adsManager = c.Resolve<AdsManager>();
-  bottomCells = c.Resolve<BottomCells>();
   boosterManager = c.Resolve<BoosterManager>();
   questManager = c.Resolve<QuestManager>();
   awardManager = c.Resolve<AwardManager>();
@@ -114,9 +112,19 @@ void UIManager::BuildViews() {
   eng::Widget& layer = *popupLayer_;
   rescue_ = std::make_unique<tripile::RescueOffer>(services_);
   rescue_->Build(layer);
-  lost_ = std::make_unique<VictoryPopup>(services_, timer, spawner, false);
+  // The win's grade: the level's seconds left and its time, once the level was won.
+  const auto winTime = [this] {
+    WinTime t;
+    t.won = level && level->Rules().Won();
+    if (level) {
+      t.secondsLeft = level->Rules().Countdown().SecondsLeft();
+      t.levelTime = level->Rules().Countdown().LevelTime();
+    }
+    return t;
+  };
+  lost_ = std::make_unique<VictoryPopup>(services_, winTime, false);
   lost_->Build(layer);
-  victory_ = std::make_unique<VictoryPopup>(services_, timer, spawner, true);
+  victory_ = std::make_unique<VictoryPopup>(services_, winTime, true);
   victory_->Build(layer);
   pause_ = std::make_unique<PausePopup>(services_);
   pause_->Build(layer);
@@ -246,10 +254,12 @@ void UIManager::LateUpdate(float dt) {
 }
 
 std::string UIManager::LevelText() const {
-  return Tr("hud.level", {std::to_string((spawner ? spawner->currentLevel : 0) + 1)});
+  return Tr("hud.level", {std::to_string((spawner ? spawner->CurrentLevel() : 0) + 1)});
 }
 
-std::string UIManager::CountdownText() const { return timer ? timer->text : std::string(); }
+std::string UIManager::CountdownText() const {
+  return countdown ? countdown->Text() : std::string();
+}
 
 // ---- Moving between the menu and a level --------------------------------------------------
 
@@ -278,12 +288,12 @@ void UIManager::EnterLevel() {
   HideLevelPopups();
   // ClearField ends everything the last level started (its victory delay and a held countdown
   // among them) before the next one is built.
-  gameManager->ClearField();
+  level->ClearField();
   const bool restart = restartNext_;
   restartNext_ = false;
   spawner->SpawnLevel(restart);
   if (boosterManager) boosterManager->RefreshBoosters();
-  gameManager->UnblockTouch();
+  level->UnblockTouch();
   if (audioManager) audioManager->PlayMusic(services_.random.RangeInt(0, 1));
   if (tutorial) tutorial->StartTutorial();
 }
@@ -298,8 +308,8 @@ void UIManager::SwitchScreen(bool toGame) {
     // Leaving for the menu ends the level too: nothing of it runs on behind the menu, and the
     // bar lets go of the objects that went back to their pools.
     HideLevelPopups();
-    gameManager->ClearField();
-    if (bottomCells) bottomCells->ResetBar();
+    level->ClearField();
+    level->ResetBar();
     if (audioManager) audioManager->StopMusic();
     ShowMenuNow(services_.progress.CurrentLevel());
     if (_livesManager) _livesManager->RefreshLives();
@@ -316,6 +326,8 @@ void UIManager::RestartLevel() {
   restartNext_ = true;
   EnterLevel();
 }
+
+bool UIManager::LevelWon() const { return level && level->Rules().Won(); }
 
 bool UIManager::LivesInfinite() const { return _livesManager && _livesManager->IsInfinite(); }
 
@@ -336,9 +348,8 @@ void UIManager::FromGameToGame() {
       noLives_->Show();
       return;
     }
-    if (!spawner->gameWon && _livesManager) _livesManager->UseLife();
+    if (!LevelWon() && _livesManager) _livesManager->UseLife();
   }
-  spawner->gameWon = false;
   if (adsManager) adsManager->TryShowInterstitial();
   SwitchScreen(true);
 }
@@ -351,9 +362,9 @@ void UIManager::FromGameToMenu() {
     specialOfferShown = true;
     specialOffer_->Show();
   }
-  if (!LivesInfinite() && !spawner->gameWon && _livesManager) _livesManager->UseLife();
-  // Cleared with infinite lives too: a win must not stand for the next level left.
-  spawner->gameWon = false;
+  // A won level is left for free; the win goes with its level (the field is cleared behind the
+  // fade), so it never stands for the next level left.
+  if (!LivesInfinite() && !LevelWon() && _livesManager) _livesManager->UseLife();
   if (adsManager) adsManager->TryShowInterstitial();
 }
 
@@ -397,10 +408,7 @@ void UIManager::OpenPauseButtons(bool toGame) {
 
 // ---- The end of a level -----------------------------------------------------------------
 
-void UIManager::ShowVictory() {
-  if (spawner) spawner->gameWon = true;
-  levelScope->Start(*this, VictoryDelayRoutine());
-}
+void UIManager::ShowVictory() { levelScope->Start(*this, VictoryDelayRoutine()); }
 
 eng::Routine UIManager::VictoryDelayRoutine() {
   co_await eng::Wait{kVictoryDelay};
@@ -433,14 +441,14 @@ void UIManager::ReportPaid(events::PaidOperation operation) {
 
 void UIManager::AddTime() {
   if (!Pay(kRescuePrice)) return;
-  gameManager->AddExtraTime();
+  level->AddExtraTime();
   ReportPaid(events::PaidOperation::kAddTime);
   rescue_->Hide();
 }
 
 void UIManager::ClearBar() {
   if (!Pay(kRescuePrice)) return;
-  gameManager->StartClearBar();
+  level->StartClearBar();
   rescue_->Hide();
   ReportPaid(events::PaidOperation::kClearBar);
 }
@@ -541,15 +549,15 @@ void UIManager::Pause() {
   if (PauseShown() || VictoryShown() || RescueShown() || LostShown()) return;
   // A won level waits the victory's delay for its popup: a pause then would let the player go
   // home with the win never graded, its coins and its quest count lost.
-  if (spawner && spawner->gameWon) return;
-  timer->Hold();
+  if (LevelWon()) return;
+  level->HoldCountdown();
   pause_->Show();
 }
 
 void UIManager::Resume() {
   pause_->Hide();
   lifeWarning_->Hide();
-  timer->Release();
+  level->ReleaseCountdown();
 }
 
 // ---- What is on screen ------------------------------------------------------------------

@@ -24,15 +24,14 @@ class Widget;
 
 namespace tripile {
 
-class MainGameManager;
+class LevelController;
 class Spawner;
-class Timer;
+class CountdownPresenter;
 class Tutorial;
 class AudioManager;
 class LevelScope;
 class LivesManager;
 class AdsManager;
-class BottomCells;
 class BoosterManager;
 class LevelScreen;
 class MenuScreen;
@@ -67,15 +66,14 @@ class UIManager : public eng::Behaviour {
   ~UIManager() override;
   void Inject(const eng::Container& c);
 
-  MainGameManager* gameManager = nullptr;
+  LevelController* level = nullptr;
   Spawner* spawner = nullptr;
-  Timer* timer = nullptr;
+  CountdownPresenter* countdown = nullptr;
   Tutorial* tutorial = nullptr;
   AudioManager* audioManager = nullptr;
   LevelScope* levelScope = nullptr;
   LivesManager* _livesManager = nullptr;
   AdsManager* adsManager = nullptr;
-  BottomCells* bottomCells = nullptr;
   BoosterManager* boosterManager = nullptr;
   // The rewards: quests, the award popup, the daily reward and the level chest.
   QuestManager* questManager = nullptr;
@@ -175,6 +173,8 @@ class UIManager : public eng::Behaviour {
   void GrantOneLife();
   // Whether the ad was presented.
   bool OfferRewardedAd(int reward);
+  // The level being played was won (until it is left).
+  bool LevelWon() const;
   bool LivesInfinite() const;
   int StoredLives() const;
 

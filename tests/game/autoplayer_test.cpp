@@ -7,9 +7,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "support/game_fixture.h"
 
@@ -32,7 +32,7 @@ bool TapInto(GameFixture& f, const std::string& type) {
     const auto p = TapPointOf(f.session(), *o);
     if (!p) continue;
     f.Tap(*p);
-    return f.RunUntil([&] { return o->isInCell; }, 2.0f);
+    return f.RunUntil([&] { return f.HasLanded(*o); }, 2.0f);
   }
   return false;
 }
@@ -40,7 +40,7 @@ bool TapInto(GameFixture& f, const std::string& type) {
 TEST(Autoplayer, GivesUpOnAnObjectOutOfReachWithOneLineSayingWhere) {
   GameFixture f({.level = 2, .seed = 3});
   f.Settle(0.8f);
-  SelectableObject& lost = *f.game().allObjects.front();
+  SelectableObject& lost = *f.Field().front();
   Pin(lost, {0.0f, 0.0f, 8.0f});  // under the tray's floor
   Autoplayer player(f.session());
   player.stallSeconds = 5.0f;
@@ -124,8 +124,8 @@ TEST(Autoplayer, SpendsBoostersForTheThirdStarOnlyWhenThePaceWouldLoseIt) {
     auto play = [&](bool boosters, std::array<int, 4>* stocks) {
       GameFixture f({.level = 20, .seed = 5, .layout = kSmallLevel});
       if (c.seconds > 0) {
-        f.timer().levelTime = c.seconds;
-        f.timer().StartCountdown(c.seconds);
+        f.level().SetLevelTime(c.seconds);
+        f.level().StartCountdown(c.seconds);
       }
       Autoplayer player(f.session());
       player.pace = Pace::kHuman;
@@ -172,14 +172,14 @@ TEST(Autoplayer, UndoesALoneObjectOnlyWithNoPartnerInSight) {
   EXPECT_EQ(Stocks(f)[1], 4);
   // Every other Donut out of sight.
   float x = 100.0f;
-  for (SelectableObject* o : f.game().allObjects) {
+  for (SelectableObject* o : f.Field()) {
     if (o->objectType != "Donut") continue;
     Pin(*o, {x, 0.0f, 0.0f});
     x += 4.0f;
   }
   EXPECT_TRUE(player.MaybeUseBooster());
   EXPECT_EQ(Stocks(f)[1], 3);
-  EXPECT_EQ(f.game().moveHistory.size(), 3u);
+  EXPECT_EQ(f.Landed().size(), 3u);
 }
 
 // With nothing on the field it can take, it mixes once it has looked in vain for a while, not

@@ -13,9 +13,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/play/layers.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/shell/ui_manager.h"
 #include "support/bar_invariants.h"
@@ -32,14 +32,14 @@ class RandomRun {
   explicit RandomRun(std::uint64_t seed)
       : f_({.level = 2 + static_cast<int>(seed % 4), .seed = seed}),
         rng_(static_cast<std::mt19937::result_type>(seed)) {
-    level_ = f_.game().allObjects;
+    level_ = f_.Field();
   }
 
   // Plays; returns "" or the first broken rule with its step.
   std::string Play() {
     if (std::string v = BarViolation(f_, level_); !v.empty()) return "at start: " + v;
     for (step_ = 0; step_ < kSteps; ++step_) {
-      if (f_.game().allObjects.empty()) break;  // won
+      if (f_.Field().empty()) break;  // won
       const std::string what = Act();
       if (!violation_.empty()) return violation_;
       if (std::string v = BarViolation(f_, level_); !v.empty())
@@ -84,13 +84,13 @@ class RandomRun {
     } else if (roll < 60) {
       // The release's own call on any free object, bypassing the pointer; only while the
       // pointer would be let through.
-      if (SelectableObject* o = AnyResting(); o && !f_.game().gameStopped) {
-        o->SendToBar();
+      if (SelectableObject* o = AnyResting(); o && !f_.view().TouchBlocked()) {
+        f_.level().SendToBar(*o);
         return "send";
       }
     } else if (roll < 72 && !f_.ui().RescueShown()) {
       // The undo booster; the rescue offer covers its button.
-      f_.game().ReturnLastObject(false);
+      f_.level().ReturnLastObject(false);
       return "undo";
     }
     const int n = Roll(21);

@@ -9,12 +9,12 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
-#include "game/collect/timer.h"
-#include "game/play/input_manager.h"
-#include "game/play/main_game_manager.h"
+#include "game/collect/countdown_presenter.h"
+#include "game/level/pointer_input.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/world_layout.h"
 #include "game/shell/audio_manager.h"
@@ -60,10 +60,10 @@ class Bar : public ::testing::Test {
     auto resting = RestingObjects(f, Type(letter));
     EXPECT_FALSE(resting.empty()) << "no free " << Type(letter);
     SelectableObject& o = *resting.at(0);
-    const int next = std::min(f.bar().lastIndex + 1, BottomCells::kCellCount - 1);
-    const eng::Vec3 cell = f.bar().cells[static_cast<std::size_t>(next)].Position();
+    const int next = std::min(f.LastIndex() + 1, BarPresenter::kCellCount - 1);
+    const eng::Vec3 cell = f.bar().CellPosition(next);
     o.gameObject()->SetPosition({cell.x, cell.y + height, cell.z});
-    o.SendToBar();
+    f.level().SendToBar(o);
     return o;
   }
 
@@ -72,8 +72,8 @@ class Bar : public ::testing::Test {
   }
 
   bool AllLanded() {
-    for (const ObjectCell& c : f.bar().cells)
-      if (c.currentObject && !c.currentObject->isInCell) return false;
+    for (int i = 0; i < BarPresenter::kCellCount; ++i)
+      if (SelectableObject* o = f.InCell(i); o && !f.HasLanded(*o)) return false;
     return true;
   }
 
@@ -84,15 +84,16 @@ class Bar : public ::testing::Test {
   // The bar as letters, one per occupied cell.
   std::string Cells() {
     std::string out;
-    for (const ObjectCell& c : f.bar().cells) {
-      if (c.IsEmpty()) continue;
-      const auto it = std::find(types.begin(), types.end(), c.CellType);
+    for (int i = 0; i < BarPresenter::kCellCount; ++i) {
+      const std::string& type = f.view().Bar().CellType(i);
+      if (type.empty()) continue;
+      const auto it = std::find(types.begin(), types.end(), type);
       out += it == types.end() ? '?' : static_cast<char>('A' + (it - types.begin()));
     }
     return out;
   }
 
-  float WarningY() { return f.bar().warning->Position().y; }
+  float WarningY() { return f.bar().Warning()->Position().y; }
 
   Box& BoxOf(char letter) {
     Box* box = f.boxes().FindBox(Type(letter));
@@ -123,14 +124,13 @@ TEST_P(BarPlacement, KeepsEachTypeTogetherBehindItsLastObject) {
   std::vector<SelectableObject*> sent;
   for (const char* p = c.placed; *p; ++p) sent.push_back(&Send(*p));
   EXPECT_EQ(Cells(), c.cells);
-  EXPECT_EQ(f.bar().lastIndex, static_cast<int>(std::string(c.cells).size()) - 1);
-  for (int i = 0; i <= f.bar().lastIndex; ++i)
-    EXPECT_EQ(f.bar().cells[static_cast<std::size_t>(i)].currentObject->currentCell, i);
+  EXPECT_EQ(f.LastIndex(), static_cast<int>(std::string(c.cells).size()) - 1);
+  for (int i = 0; i <= f.LastIndex(); ++i) EXPECT_EQ(f.CellOf(*f.InCell(i)), i);
   // Of one type, the later placed stands further right.
   for (std::size_t i = 0; i < sent.size(); ++i)
     for (std::size_t j = i + 1; j < sent.size(); ++j)
       if (sent[i]->objectType == sent[j]->objectType) {
-        EXPECT_LT(sent[i]->currentCell, sent[j]->currentCell);
+        EXPECT_LT(f.CellOf(*sent[i]), f.CellOf(*sent[j]));
       }
 }
 
@@ -152,12 +152,12 @@ TEST_F(Bar, TapsOfABAThroughThePointerGiveAAB) {
   ASSERT_NE(a2, nullptr);
   f.Tap(*a2);
   EXPECT_EQ(Cells(), "AAB");
-  EXPECT_EQ(a2->currentCell, 1);
-  EXPECT_EQ(b->currentCell, 2);
+  EXPECT_EQ(f.CellOf(*a2), 1);
+  EXPECT_EQ(f.CellOf(*b), 2);
   ASSERT_TRUE(Land());
   for (SelectableObject* o : {a1, a2, b})
     EXPECT_NEAR(o->gameObject()->Position().x,
-                f.bar().cells[static_cast<std::size_t>(o->currentCell)].Position().x, 1e-4f);
+                f.bar().CellPosition(static_cast<std::size_t>(f.CellOf(*o))).x, 1e-4f);
 }
 
 TEST_F(Bar, AThirdOfATypeFormsATripleAndPushesWhatFollowsOneCellRight) {
@@ -171,19 +171,19 @@ TEST_F(Bar, AThirdOfATypeFormsATripleAndPushesWhatFollowsOneCellRight) {
   f.Tap(*a3);
 
   EXPECT_EQ(Cells(), "AAABC");
-  EXPECT_EQ(f.bar().lastIndex, 4);
-  EXPECT_EQ(a3->currentCell, 2);
-  EXPECT_EQ(b.currentCell, 3);
-  EXPECT_EQ(c.currentCell, 4);
+  EXPECT_EQ(f.LastIndex(), 4);
+  EXPECT_EQ(f.CellOf(*a3), 2);
+  EXPECT_EQ(f.CellOf(b), 3);
+  EXPECT_EQ(f.CellOf(c), 4);
   // The landed objects jump to their new cells at once.
-  EXPECT_NEAR(b.gameObject()->Position().x, f.bar().cells[3].Position().x, 1e-4f);
-  EXPECT_NEAR(c.gameObject()->Position().x, f.bar().cells[4].Position().x, 1e-4f);
+  EXPECT_NEAR(b.gameObject()->Position().x, f.bar().CellPosition(3).x, 1e-4f);
+  EXPECT_NEAR(c.gameObject()->Position().x, f.bar().CellPosition(4).x, 1e-4f);
   // The triple waits in the first list, oldest first, and has left its type's stack.
   const std::vector<SelectableObject*> triple{&a1, &a2, a3};
-  EXPECT_EQ(f.bar().firstRemovalList, triple);
-  for (SelectableObject* o : triple) EXPECT_EQ(o->removeList, 1);
-  EXPECT_TRUE(f.bar().typeStacks[Type('A')].empty());
-  EXPECT_EQ(f.bar().typeStacks[Type('B')].size(), 1u);
+  EXPECT_EQ(f.Triple(1), triple);
+  for (SelectableObject* o : triple) EXPECT_EQ(f.TripleOf(*o), 1);
+  EXPECT_TRUE(f.Stack(Type('A')).empty());
+  EXPECT_EQ(f.Stack(Type('B')).size(), 1u);
 }
 
 // ---- removal of a triple ----
@@ -193,23 +193,24 @@ TEST_F(Bar, RemovalStartsWhenTheLastOfTheTripleLandsEvenIfItWasTappedFirst) {
   SelectableObject& a2 = Send('A');
   SelectableObject& a3 = Send('A');
   SelectableObject& b = Send('B');
-  ASSERT_TRUE(f.RunUntil([&] { return a2.isInCell && a3.isInCell && b.isInCell; }, 1.0f));
-  ASSERT_FALSE(a1.isInCell);
+  ASSERT_TRUE(
+      f.RunUntil([&] { return f.HasLanded(a2) && f.HasLanded(a3) && f.HasLanded(b); }, 1.0f));
+  ASSERT_FALSE(f.HasLanded(a1));
   // Two of the triple in their cells are not enough.
   EXPECT_EQ(Cells(), "AAAB");
-  EXPECT_EQ(f.bar().currentCoroutine, 0);
-  EXPECT_TRUE(f.game().matchedObjects.empty());
+  EXPECT_EQ(f.Removals(), 0);
+  EXPECT_TRUE(f.Gone().empty());
 
-  ASSERT_TRUE(f.RunUntil([&] { return a1.isInCell; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(a1); }, 1.0f));
   // The frame it lands: retired, counted, and the bar compacted.
   EXPECT_EQ(Cells(), "B");
-  EXPECT_EQ(b.currentCell, 0);
-  EXPECT_NEAR(b.gameObject()->Position().x, f.bar().cells[0].Position().x, 1e-4f);
-  EXPECT_EQ(f.bar().currentCoroutine, 1);
-  EXPECT_TRUE(f.bar().firstRemovalList.empty());
-  EXPECT_EQ(f.game().moveHistory, std::vector<SelectableObject*>{&b});
-  EXPECT_EQ(f.game().matchedObjects.size(), 3u);
-  for (SelectableObject* o : {&a1, &a2, &a3}) EXPECT_EQ(o->removeList, 0);
+  EXPECT_EQ(f.CellOf(b), 0);
+  EXPECT_NEAR(b.gameObject()->Position().x, f.bar().CellPosition(0).x, 1e-4f);
+  EXPECT_EQ(f.Removals(), 1);
+  EXPECT_TRUE(f.Triple(1).empty());
+  EXPECT_EQ(f.Landed(), std::vector<SelectableObject*>{&b});
+  EXPECT_EQ(f.Gone().size(), 3u);
+  for (SelectableObject* o : {&a1, &a2, &a3}) EXPECT_EQ(f.TripleOf(*o), 0);
 }
 
 TEST_F(Bar, TripleReachesItsBoxOldestFirstAtItsStepsWithGrowingDepth) {
@@ -246,7 +247,7 @@ TEST_F(Bar, TripleReachesItsBoxOldestFirstAtItsStepsWithGrowingDepth) {
   for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(dropDepth[i], static_cast<float>(i), 1e-3f);
 
   // The routine gives its count back 0.71 s after its start.
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Removals() == 0; }, 1.0f));
   EXPECT_NEAR(GameTime(f) - start, 0.71, kRoutineSlack);
 }
 
@@ -254,23 +255,23 @@ TEST_F(Bar, ATripleFormedWhileTheFirstListHoldsOneWaitsInTheSecondAndGoesAfterIt
   const std::vector<SelectableObject*> a{&Send('A'), &Send('A'), &Send('A')};
   const std::vector<SelectableObject*> b{&Send('B', kLater), &Send('B', kLater),
                                          &Send('B', kLater)};
-  EXPECT_EQ(f.bar().firstRemovalList, a);
-  EXPECT_EQ(f.bar().secondRemovalList, b);
-  for (SelectableObject* o : b) EXPECT_EQ(o->removeList, 2);
+  EXPECT_EQ(f.Triple(1), a);
+  EXPECT_EQ(f.Triple(2), b);
+  for (SelectableObject* o : b) EXPECT_EQ(f.TripleOf(*o), 2);
 
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine > 0; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Removals() > 0; }, 1.0f));
   const double firstStart = GameTime(f);
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 2; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Removals() == 2; }, 1.0f));
   EXPECT_EQ(Cells(), "BBB");
   // The first removal's routine runs 0.71 s; the second starts when it ends.
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == -1; }, 1.5f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.LastIndex() == -1; }, 1.5f));
   const double secondStart = GameTime(f);
   EXPECT_NEAR(secondStart - firstStart, 0.71, kRoutineSlack);
   EXPECT_EQ(BoxOf('A').list, a);
   EXPECT_TRUE(BoxOf('B').list.empty());
   ASSERT_TRUE(f.RunUntil([&] { return !BoxOf('B').list.empty(); }, 1.0f));
   EXPECT_NEAR(GameTime(f) - secondStart, 0.10, kSlack);
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 1.5f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Removals() == 0; }, 1.5f));
   EXPECT_EQ(BoxOf('B').list, b);
 }
 
@@ -288,14 +289,14 @@ TEST_P(BarWarning, SixthPlacementRaisesItUnlessItCompletesATriple) {
   const WarningCase& c = GetParam();
   SendAll(c.firstFive);
   ASSERT_TRUE(Land());
-  EXPECT_FLOAT_EQ(WarningY(), BottomCells::kWarningHiddenY);
+  EXPECT_FLOAT_EQ(WarningY(), BarPresenter::kWarningHiddenY);
   // Sent from far, so nothing lands and no removal starts within the raise.
   Send(c.sixth, kFar);
   f.Seconds(0.25f);
-  EXPECT_EQ(f.bar().lastIndex, 5);
-  EXPECT_NEAR(WarningY(), c.raised ? BottomCells::kWarningShownY : BottomCells::kWarningHiddenY,
+  EXPECT_EQ(f.LastIndex(), 5);
+  EXPECT_NEAR(WarningY(), c.raised ? BarPresenter::kWarningShownY : BarPresenter::kWarningHiddenY,
               1e-4f);
-  EXPECT_FALSE(f.game().gameStopped);
+  EXPECT_FALSE(f.view().TouchBlocked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, BarWarning,
@@ -308,15 +309,15 @@ TEST_F(Bar, SeventhPlacementBlocksTapsAndKeepsTheWarningUp) {
   SendAll("ABCDAB");
   ASSERT_TRUE(Land());
   Send('C', kFar);
-  EXPECT_TRUE(f.game().gameStopped);
+  EXPECT_TRUE(f.view().TouchBlocked());
   SelectableObject* d = f.TopmostOfType(Type('D'));
   ASSERT_NE(d, nullptr);
   f.Tap(*d);
-  EXPECT_EQ(f.input().heldObject, nullptr);
+  EXPECT_EQ(f.pointer().Held(), nullptr);
   EXPECT_TRUE(Has(RestingObjects(f), d));
-  EXPECT_EQ(f.bar().lastIndex, 6);
+  EXPECT_EQ(f.LastIndex(), 6);
   f.Seconds(0.2f);
-  EXPECT_NEAR(WarningY(), BottomCells::kWarningShownY, 1e-4f);
+  EXPECT_NEAR(WarningY(), BarPresenter::kWarningShownY, 1e-4f);
 }
 
 TEST_F(Bar, ResetPutsTheWarningDownAtOnceEvenWhileItRises) {
@@ -324,11 +325,11 @@ TEST_F(Bar, ResetPutsTheWarningDownAtOnceEvenWhileItRises) {
   ASSERT_TRUE(Land());
   Send('B', kFar);
   f.Frames(4);
-  ASSERT_GT(WarningY(), BottomCells::kWarningHiddenY);
-  f.bar().ResetBar();
-  EXPECT_FLOAT_EQ(WarningY(), BottomCells::kWarningHiddenY);
+  ASSERT_GT(WarningY(), BarPresenter::kWarningHiddenY);
+  f.level().ResetBar();
+  EXPECT_FLOAT_EQ(WarningY(), BarPresenter::kWarningHiddenY);
   f.Seconds(0.3f);
-  EXPECT_FLOAT_EQ(WarningY(), BottomCells::kWarningHiddenY);
+  EXPECT_FLOAT_EQ(WarningY(), BarPresenter::kWarningHiddenY);
 }
 
 // ---- the full bar ----
@@ -338,16 +339,16 @@ TEST_F(Bar, SeventhLandingWithNoTriplePendingFailsWithTheClearBarOffer) {
   ASSERT_TRUE(Land());
   EXPECT_TRUE(f.ui().RescueShown());
   EXPECT_EQ(f.ui().RescueOffer(), 1);
-  EXPECT_TRUE(f.game().gameStopped);
+  EXPECT_TRUE(f.view().TouchBlocked());
   const auto params = f.Events(eng::AnalyticsCall::Service::Params);
   const auto json = f.Events(eng::AnalyticsCall::Service::Json);
   EXPECT_EQ(std::count(params.begin(), params.end(), "Level_Failed"), 1);
   EXPECT_EQ(std::count(json.begin(), json.end(), "Level_Failed"), 1);
   // The countdown stands still from now on.
-  EXPECT_FALSE(f.timer().IsRunning());
-  const std::string shown = f.timer().text;
+  EXPECT_FALSE(f.countdown().IsRunning());
+  const std::string shown = f.countdown().Text();
   f.Seconds(2.0f);
-  EXPECT_EQ(f.timer().text, shown);
+  EXPECT_EQ(f.countdown().Text(), shown);
 }
 
 TEST_F(Bar, AFullBarWaitsForItsLastFlyingObjectBeforeItFails) {
@@ -355,11 +356,11 @@ TEST_F(Bar, AFullBarWaitsForItsLastFlyingObjectBeforeItFails) {
   ASSERT_TRUE(Land());
   SelectableObject& slow = Send('C', kFar);
   SelectableObject& quick = Send('D');
-  ASSERT_TRUE(f.RunUntil([&] { return quick.isInCell; }, 1.0f));
-  ASSERT_FALSE(slow.isInCell);
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(quick); }, 1.0f));
+  ASSERT_FALSE(f.HasLanded(slow));
   EXPECT_TRUE(f.log().Contains(eng::log::Level::Info, "Got it"));
   EXPECT_FALSE(f.ui().RescueShown());
-  ASSERT_TRUE(f.RunUntil([&] { return slow.isInCell; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(slow); }, 1.0f));
   EXPECT_TRUE(f.ui().RescueShown());
   EXPECT_EQ(f.ui().RescueOffer(), 1);
 }
@@ -368,10 +369,10 @@ TEST_F(Bar, ASeventhPlacementThatCompletesATripleBlocksTapsUntilTheRemovalCompac
   SendAll("AABBCC");
   ASSERT_TRUE(Land());
   Send('C');
-  EXPECT_TRUE(f.game().gameStopped);
+  EXPECT_TRUE(f.view().TouchBlocked());
   ASSERT_TRUE(Land());
   EXPECT_EQ(Cells(), "AABB");
-  EXPECT_FALSE(f.game().gameStopped);
+  EXPECT_FALSE(f.view().TouchBlocked());
   EXPECT_FALSE(f.ui().RescueShown());
   f.Seconds(1.0f);
   const auto params = f.Events(eng::AnalyticsCall::Service::Params);
@@ -384,18 +385,18 @@ TEST_F(Bar, ASeventhPlacementThatCompletesATripleBlocksTapsUntilTheRemovalCompac
 TEST_F(Bar, AFullBarWithATripleWaitingForItsTurnDoesNotFail) {
   SendAll("AAA");
   ASSERT_TRUE(Land());
-  ASSERT_EQ(f.bar().currentCoroutine, 1);
+  ASSERT_EQ(f.Removals(), 1);
   SendAll("BBB");
   ASSERT_TRUE(Land());
-  ASSERT_EQ(f.bar().currentCoroutine, 2);
+  ASSERT_EQ(f.Removals(), 2);
   SendAll("CCDD");
   ASSERT_TRUE(Land());
   ASSERT_EQ(Cells(), "BBBCCDD");
-  ASSERT_EQ(f.bar().currentCoroutine, 2) << "the test needs the first removal still running";
+  ASSERT_EQ(f.Removals(), 2) << "the test needs the first removal still running";
   EXPECT_FALSE(f.ui().RescueShown());
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == 3; }, 1.5f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.LastIndex() == 3; }, 1.5f));
   EXPECT_EQ(Cells(), "CCDD");
-  EXPECT_FALSE(f.game().gameStopped);
+  EXPECT_FALSE(f.view().TouchBlocked());
   EXPECT_FALSE(f.ui().RescueShown());
   const auto params = f.Events(eng::AnalyticsCall::Service::Params);
   EXPECT_EQ(std::count(params.begin(), params.end(), "Level_Failed"), 0);
@@ -410,11 +411,11 @@ TEST_F(Bar, TwoRemovalsUnderWayRefuseATypeThatHasAPairAndAcceptOthers) {
   ASSERT_TRUE(Land());
   SendAll("BBB");
   ASSERT_TRUE(Land());
-  ASSERT_EQ(f.bar().currentCoroutine, 2);
+  ASSERT_EQ(f.Removals(), 2);
 
-  EXPECT_FALSE(f.bar().CanAccept(*RestingObjects(f, Type('C')).front()));
-  EXPECT_TRUE(f.bar().CanAccept(*RestingObjects(f, Type('D')).front()));
-  EXPECT_TRUE(f.bar().CanAccept(*RestingObjects(f, Type('A')).front()));
+  EXPECT_FALSE(f.Accepts(*RestingObjects(f, Type('C')).front()));
+  EXPECT_TRUE(f.Accepts(*RestingObjects(f, Type('D')).front()));
+  EXPECT_TRUE(f.Accepts(*RestingObjects(f, Type('A')).front()));
   // A tap on the refused type leaves the object on the field and the bar as it was.
   const std::string before = Cells();
   SelectableObject* c = f.TopmostOfType(Type('C'));
@@ -422,10 +423,10 @@ TEST_F(Bar, TwoRemovalsUnderWayRefuseATypeThatHasAPairAndAcceptOthers) {
   f.Tap(*c);
   EXPECT_EQ(Cells(), before);
   EXPECT_TRUE(Has(RestingObjects(f), c));
-  EXPECT_EQ(f.bar().typeStacks[Type('C')].size(), 2u);
+  EXPECT_EQ(f.Stack(Type('C')).size(), 2u);
 
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 2.0f));
-  EXPECT_TRUE(f.bar().CanAccept(*c));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Removals() == 0; }, 2.0f));
+  EXPECT_TRUE(f.Accepts(*c));
 }
 
 // ---- taking one object out ----
@@ -437,19 +438,22 @@ struct RemoveCase {
 
 class BarRemoveFromCell : public Bar, public ::testing::WithParamInterface<RemoveCase> {};
 
+// The object of that cell lands last, so the undo takes it back out of the middle of the bar.
 TEST_P(BarRemoveFromCell, ClosesTheGapFromTheRight) {
   const RemoveCase& c = GetParam();
-  SendAll("ABC");
+  for (int i = 0; i < 3; ++i) Send(static_cast<char>('A' + i), i == c.index ? kLater : kNear);
   ASSERT_TRUE(Land());
-  f.bar().RemoveFromCell(c.index);
+  ASSERT_EQ(f.Landed().back(), f.InCell(c.index));
+  f.level().ReturnLastObject(false);
   EXPECT_EQ(Cells(), c.cells);
-  EXPECT_EQ(f.bar().lastIndex, 1);
-  EXPECT_TRUE(f.bar().cells[2].IsEmpty());
-  EXPECT_EQ(f.bar().cells[2].currentObject, nullptr);
+  EXPECT_EQ(f.LastIndex(), 1);
+  EXPECT_TRUE(f.view().Bar().CellEmpty(2));
+  EXPECT_EQ(f.InCell(2), nullptr);
   for (int i = 0; i < 2; ++i) {
-    const ObjectCell& cell = f.bar().cells[static_cast<std::size_t>(i)];
-    EXPECT_EQ(cell.currentObject->currentCell, i);
-    EXPECT_NEAR(cell.currentObject->gameObject()->Position().x, cell.Position().x, 1e-4f);
+    SelectableObject* o = f.InCell(i);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(f.CellOf(*o), i);
+    EXPECT_NEAR(o->gameObject()->Position().x, f.bar().CellPosition(i).x, 1e-4f);
   }
 }
 
@@ -466,10 +470,10 @@ TEST_P(BarClearRescue, ReturnsNewestFirstThenUnblocksAndResumesTheCountdown) {
   SendAll(letters);
   ASSERT_TRUE(Land());
   // A full bar fails by itself; a shorter one is failed as the bar would.
-  if (!f.ui().RescueShown()) f.game().FailLevel(events::FailCause::kBarFull);
+  if (!f.ui().RescueShown()) f.level().FailLevel(events::FailCause::kBarFull);
   ASSERT_EQ(f.ui().RescueOffer(), 1);
-  const int secondsLeft = f.timer().secondsLeft;
-  const std::vector<SelectableObject*> history = f.game().moveHistory;
+  const int secondsLeft = f.view().SecondsLeft();
+  const std::vector<SelectableObject*> history = f.Landed();
   ASSERT_EQ(history.size(), letters.size());
 
   const double start = GameTime(f);
@@ -478,14 +482,14 @@ TEST_P(BarClearRescue, ReturnsNewestFirstThenUnblocksAndResumesTheCountdown) {
   std::vector<double> at;
   double unblocked = -1.0;
   auto watch = [&] {
-    for (SelectableObject* o : f.game().allObjects)
+    for (SelectableObject* o : f.Field())
       if (Has(history, o) && !Has(returned, o)) {
         returned.push_back(o);
         at.push_back(GameTime(f) - start);
       }
-    if (unblocked < 0.0 && !f.game().gameStopped) unblocked = GameTime(f) - start;
+    if (unblocked < 0.0 && !f.view().TouchBlocked()) unblocked = GameTime(f) - start;
     if (unblocked < 0.0) {
-      EXPECT_FALSE(f.timer().IsRunning());
+      EXPECT_FALSE(f.countdown().IsRunning());
     }
     return unblocked >= 0.0;
   };
@@ -495,15 +499,15 @@ TEST_P(BarClearRescue, ReturnsNewestFirstThenUnblocksAndResumesTheCountdown) {
   EXPECT_EQ(returned, newestFirst);
   for (std::size_t k = 0; k < at.size(); ++k) EXPECT_NEAR(at[k], 0.15 * k, kSlack) << k;
   EXPECT_NEAR(unblocked, 0.15 * letters.size(), kSlack);
-  EXPECT_EQ(f.bar().lastIndex, -1);
-  EXPECT_TRUE(f.game().moveHistory.empty());
-  for (const auto& [type, stack] : f.bar().typeStacks) EXPECT_TRUE(stack.empty()) << type;
+  EXPECT_EQ(f.LastIndex(), -1);
+  EXPECT_TRUE(f.Landed().empty());
+  for (const auto& [type, stack] : f.view().Bar().Stacks()) EXPECT_TRUE(stack.empty()) << type;
 
-  EXPECT_TRUE(f.timer().IsRunning());
-  EXPECT_EQ(f.timer().text, std::to_string(secondsLeft));
+  EXPECT_TRUE(f.countdown().IsRunning());
+  EXPECT_EQ(f.countdown().Text(), std::to_string(secondsLeft));
   f.Seconds(1.0f + kFrame);
-  EXPECT_EQ(f.timer().text, std::to_string(secondsLeft - 1));
-  EXPECT_FLOAT_EQ(WarningY(), BottomCells::kWarningHiddenY);
+  EXPECT_EQ(f.countdown().Text(), std::to_string(secondsLeft - 1));
+  EXPECT_FLOAT_EQ(WarningY(), BarPresenter::kWarningHiddenY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, BarClearRescue, ::testing::Values("ABCD", "AABBCCD"));
@@ -515,30 +519,30 @@ TEST_F(Bar, TakingBackAnObjectOfAFormedTripleWhoseLastObjectStillFliesDissolvesI
   SelectableObject& a2 = Send('A');
   ASSERT_TRUE(Land());
   SelectableObject& a3 = Send('A', kFar);
-  ASSERT_EQ(f.bar().firstRemovalList.size(), 3u);
+  ASSERT_EQ(f.Triple(1).size(), 3u);
 
-  f.game().ReturnLastObject(false);
-  EXPECT_TRUE(Has(f.game().allObjects, &a2));
-  EXPECT_FALSE(Has(f.game().moveHistory, &a2));
-  EXPECT_TRUE(f.bar().firstRemovalList.empty());
-  EXPECT_EQ(a1.removeList, 0);
-  EXPECT_EQ(a3.removeList, 0);
-  EXPECT_EQ(f.bar().typeStacks[Type('A')], (std::vector<SelectableObject*>{&a1, &a3}));
+  f.level().ReturnLastObject(false);
+  EXPECT_TRUE(Has(f.Field(), &a2));
+  EXPECT_FALSE(Has(f.Landed(), &a2));
+  EXPECT_TRUE(f.Triple(1).empty());
+  EXPECT_EQ(f.TripleOf(a1), 0);
+  EXPECT_EQ(f.TripleOf(a3), 0);
+  EXPECT_EQ(f.Stack(Type('A')), (std::vector<SelectableObject*>{&a1, &a3}));
   EXPECT_EQ(Cells(), "AA");
-  EXPECT_EQ(a3.currentCell, 1);
+  EXPECT_EQ(f.CellOf(a3), 1);
 
   // The flying one lands as an ordinary bar object: nothing is removed.
-  ASSERT_TRUE(f.RunUntil([&] { return a3.isInCell; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(a3); }, 1.0f));
   f.Frames(2);
   EXPECT_EQ(Cells(), "AA");
-  EXPECT_EQ(f.bar().currentCoroutine, 0);
-  EXPECT_TRUE(f.game().matchedObjects.empty());
-  EXPECT_NEAR(a3.gameObject()->Position().x, f.bar().cells[1].Position().x, 1e-4f);
+  EXPECT_EQ(f.Removals(), 0);
+  EXPECT_TRUE(f.Gone().empty());
+  EXPECT_NEAR(a3.gameObject()->Position().x, f.bar().CellPosition(1).x, 1e-4f);
 
   // A third A makes a triple of the two that stayed and itself.
   SelectableObject& a4 = Send('A');
   ASSERT_TRUE(Land());
-  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_EQ(f.LastIndex(), -1);
   ASSERT_TRUE(f.RunUntil([&] { return BoxOf('A').list.size() == 3u; }, 1.0f));
   EXPECT_EQ(BoxOf('A').list, (std::vector<SelectableObject*>{&a1, &a3, &a4}));
   EXPECT_FALSE(Has(BoxOf('A').list, &a2));
@@ -550,97 +554,60 @@ TEST_F(Bar, TakingBackAnObjectOfAFormedTripleWithALaterOneOfItsTypeFormsTheTripl
   ASSERT_TRUE(Land());
   SelectableObject& a3 = Send('A', kFar);
   SelectableObject& a4 = Send('A', kFar);
-  ASSERT_EQ(f.bar().typeStacks[Type('A')], std::vector<SelectableObject*>{&a4});
+  ASSERT_EQ(f.Stack(Type('A')), std::vector<SelectableObject*>{&a4});
 
-  f.game().ReturnLastObject(false);
-  ASSERT_TRUE(Has(f.game().allObjects, &a2));
+  f.level().ReturnLastObject(false);
+  ASSERT_TRUE(Has(f.Field(), &a2));
   const std::vector<SelectableObject*> triple{&a1, &a3, &a4};
-  EXPECT_EQ(f.bar().firstRemovalList, triple);
-  for (SelectableObject* o : triple) EXPECT_EQ(o->removeList, 1);
-  EXPECT_TRUE(f.bar().typeStacks[Type('A')].empty());
+  EXPECT_EQ(f.Triple(1), triple);
+  for (SelectableObject* o : triple) EXPECT_EQ(f.TripleOf(*o), 1);
+  EXPECT_TRUE(f.Stack(Type('A')).empty());
   EXPECT_EQ(Cells(), "AAA");
 
   ASSERT_TRUE(Land());
   ASSERT_TRUE(f.RunUntil([&] { return BoxOf('A').list.size() == 3u; }, 1.0f));
   EXPECT_EQ(BoxOf('A').list, triple);
-  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_EQ(f.LastIndex(), -1);
 }
 
-TEST_F(Bar, ARemovalOfAnEmptyListChangesNothingAndGivesBackItsCount) {
-  SendAll("AB");
-  ASSERT_TRUE(Land());
-  f.game().BlockTouch();
-  const std::vector<SelectableObject*> history = f.game().moveHistory;
-  f.bar().StartRoutine(f.bar().QueueRemovalRoutine(f.bar().secondRemovalList, BoxOf('A')));
-  EXPECT_EQ(f.bar().currentCoroutine, 1);
-  f.Frames(3);
-  EXPECT_EQ(f.bar().currentCoroutine, 0);
-  EXPECT_EQ(Cells(), "AB");
-  EXPECT_EQ(f.bar().lastIndex, 1);
-  EXPECT_TRUE(f.game().gameStopped);
-  EXPECT_EQ(f.game().moveHistory, history);
-  EXPECT_TRUE(BoxOf('A').list.empty());
-}
-
-// With seven cells two pending triples and a pair cannot all stand in the bar, so the test puts
-// the two triples into the lists by hand.
-TEST_F(Bar, ATapThatWouldFormAThirdTripleWhileBothListsHoldOneIsRefused) {
-  SendAll("CC");
-  ASSERT_TRUE(Land());
-  auto& bar = f.bar();
-  for (SelectableObject* o : RestingObjects(f, Type('A'))) {
-    if (bar.firstRemovalList.size() < 3) bar.firstRemovalList.push_back(o);
-  }
-  for (SelectableObject* o : RestingObjects(f, Type('B'))) {
-    if (bar.secondRemovalList.size() < 3) bar.secondRemovalList.push_back(o);
-  }
-  ASSERT_EQ(f.bar().currentCoroutine, 0);
-  SelectableObject* c = f.TopmostOfType(Type('C'));
-  ASSERT_NE(c, nullptr);
-  EXPECT_FALSE(bar.CanAccept(*c));
-  f.Tap(*c);
-  EXPECT_EQ(Cells(), "CC");
-  EXPECT_TRUE(Has(RestingObjects(f), c));
-  // Types without a pair still go in; with one list free the third triple can form.
-  EXPECT_TRUE(bar.CanAccept(*RestingObjects(f, Type('D')).front()));
-  bar.secondRemovalList.clear();
-  EXPECT_TRUE(bar.CanAccept(*c));
-}
+// A removal whose list has emptied before its turn, and the third triple refused while both
+// lists hold one, are the rules' own (tests/game/rules/bar_rules_test.cpp): neither can be
+// reached through the scene.
 
 TEST_F(Bar, ALandingThatNamesAQueuedTripleDoesNotQueueItTwice) {
   SendAll("AAA");
   SendAll("BBB", kLater);
   ASSERT_TRUE(Land());
-  ASSERT_EQ(f.bar().currentCoroutine, 2);
+  ASSERT_EQ(f.Removals(), 2);
   // A plain object lands while the second triple waits for the first removal to end.
   SelectableObject& c = Send('C');
   ASSERT_TRUE(Land());
-  ASSERT_FALSE(f.bar().secondRemovalList.empty());
-  EXPECT_EQ(f.bar().currentCoroutine, 2);
-  EXPECT_EQ(f.game().matchedObjects.size(), 6u);
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 2.0f));
+  ASSERT_FALSE(f.Triple(2).empty());
+  EXPECT_EQ(f.Removals(), 2);
+  EXPECT_EQ(f.Gone().size(), 6u);
+  ASSERT_TRUE(f.RunUntil([&] { return f.Removals() == 0; }, 2.0f));
   EXPECT_EQ(BoxOf('B').list.size(), 3u);
-  EXPECT_EQ(f.game().matchedObjects.size(), 6u);
+  EXPECT_EQ(f.Gone().size(), 6u);
   EXPECT_EQ(Cells(), "C");
-  EXPECT_EQ(c.currentCell, 0);
+  EXPECT_EQ(f.CellOf(c), 0);
 }
 
 TEST_F(Bar, ALevelStartEndsARemovalUnderWayAndTheNextTripleIsRemoved) {
   SendAll("AAA");
   ASSERT_TRUE(Land());
-  ASSERT_EQ(f.bar().currentCoroutine, 1);
+  ASSERT_EQ(f.Removals(), 1);
   f.Frames(2);
   f.StartLevel(3);
-  EXPECT_EQ(f.bar().currentCoroutine, 0);
+  EXPECT_EQ(f.Removals(), 0);
   f.Seconds(1.0f);
-  EXPECT_EQ(f.bar().currentCoroutine, 0);
-  for (Box* box : f.boxes().boxesList) EXPECT_TRUE(box->list.empty()) << box->type;
-  EXPECT_TRUE(f.game().matchedObjects.empty());
+  EXPECT_EQ(f.Removals(), 0);
+  for (Box* box : f.boxes().Boxes()) EXPECT_TRUE(box->list.empty()) << box->type;
+  EXPECT_TRUE(f.Gone().empty());
 
   SendAll("AAA");
   ASSERT_TRUE(Land());
   ASSERT_TRUE(f.RunUntil([&] { return BoxOf('A').list.size() == 3u; }, 1.0f));
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine == 0; }, 1.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Removals() == 0; }, 1.0f));
 }
 
 }  // namespace

@@ -14,10 +14,10 @@
 #include "engine/ui/text.h"
 #include "game/autoplay/autoplayer.h"
 #include "game/collect/booster_manager.h"
-#include "game/collect/bottom_cells.h"
-#include "game/collect/timer.h"
+#include "game/collect/bar_presenter.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/world_layout.h"
 #include "game/shell/tutorial.h"
@@ -44,14 +44,10 @@ int Count(const Objects& v, const std::string& type) {
 // Takes objects off the field (hidden, as if they had never been placed) until `type` has
 // `left` objects there.
 void Thin(GameFixture& f, const std::string& type, int left) {
-  auto& all = f.game().allObjects;
-  for (auto it = all.begin(); it != all.end() && Count(all, type) > left;) {
-    if ((*it)->objectType == type) {
-      (*it)->gameObject()->SetActive(false);
-      it = all.erase(it);
-    } else {
-      ++it;
-    }
+  for (SelectableObject* o : f.Field()) {
+    if (o->objectType != type || Count(f.Field(), type) <= left) continue;
+    f.level().RemoveFromField(*o, false);
+    o->gameObject()->SetActive(false);
   }
 }
 
@@ -59,12 +55,11 @@ void Thin(GameFixture& f, const std::string& type, int left) {
 // and waits until it has landed.
 bool TapInto(GameFixture& f, const std::string& type = {}) {
   for (SelectableObject* o : RestingObjects(f, type)) {
-    const auto it = f.bar().typeStacks.find(o->objectType);
-    if (type.empty() && it != f.bar().typeStacks.end() && it->second.size() >= 2) continue;
+    if (type.empty() && f.Stack(o->objectType).size() >= 2) continue;
     const auto p = TapPointOf(f.session(), *o);
     if (!p) continue;
     f.Tap(*p);
-    return f.RunUntil([&] { return o->isInCell; }, 2.0f);
+    return f.RunUntil([&] { return f.HasLanded(*o); }, 2.0f);
   }
   return false;
 }
@@ -168,28 +163,28 @@ TEST(Boosters, TheMagnetChoosesOnlyAmongTheFewestAndTakesThemAll) {
     // Counts 3, 6, 3 and the fourth type 6: the first and the third are the candidates.
     Thin(f, types[0], 3);
     Thin(f, types[2], 3);
-    ASSERT_EQ(f.game().MagnetCandidates(), (std::vector<std::string>{types[0], types[2]}));
+    ASSERT_EQ(f.view().Rules().MagnetCandidates(), (std::vector<std::string>{types[0], types[2]}));
     ASSERT_TRUE(f.PressControl("BoosterMagnet"));
-    EXPECT_TRUE(f.game().magnetRunning);
-    EXPECT_TRUE(f.game().gameStopped);
+    EXPECT_TRUE(f.view().MagnetRunning());
+    EXPECT_TRUE(f.view().TouchBlocked());
     // A second press during the run spends one and changes nothing on the field.
-    const auto field = f.game().allObjects;
+    const auto field = f.Field();
     ASSERT_TRUE(f.PressControl("BoosterMagnet"));
-    EXPECT_EQ(f.game().allObjects, field);
+    EXPECT_EQ(f.Field(), field);
     EXPECT_EQ(Stock(f, 0), 2);
     // 0.5 s of lift and 0.2 s for each of the three.
     f.Seconds(1.0f);
-    EXPECT_TRUE(f.game().magnetRunning);
+    EXPECT_TRUE(f.view().MagnetRunning());
     f.Seconds(0.2f);
-    EXPECT_FALSE(f.game().magnetRunning);
-    EXPECT_FALSE(f.game().gameStopped);
-    const int left0 = Count(f.game().allObjects, types[0]);
-    const int left2 = Count(f.game().allObjects, types[2]);
+    EXPECT_FALSE(f.view().MagnetRunning());
+    EXPECT_FALSE(f.view().TouchBlocked());
+    const int left0 = Count(f.Field(), types[0]);
+    const int left2 = Count(f.Field(), types[2]);
     EXPECT_EQ(left0 + left2, 3);
     EXPECT_TRUE(left0 == 0 || left2 == 0);
-    EXPECT_EQ(Count(f.game().allObjects, types[1]), 6);
+    EXPECT_EQ(Count(f.Field(), types[1]), 6);
     chosen[left0 == 0 ? "first" : "third"]++;
-    EXPECT_EQ(Count(f.game().matchedObjects, left0 == 0 ? types[0] : types[2]), 3);
+    EXPECT_EQ(Count(f.Gone(), left0 == 0 ? types[0] : types[2]), 3);
   }
   // Ties are drawn, not taken in order.
   EXPECT_EQ(chosen.size(), 2u);
@@ -203,24 +198,25 @@ TEST(Boosters, TheMagnetPullsATypeOutOfTheBarAndTheObjectsBehindMoveLeft) {
   ASSERT_TRUE(TapInto(f, types[0]));
   ASSERT_TRUE(TapInto(f, types[1]));
   Thin(f, types[0], 1);
-  Objects level = f.game().allObjects;
-  level.insert(level.end(), f.game().moveHistory.begin(), f.game().moveHistory.end());
-  ASSERT_EQ(f.game().MagnetCandidates(), std::vector<std::string>{types[0]});
+  Objects level = f.Field();
+  const Objects landed = f.Landed();
+  level.insert(level.end(), landed.begin(), landed.end());
+  ASSERT_EQ(f.view().Rules().MagnetCandidates(), std::vector<std::string>{types[0]});
   ASSERT_TRUE(f.PressControl("BoosterMagnet"));
   // At once: out of the bar's history and cells, the one behind them in the first cell.
-  ASSERT_EQ(f.game().moveHistory.size(), 1u);
-  EXPECT_EQ(f.game().moveHistory[0]->objectType, types[1]);
-  EXPECT_EQ(f.game().moveHistory[0]->currentCell, 0);
-  EXPECT_EQ(f.bar().lastIndex, 0);
-  EXPECT_TRUE(f.bar().typeStacks[types[0]].empty());
+  ASSERT_EQ(f.Landed().size(), 1u);
+  EXPECT_EQ(f.Landed()[0]->objectType, types[1]);
+  EXPECT_EQ(f.CellOf(*f.Landed()[0]), 0);
+  EXPECT_EQ(f.LastIndex(), 0);
+  EXPECT_TRUE(f.Stack(types[0]).empty());
   f.Seconds(0.5f + 3 * 0.2f + 0.1f);
-  EXPECT_EQ(Count(f.game().matchedObjects, types[0]), 3);
-  EXPECT_EQ(Count(f.game().allObjects, types[0]), 0);
+  EXPECT_EQ(Count(f.Gone(), types[0]), 3);
+  EXPECT_EQ(Count(f.Field(), types[0]), 0);
   EXPECT_EQ(BarViolation(f, level), "");
   // The bar still plays: a pair of the other type completes a triple.
   ASSERT_TRUE(TapInto(f, types[1]));
   ASSERT_TRUE(TapInto(f, types[1]));
-  EXPECT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == -1; }, 2.0f));
+  EXPECT_TRUE(f.RunUntil([&] { return f.LastIndex() == -1; }, 2.0f));
 }
 
 // A triple whose last object lands during a magnet run is removed, and its compaction frees
@@ -234,34 +230,35 @@ TEST(Boosters, ATripleRemovedDuringAMagnetRunKeepsTheFieldClosed) {
   ASSERT_TRUE(TapInto(f, types[0]));
   ASSERT_TRUE(TapInto(f, types[0]));
   Thin(f, types[1], 2);
-  const Objects level = f.game().allObjects;
+  const Objects level = f.Field();
   Objects fullLevel = level;
-  fullLevel.insert(fullLevel.end(), f.game().moveHistory.begin(), f.game().moveHistory.end());
+  const Objects landed = f.Landed();
+  fullLevel.insert(fullLevel.end(), landed.begin(), landed.end());
   // The third of the triple is on its way when the magnet is pressed.
   SelectableObject* third = RestingObjects(f, types[0]).front();
   f.Tap(*third, 1);
-  ASSERT_FALSE(third->isInCell);
-  ASSERT_EQ(f.bar().firstRemovalList.size(), 3u);
-  ASSERT_EQ(f.game().MagnetCandidates(), std::vector<std::string>{types[1]});
+  ASSERT_FALSE(f.HasLanded(*third));
+  ASSERT_EQ(f.Triple(1).size(), 3u);
+  ASSERT_EQ(f.view().Rules().MagnetCandidates(), std::vector<std::string>{types[1]});
   ASSERT_TRUE(f.PressControl("BoosterMagnet"));
   // The triple lands and its removal empties the bar while the run still lifts its objects.
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().lastIndex == -1; }, 0.4f));
-  ASSERT_TRUE(f.game().magnetRunning);
-  EXPECT_TRUE(f.game().gameStopped);
+  ASSERT_TRUE(f.RunUntil([&] { return f.LastIndex() == -1; }, 0.4f));
+  ASSERT_TRUE(f.view().MagnetRunning());
+  EXPECT_TRUE(f.view().TouchBlocked());
   // A tap on a pulled object is ignored.
   Objects pulled;
-  for (SelectableObject* o : f.game().allObjects)
+  for (SelectableObject* o : f.Field())
     if (o->objectType == types[1]) pulled.push_back(o);
   ASSERT_EQ(pulled.size(), 2u);
   const auto p = TapPointOf(f.session(), *pulled.back());
   ASSERT_TRUE(p.has_value());
   f.Tap(*p);
-  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_EQ(f.LastIndex(), -1);
   EXPECT_EQ(BarViolation(f, fullLevel), "");
-  ASSERT_TRUE(f.RunUntil([&] { return !f.game().magnetRunning; }, 2.0f));
-  EXPECT_FALSE(f.game().gameStopped);
-  EXPECT_EQ(Count(f.game().matchedObjects, types[1]), 2);
-  EXPECT_EQ(f.bar().lastIndex, -1);
+  ASSERT_TRUE(f.RunUntil([&] { return !f.view().MagnetRunning(); }, 2.0f));
+  EXPECT_FALSE(f.view().TouchBlocked());
+  EXPECT_EQ(Count(f.Gone(), types[1]), 2);
+  EXPECT_EQ(f.LastIndex(), -1);
   EXPECT_EQ(BarViolation(f, fullLevel), "");
 }
 
@@ -280,47 +277,46 @@ TEST(Boosters, ARescuePaidDuringAMagnetRunKeepsTheFieldClosedUntilTheRunEnds) {
     // The magnet's type: the fewest on the field, six of them, so its run (0.5 s and 0.2 s an
     // object) outlasts the clearing of seven cells (0.15 s each).
     Thin(f, types[0], 6);
-    const Objects level = f.game().allObjects;
+    const Objects level = f.Field();
     if (clearBar) {
       for (int k : {1, 1, 2, 2, 3, 3, 4})
         ASSERT_TRUE(TapInto(f, types[static_cast<std::size_t>(k)]));
       ASSERT_TRUE(f.RunUntil([&] { return f.ui().RescueShown(); }, 1.0f));
       ASSERT_EQ(f.ui().RescueOffer(), 1);
       ASSERT_TRUE(f.PressControl("RescuePay"));
-      ASSERT_EQ(f.game().MagnetCandidates(), std::vector<std::string>{types[0]});
+      ASSERT_EQ(f.view().Rules().MagnetCandidates(), std::vector<std::string>{types[0]});
       ASSERT_TRUE(f.PressControl("BoosterMagnet"));
-      ASSERT_TRUE(f.RunUntil([&] { return !f.game().levelFailed; }, 1.5f))
-          << "the bar never cleared";
+      ASSERT_TRUE(f.RunUntil([&] { return !f.view().Failed(); }, 1.5f)) << "the bar never cleared";
     } else {
-      ASSERT_EQ(f.game().MagnetCandidates(), std::vector<std::string>{types[0]});
+      ASSERT_EQ(f.view().Rules().MagnetCandidates(), std::vector<std::string>{types[0]});
       ASSERT_TRUE(f.PressControl("BoosterMagnet"));
       // Up a second later, with three of the six still to go.
-      f.timer().StartCountdown(0);
+      f.level().StartCountdown(0);
       ASSERT_TRUE(f.RunUntil([&] { return f.ui().RescueShown(); }, 1.1f));
       ASSERT_EQ(f.ui().RescueOffer(), 0);
       ASSERT_TRUE(f.PressControl("RescuePay"));
     }
-    ASSERT_TRUE(f.game().magnetRunning);
-    EXPECT_TRUE(f.game().gameStopped);
+    ASSERT_TRUE(f.view().MagnetRunning());
+    EXPECT_TRUE(f.view().TouchBlocked());
     // A tap on a pulled object that is still on the field (the last one the run takes) is
     // ignored.
     SelectableObject* pulled = nullptr;
-    for (SelectableObject* o : f.game().allObjects)
+    for (SelectableObject* o : f.Field())
       if (o->objectType == types[0] && TapPointOf(f.session(), *o)) pulled = o;
     ASSERT_NE(pulled, nullptr);
     f.Tap(*TapPointOf(f.session(), *pulled));
-    EXPECT_LT(pulled->currentCell, 0);
+    EXPECT_LT(f.CellOf(*pulled), 0);
     bool broken = false;
     ASSERT_TRUE(f.RunUntil(
         [&] {
           const std::string v = BarViolation(f, level);
           EXPECT_EQ(v, "");
           broken = broken || !v.empty();
-          return broken || !f.game().magnetRunning;
+          return broken || !f.view().MagnetRunning();
         },
         2.0f));
-    EXPECT_FALSE(f.game().gameStopped) << "the run's end gives the field back";
-    EXPECT_EQ(Count(f.game().matchedObjects, types[0]), 6);
+    EXPECT_FALSE(f.view().TouchBlocked()) << "the run's end gives the field back";
+    EXPECT_EQ(Count(f.Gone(), types[0]), 6);
   }
 }
 
@@ -339,11 +335,11 @@ TEST(Boosters, UndoReturnsTheNewestObjectOfTheBar) {
   f.Settle();
   ASSERT_TRUE(TapInto(f));
   ASSERT_TRUE(TapInto(f));
-  SelectableObject* newest = f.game().moveHistory.back();
+  SelectableObject* newest = f.Landed().back();
   ASSERT_TRUE(f.PressControl("BoosterUndo"));
-  EXPECT_EQ(f.game().moveHistory.size(), 1u);
-  EXPECT_EQ(f.game().allObjects.back(), newest);
-  EXPECT_EQ(f.bar().lastIndex, 0);
+  EXPECT_EQ(f.Landed().size(), 1u);
+  EXPECT_EQ(f.Field().back(), newest);
+  EXPECT_EQ(f.LastIndex(), 0);
   EXPECT_TRUE(f.RunUntil([&] { return newest->IsResting(); }, 2.0f));
 }
 
@@ -352,25 +348,25 @@ TEST(Boosters, UndoReturnsTheNewestObjectOfTheBar) {
 TEST(Boosters, AnUndoWhileTheSeventhFliesLetsTouchesBackIn) {
   GameFixture f({.level = 12});
   f.Settle();
-  const Objects level = f.game().allObjects;
+  const Objects level = f.Field();
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(TapInto(f)) << i;
-  ASSERT_EQ(f.bar().lastIndex, 5);
+  ASSERT_EQ(f.LastIndex(), 5);
   SelectableObject* seventh = nullptr;
   for (SelectableObject* o : RestingObjects(f)) {
-    if (f.bar().typeStacks[o->objectType].size() >= 2 || !TapPointOf(f.session(), *o)) continue;
+    if (f.Stack(o->objectType).size() >= 2 || !TapPointOf(f.session(), *o)) continue;
     seventh = o;
     break;
   }
   ASSERT_NE(seventh, nullptr);
   f.Tap(*TapPointOf(f.session(), *seventh), 1);
-  ASSERT_FALSE(seventh->isInCell);
-  ASSERT_TRUE(f.game().gameStopped);
+  ASSERT_FALSE(f.HasLanded(*seventh));
+  ASSERT_TRUE(f.view().TouchBlocked());
   ASSERT_TRUE(f.PressControl("BoosterUndo"));
-  ASSERT_TRUE(f.RunUntil([&] { return seventh->isInCell; }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(*seventh); }, 2.0f));
   f.Seconds(0.3f);
   EXPECT_FALSE(f.ui().RescueShown());
-  EXPECT_FALSE(f.game().gameStopped);
-  EXPECT_EQ(f.bar().lastIndex, 5);
+  EXPECT_FALSE(f.view().TouchBlocked());
+  EXPECT_EQ(f.LastIndex(), 5);
   EXPECT_EQ(BarViolation(f, level), "");
 }
 
@@ -378,10 +374,10 @@ TEST(Boosters, MixScattersTheFieldOnlyAndTheLargestPileStaysInTheTray) {
   GameFixture f({.level = 49});
   f.Settle(2.0f);
   ASSERT_TRUE(TapInto(f));
-  const SelectableObject* inBar = f.game().moveHistory.front();
+  const SelectableObject* inBar = f.Landed().front();
   const eng::Vec3 barAt = inBar->gameObject()->Position();
   ASSERT_TRUE(f.PressControl("BoosterMix"));
-  for (SelectableObject* o : f.game().allObjects) {
+  for (SelectableObject* o : f.Field()) {
     const eng::Vec3 p = o->gameObject()->Position();
     EXPECT_GE(p.x, -3.5f);
     EXPECT_LE(p.x, 3.5f);
@@ -392,7 +388,7 @@ TEST(Boosters, MixScattersTheFieldOnlyAndTheLargestPileStaysInTheTray) {
   }
   EXPECT_EQ(inBar->gameObject()->Position(), barAt);
   f.Seconds(2.0f);
-  for (SelectableObject* o : f.game().allObjects) {
+  for (SelectableObject* o : f.Field()) {
     const eng::Vec3 p = o->gameObject()->Position();
     EXPECT_LT(std::abs(p.x), layout::kTrayHalfWidth);
     EXPECT_GT(p.y, layout::kTrayBottomY);
@@ -404,8 +400,8 @@ TEST(Boosters, MixScattersTheFieldOnlyAndTheLargestPileStaysInTheTray) {
 
 // The countdown waits for the 37 s left to be shown, then the freeze holds it there.
 void RunToThirtySeven(GameFixture& f) {
-  f.timer().StartCountdown(39);
-  ASSERT_TRUE(f.RunUntil([&] { return f.timer().text == "37"; }, 5.0f));
+  f.level().StartCountdown(39);
+  ASSERT_TRUE(f.RunUntil([&] { return f.countdown().Text() == "37"; }, 5.0f));
   f.Seconds(0.3f);
 }
 
@@ -418,13 +414,13 @@ TEST(Boosters, AFreezeAtThirtySevenHoldsItForTenSecondsUnderTheFrost) {
   EXPECT_NEAR(Boosters(f).freezeImage->color().a, 0.5f, 1e-3f);
   for (int i = 0; i < 9; ++i) {
     f.Seconds(1.0f);
-    EXPECT_EQ(f.timer().text, "37") << i;
+    EXPECT_EQ(f.countdown().Text(), "37") << i;
   }
   f.Seconds(0.5f);  // 10.1 s after the press: resumed, still 37 for a second
-  EXPECT_EQ(f.timer().text, "37");
-  EXPECT_TRUE(f.timer().IsRunning());
+  EXPECT_EQ(f.countdown().Text(), "37");
+  EXPECT_TRUE(f.countdown().IsRunning());
   f.Seconds(1.0f);
-  EXPECT_EQ(f.timer().text, "36");
+  EXPECT_EQ(f.countdown().Text(), "36");
   EXPECT_NEAR(Boosters(f).freezeImage->color().a, 0.0f, 1e-3f);
 }
 
@@ -435,13 +431,13 @@ TEST(Boosters, ASecondFreezeKeepsTheCountdownStoppedUntilItsOwnEnd) {
   f.Seconds(4.0f);
   ASSERT_TRUE(f.PressControl("BoosterFreeze"));
   f.Seconds(7.0f);  // the first has ended
-  EXPECT_EQ(f.timer().text, "37");
-  EXPECT_FALSE(f.timer().IsRunning());
+  EXPECT_EQ(f.countdown().Text(), "37");
+  EXPECT_FALSE(f.countdown().IsRunning());
   EXPECT_NEAR(Boosters(f).freezeImage->color().a, 0.5f, 1e-3f);
   f.Seconds(3.5f);  // the second has ended
-  EXPECT_TRUE(f.timer().IsRunning());
+  EXPECT_TRUE(f.countdown().IsRunning());
   f.Seconds(1.0f);
-  EXPECT_EQ(f.timer().text, "36");
+  EXPECT_EQ(f.countdown().Text(), "36");
 }
 
 TEST(Boosters, AFreezeEndingAfterItsLevelFailedStartsNoCountdown) {
@@ -450,12 +446,12 @@ TEST(Boosters, AFreezeEndingAfterItsLevelFailedStartsNoCountdown) {
   ASSERT_TRUE(f.PressControl("BoosterFreeze"));
   // The level fails during the freeze (a full bar): the freeze's end must not revive the clock
   // under the rescue offer.
-  f.game().FailLevel(events::FailCause::kBarFull);
+  f.level().FailLevel(events::FailCause::kBarFull);
   f.Seconds(11.0f);
-  EXPECT_FALSE(f.timer().IsRunning());
+  EXPECT_FALSE(f.countdown().IsRunning());
   // Extra time runs its own countdown; a freeze that ends then leaves it alone (one countdown).
-  f.game().AddExtraTime();
-  EXPECT_TRUE(f.timer().IsRunning());
+  f.level().AddExtraTime();
+  EXPECT_TRUE(f.countdown().IsRunning());
 }
 
 TEST(Boosters, ALevelLeftDuringAFreezeEndsItFrostAndAll) {
@@ -466,7 +462,7 @@ TEST(Boosters, ALevelLeftDuringAFreezeEndsItFrostAndAll) {
   EXPECT_EQ(Boosters(g).RunningFreezes(), 0);
   EXPECT_EQ(Boosters(g).freezeImage->color().a, 0.0f);
   g.Seconds(12.0f);
-  EXPECT_EQ(g.timer().Routines().RunningCount(), 1);
+  EXPECT_EQ(g.countdown().Routines().RunningCount(), 1);
 }
 
 TEST(Boosters, PopupsCoverTheBoosterRow) {
@@ -475,7 +471,7 @@ TEST(Boosters, PopupsCoverTheBoosterRow) {
   for (const char* id : {"BoosterMagnet", "BoosterUndo", "BoosterMix", "BoosterFreeze"})
     EXPECT_FALSE(f.PressControl(id)) << id;
   ASSERT_TRUE(f.PressControl("PauseResume"));
-  f.game().FailLevel(events::FailCause::kBarFull);
+  f.level().FailLevel(events::FailCause::kBarFull);
   EXPECT_FALSE(f.PressControl("BoosterUndo"));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Stock(f, i), 4);
 }
@@ -487,13 +483,13 @@ TEST(BoosterIntroductions, TheMagnetsIntroductionBlocksTheFieldUntilTheMagnetIsU
   f.Settle();
   EXPECT_EQ(f.tutorial().IntroductionShown(), 0);
   EXPECT_TRUE(f.tutorial().activeTutorial);
-  EXPECT_TRUE(f.game().gameStopped);
+  EXPECT_TRUE(f.view().TouchBlocked());
   EXPECT_TRUE(f.tutorial().images[0]->ActiveInHierarchy());
   // A tap on the field meets the dimmer.
   SelectableObject* o = RestingObjects(f).front();
   f.Tap(*o);
   f.Seconds(0.4f);
-  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_EQ(f.LastIndex(), -1);
   // The hand pulses.
   const auto hand = f.tutorial().helpers[0]->children().front();
   ASSERT_TRUE(f.RunUntil([&] { return hand->scale().x < 0.9f; }, 1.0f));
@@ -503,7 +499,7 @@ TEST(BoosterIntroductions, TheMagnetsIntroductionBlocksTheFieldUntilTheMagnetIsU
   EXPECT_FALSE(f.tutorial().activeTutorial);
   EXPECT_EQ(f.tutorial().IntroductionShown(), -1);
   EXPECT_FALSE(f.tutorial().bg->ActiveInHierarchy());
-  EXPECT_TRUE(f.RunUntil([&] { return !f.game().gameStopped; }, 3.0f));
+  EXPECT_TRUE(f.RunUntil([&] { return !f.view().TouchBlocked(); }, 3.0f));
   EXPECT_EQ(Stock(f, 0), 3);
 }
 
@@ -513,8 +509,8 @@ TEST(BoosterIntroductions, OnlyTheIntroducedBoosterCanBeUsed) {
   keys::Set(f.store(), keys::kIntroductionsDone, 1);
   f.StartLevel(4);
   f.Frames(1);
-  ASSERT_TRUE(f.RunUntil([&] { return f.game().moveHistory.size() == 1; }, 2.0f));
-  EXPECT_TRUE(f.game().gameStopped);
+  ASSERT_TRUE(f.RunUntil([&] { return f.Landed().size() == 1; }, 2.0f));
+  EXPECT_TRUE(f.view().TouchBlocked());
   EXPECT_EQ(f.tutorial().IntroductionShown(), 1);
   f.analytics().clear();
   ASSERT_TRUE(f.PressControl("BoosterMagnet"));
@@ -523,8 +519,8 @@ TEST(BoosterIntroductions, OnlyTheIntroducedBoosterCanBeUsed) {
   EXPECT_EQ(f.tutorial().IntroductionShown(), 1);
   ASSERT_TRUE(f.PressControl("BoosterUndo"));
   EXPECT_EQ(keys::Get(f.store(), keys::kIntroductionsDone), 2);
-  EXPECT_TRUE(f.game().moveHistory.empty());
-  EXPECT_FALSE(f.game().gameStopped);
+  EXPECT_TRUE(f.Landed().empty());
+  EXPECT_FALSE(f.view().TouchBlocked());
   EXPECT_TRUE(Button(f, 0).usable);
 }
 

@@ -17,9 +17,9 @@
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
 #include "game/play/layers.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
-#include "game/play/spawner.h"
+#include "game/level/spawner.h"
 #include "game/scene/world_layout.h"
 #include "support/game_fixture.h"
 
@@ -33,13 +33,13 @@ void BuildRowOf(GameFixture& f, int types) {
   std::vector<LevelObjectData> entries;
   for (int i = 0; i < types; ++i)
     entries.push_back({content::ObjectTypes()[static_cast<std::size_t>(i)].name, 6});
-  f.spawner()._levelsSO[3].objects = entries;
+  f.spawner().builtInLevels[3].objects = entries;
   f.StartLevel(3);
 }
 
 std::vector<SelectableObject*> FieldOfType(GameFixture& f, const std::string& type) {
   std::vector<SelectableObject*> out;
-  for (SelectableObject* o : f.game().allObjects)
+  for (SelectableObject* o : f.Field())
     if (o->objectType == type) out.push_back(o);
   return out;
 }
@@ -49,16 +49,15 @@ std::vector<SelectableObject*> OfferTriple(GameFixture& f, Box& box) {
   std::vector<SelectableObject*> three = FieldOfType(f, box.type);
   three.resize(3);
   for (std::size_t i = 0; i < three.size(); ++i) {
-    f.game().RemoveFromField(*three[i], false);
-    f.game().AddToMatched(*three[i]);
-    f.boxes().OfferToBox(*three[i], box, static_cast<float>(i));
+    f.level().RemoveFromField(*three[i], false);
+    f.boxes().DropInto(*three[i], f.boxes().IndexOf(box), static_cast<float>(i));
   }
   return three;
 }
 
 std::vector<float> SortedBoxXs(GameFixture& f) {
   std::vector<float> xs;
-  for (const Box* b : f.boxes().boxesList) xs.push_back(b->gameObject()->Position().x);
+  for (const Box* b : f.boxes().Boxes()) xs.push_back(b->gameObject()->Position().x);
   std::sort(xs.begin(), xs.end());
   return xs;
 }
@@ -77,14 +76,14 @@ TEST(Boxes, ALevelsBoxesStandAtTheFirstPointsOfItsPointSetInLevelOrder) {
     const auto& entries = content::BuiltInLevels()[static_cast<std::size_t>(level)].objects;
     const std::size_t n = entries.size();
     BoxesManager& boxes = f.boxes();
-    ASSERT_EQ(boxes.activePointSet, boxes.points.at(n - 3));
-    EXPECT_TRUE(boxes.activePointSet->ActiveSelf());
-    ASSERT_EQ(boxes.boxesList.size(), n);
-    EXPECT_EQ(boxes.boxCount, static_cast<int>(n));
+    ASSERT_EQ(boxes.ActivePointSet(), boxes.points.at(n - 3));
+    EXPECT_TRUE(boxes.ActivePointSet()->ActiveSelf());
+    ASSERT_EQ(boxes.Boxes().size(), n);
+    EXPECT_EQ(boxes.Boxes().size(), static_cast<int>(n));
     for (std::size_t i = 0; i < n; ++i) {
-      const eng::SceneObject& box = *boxes.boxesList[i]->gameObject();
-      EXPECT_EQ(boxes.boxesList[i]->type, entries[i].objectType);
-      EXPECT_NEAR(glm::length(box.Position() - boxes.activePointSet->Child(i)->Position()), 0.0f,
+      const eng::SceneObject& box = *boxes.Boxes()[i]->gameObject();
+      EXPECT_EQ(boxes.Boxes()[i]->type, entries[i].objectType);
+      EXPECT_NEAR(glm::length(box.Position() - boxes.ActivePointSet()->Child(i)->Position()), 0.0f,
                   1e-4f);
       EXPECT_GT(std::abs(glm::dot(box.Rotation(), eng::EulerDegrees(180.0f, 90.0f, -90.0f))),
                 0.9999f);
@@ -99,7 +98,7 @@ TEST(Boxes, ABoxTakesOnlyItsOwnTypeAndDropsATripleOneUnitApartInDepth) {
   Box& apples = *f.boxes().FindBox("Apple");
   SelectableObject* dice = FieldOfType(f, "Dice").front();
   const eng::Vec3 diceScale = dice->gameObject()->LocalScale();
-  f.boxes().OfferToBox(*dice, apples, 0.0f);
+  f.boxes().DropInto(*dice, f.boxes().IndexOf(apples), 0.0f);
   EXPECT_TRUE(apples.list.empty());
 
   const std::vector<SelectableObject*> three = OfferTriple(f, apples);
@@ -156,9 +155,9 @@ TEST(Boxes, ABoxOutsideTheWindowScrollsTheRowUntilItStandsAtTheEdge) {
     SCOPED_TRACE(c.name);
     GameFixture f({.level = 2});
     BoxesManager& boxes = f.boxes();
-    ASSERT_FLOAT_EQ(boxes.visibleEdge, 3.0f * 0.5f * kSpacing);
-    Box& target = *boxes.boxesList.at(c.box);
-    Box& other = *boxes.boxesList.at(1);
+    ASSERT_FLOAT_EQ(boxes.VisibleEdge(), 3.0f * 0.5f * kSpacing);
+    Box& target = *boxes.Boxes().at(c.box);
+    Box& other = *boxes.Boxes().at(1);
     OfferTriple(f, target);
     OfferTriple(f, other);
     f.Seconds(2.0f);  // landed and asleep
@@ -177,7 +176,7 @@ TEST(Boxes, ABoxOutsideTheWindowScrollsTheRowUntilItStandsAtTheEdge) {
     const float r = Row(f).Position().x;
     const float x = target.gameObject()->Position().x;
 
-    boxes.ComputeSnapPosition(target);
+    boxes.BringIntoView(f.boxes().IndexOf(target));
     if (c.shift == 0.0f) {
       f.Seconds(0.6f);
       EXPECT_EQ(Row(f).Position().x, r);
@@ -192,7 +191,7 @@ TEST(Boxes, ABoxOutsideTheWindowScrollsTheRowUntilItStandsAtTheEdge) {
     f.Seconds(0.3f);
     EXPECT_NEAR(Row(f).Position().x, r + c.shift, 1e-4f);
     EXPECT_NEAR(target.gameObject()->Position().x, x + c.shift, 1e-4f);
-    EXPECT_NEAR(std::abs(target.gameObject()->Position().x), boxes.visibleEdge, 1e-4f);
+    EXPECT_NEAR(std::abs(target.gameObject()->Position().x), boxes.VisibleEdge(), 1e-4f);
     EXPECT_TRUE(allAsleep());
     for (std::size_t i = 0; i < contents.size(); ++i)
       EXPECT_EQ(contents[i]->gameObject()->LocalPosition(), inBox[i]) << "moved in its box";
@@ -218,17 +217,17 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
       GameFixture f({.level = 3});
       BuildRowOf(f, c.boxes);
       BoxesManager& boxes = f.boxes();
-      ASSERT_EQ(boxes.boxCount, c.boxes);
-      EXPECT_NEAR(boxes.boxSpacing, kSpacing, 1e-4f);
-      EXPECT_NEAR(boxes.visibleEdge, c.visibleEdge, 1e-4f);
-      EXPECT_NEAR(boxes.lastPointX, c.lastPointX, 1e-4f);
+      ASSERT_EQ(boxes.Boxes().size(), c.boxes);
+      EXPECT_NEAR(boxes.BoxSpacing(), kSpacing, 1e-4f);
+      EXPECT_NEAR(boxes.VisibleEdge(), c.visibleEdge, 1e-4f);
+      EXPECT_NEAR(boxes.LastPointX(), c.lastPointX, 1e-4f);
       const std::vector<float> placed = SortedBoxXs(f);
       f.Frames(1);
       EXPECT_EQ(SortedBoxXs(f), placed);
 
       // Along until the end box reaches its wrap point, one spacing past either end of the row.
-      const Box* end = direction > 0 ? boxes.boxesList.back() : boxes.boxesList.front();
-      const float wrapAt = boxes.lastPointX + kSpacing;
+      const Box* end = direction > 0 ? boxes.Boxes().back() : boxes.Boxes().front();
+      const float wrapAt = boxes.LastPointX() + kSpacing;
       const float along = direction > 0 ? wrapAt - placed.back() : placed.front() + wrapAt;
       ShiftRow(f, direction * along);
       f.Frames(1);
@@ -261,12 +260,13 @@ TEST(Boxes, RowsOfSevenOrMoreWrapAroundWithoutAGapOrAnOverlap) {
 // depth in one physics step: the box must still hold it. These shapes once passed through.
 TEST(Boxes, ObjectsDroppedIntoTheirBoxStayInIt) {
   GameFixture f({.level = 3});
-  f.spawner()._levelsSO[3].objects = {{"Heart", 6}, {"Lollipop", 6}, {"Flower", 6}, {"Pear", 6}};
+  f.spawner().builtInLevels[3].objects = {
+      {"Heart", 6}, {"Lollipop", 6}, {"Flower", 6}, {"Pear", 6}};
   f.StartLevel(3);
-  for (Box* box : f.boxes().boxesList) OfferTriple(f, *box);
+  for (Box* box : f.boxes().Boxes()) OfferTriple(f, *box);
   f.Seconds(1.5f);
   const float back = layout::kBoxRowZ + layout::kBoxSize.z * 0.5f;
-  for (const Box* box : f.boxes().boxesList)
+  for (const Box* box : f.boxes().Boxes())
     for (const SelectableObject* o : box->list)
       EXPECT_LT(o->gameObject()->Position().z, back) << o->objectType;
 }
@@ -283,9 +283,9 @@ TEST(BoxRowFit, EveryRowShowsWholeBoxesOnlyOnEveryPhoneScreen) {
       GameFixture f({.level = 3, .screen = {540.0f, 540.0f * tall / 9.0f}});
       BuildRowOf(f, n);
       BoxesManager& boxes = f.boxes();
-      ASSERT_NE(f.game().mainCam, nullptr);
+      ASSERT_NE((&f.session().Scene().camera), nullptr);
       // What the orthographic camera shows either side of the centre.
-      const float seen = f.game().mainCam->orthographicSize * 9.0f / tall;
+      const float seen = (&f.session().Scene().camera)->orthographicSize * 9.0f / tall;
       const int window = std::min(n, 4);
       auto check = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -304,9 +304,9 @@ TEST(BoxRowFit, EveryRowShowsWholeBoxesOnlyOnEveryPhoneScreen) {
           EXPECT_GT(xs[i] - xs[i - 1], 2.0f * halfBox + 0.3f) << "boxes touch";
       };
       check("at the start");
-      for (std::size_t i = 0; i < boxes.boxesList.size(); ++i) {
-        Box& box = *boxes.boxesList[i];
-        boxes.ComputeSnapPosition(box);
+      for (std::size_t i = 0; i < boxes.Boxes().size(); ++i) {
+        Box& box = *boxes.Boxes()[i];
+        boxes.BringIntoView(f.boxes().IndexOf(box));
         f.Seconds(0.6f);
         const std::string when = fmt::format("after bringing box {} into view", i);
         check(when.c_str());

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/autoplay/autoplayer.h"
 #include "game/data/store_keys.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/rewards/award_manager.h"
 #include "game/rewards/chest_manager.h"
@@ -114,8 +114,8 @@ TEST(AwardPopup, ASingleAwardPopsInAloneInTheMiddle) {
 
 // Wins the level on the field: its objects leave the field at once.
 void WinLevel(GameFixture& f) {
-  for (SelectableObject* o : std::vector<SelectableObject*>(f.game().allObjects))
-    f.game().RemoveFromField(*o, true);
+  for (SelectableObject* o : std::vector<SelectableObject*>(f.Field()))
+    f.level().RemoveFromField(*o, true);
   ASSERT_TRUE(f.RunUntil([&] { return f.ui().VictoryShown(); }, 3.0f));
 }
 
@@ -145,7 +145,7 @@ TEST(LevelChest, ADueChestWaitsForTheNextVisitToTheMenu) {
   f.Settle();
   WinLevel(f);
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("VictoryNoThanks"); }, 4.0f));
-  ASSERT_TRUE(f.RunUntil([&] { return !f.ui().IsFading() && !f.game().allObjects.empty(); }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return !f.ui().IsFading() && !f.Field().empty(); }, 2.0f));
   EXPECT_FALSE(Chest(f).IsOpen()) << "not over the next level";
   EXPECT_TRUE(Chest(f).IsDue());
   ASSERT_TRUE(f.PressControl("PauseButton"));

@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/collect/booster_manager.h"
 #include "game/data/store_keys.h"
-#include "game/play/spawner.h"
+#include "game/level/spawner.h"
 #include "game/shell/lives_manager.h"
 #include "game/shell/popups/dev_panel.h"
 #include "game/shell/screens/menu_screen.h"
@@ -110,7 +110,7 @@ TEST(DevPanel, AJumpToTwelveMovesTheRingAndTheNextLevelPlayed) {
   ASSERT_TRUE(f.PressControl("DevClose"));
   ASSERT_TRUE(f.PressControl("PlayButton"));
   ASSERT_TRUE(f.RunUntil([&] { return !f.ui().MenuShown(); }, 1.0f));
-  EXPECT_EQ(f.spawner().currentLevel, 11);
+  EXPECT_EQ(f.spawner().CurrentLevel(), 11);
   EXPECT_EQ(f.ui().LevelText(), "Level 12");
 }
 

@@ -15,12 +15,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
-#include "game/play/input_manager.h"
+#include "game/level/pointer_input.h"
 #include "game/play/layers.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/world_layout.h"
 #include "support/game_fixture.h"
@@ -53,7 +53,7 @@ Aim AimAt(GameFixture& f, eng::Vec2 p) {
 
 std::vector<SelectableObject*> OfType(GameFixture& f, const std::string& type) {
   std::vector<SelectableObject*> out;
-  for (SelectableObject* o : f.game().allObjects)
+  for (SelectableObject* o : f.Field())
     if (o->objectType == type) out.push_back(o);
   return out;
 }
@@ -68,7 +68,8 @@ std::vector<const eng::SceneObject*> TaggedOnRay(GameFixture& f, eng::Vec2 p) {
 }
 
 bool Lifted(GameFixture& f, const SelectableObject* o) {
-  return f.input().heldObject == o && !f.input().releaseIgnored && o->gameObject()->render.outline;
+  return f.pointer().Held() == o && !f.pointer().ReleaseIgnored() &&
+         o->gameObject()->render.outline;
 }
 
 TEST(Pointer, TheNearerOfTwoTaggedObjectsOnTheRayIsLifted) {
@@ -89,7 +90,7 @@ TEST(Pointer, TheNearerOfTwoTaggedObjectsOnTheRayIsLifted) {
     f.Press(kCentre);
     EXPECT_TRUE(Lifted(f, nearer));
     EXPECT_FALSE(farther->gameObject()->render.outline);
-    EXPECT_EQ(f.input().counter, 1);
+    EXPECT_EQ(f.pointer().NextInOrder(), 1);
     f.Seconds(0.25f);
     EXPECT_NEAR(glm::length(nearer->gameObject()->Position() - (start + kLift)), 0.0f, 1e-4f);
     EXPECT_TRUE(nearer->body->IsKinematic());
@@ -111,8 +112,8 @@ TEST(Pointer, APressOnTheTrayFloorPicksTheNearestObjectWithinReachAwayFromTheFir
     ParkField(f);
     const Aim aim = AimAt(f, point);
     // On the first level the object is the one due next, so only the level's rule refuses it.
-    SelectableObject* o = f.game().allObjects.front();
-    ASSERT_EQ(o->itemCounter, f.input().counter);
+    SelectableObject* o = f.Field().front();
+    ASSERT_EQ(o->itemCounter, f.pointer().NextInOrder());
     eng::Vec3 at = aim.floor + eng::Vec3{c.distance, 0.0f, 0.0f};
     while (glm::length(at - aim.floor) < c.distance) at.x = std::nextafter(at.x, 100.0f);
     Pin(*o, at);
@@ -121,22 +122,22 @@ TEST(Pointer, APressOnTheTrayFloorPicksTheNearestObjectWithinReachAwayFromTheFir
 
     f.Press(point);
     EXPECT_EQ(Lifted(f, o), c.lifted);
-    EXPECT_EQ(f.input().counter, c.lifted ? 1 : 0);
+    EXPECT_EQ(f.pointer().NextInOrder(), c.lifted ? 1 : 0);
     f.Release(point);
-    EXPECT_EQ(o->currentCell, c.lifted ? 0 : -1);
-    EXPECT_EQ(f.bar().lastIndex, c.lifted ? 0 : -1);
+    EXPECT_EQ(f.CellOf(*o), c.lifted ? 0 : -1);
+    EXPECT_EQ(f.LastIndex(), c.lifted ? 0 : -1);
   }
 }
 
 TEST(Pointer, OnTheFirstLevelOnlyTheObjectDueNextIsLifted) {
   GameFixture f({.level = 0, .tutorialDone = false});
   f.Settle();
-  const std::vector<SelectableObject*> all = f.game().allObjects;
+  const std::vector<SelectableObject*> all = f.Field();
   f.Tap(*all[0]);
   f.Tap(*all[1]);
-  ASSERT_TRUE(f.RunUntil([&] { return all[0]->isInCell && all[1]->isInCell; }, 2.0f));
-  ASSERT_EQ(f.input().counter, 2);
-  for (SelectableObject* o : f.game().allObjects) Pin(*o, o->gameObject()->Position());
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(*all[0]) && f.HasLanded(*all[1]); }, 2.0f));
+  ASSERT_EQ(f.pointer().NextInOrder(), 2);
+  for (SelectableObject* o : f.Field()) Pin(*o, o->gameObject()->Position());
 
   SelectableObject* early = all[5];
   ASSERT_EQ(early->itemCounter, 5);
@@ -146,23 +147,23 @@ TEST(Pointer, OnTheFirstLevelOnlyTheObjectDueNextIsLifted) {
   f.log().Clear();
   f.Press(*at);
   EXPECT_TRUE(f.log().Contains(eng::log::Level::Info, fmt::format("{} 2", early->id)));
-  EXPECT_EQ(f.input().heldObject, early);
-  EXPECT_TRUE(f.input().releaseIgnored);
+  EXPECT_EQ(f.pointer().Held(), early);
+  EXPECT_TRUE(f.pointer().ReleaseIgnored());
   EXPECT_FALSE(early->gameObject()->render.outline);
   f.Frames(10);
   f.Release(*at);
   f.Frames(10);
   EXPECT_EQ(early->gameObject()->Position(), before);
-  EXPECT_EQ(early->currentCell, -1);
-  EXPECT_EQ(f.bar().lastIndex, 1);
-  EXPECT_EQ(f.input().counter, 2);
+  EXPECT_EQ(f.CellOf(*early), -1);
+  EXPECT_EQ(f.LastIndex(), 1);
+  EXPECT_EQ(f.pointer().NextInOrder(), 2);
 
   SelectableObject* due = all[2];
   const auto dueAt = TapPointOf(f.session(), *due);
   ASSERT_TRUE(dueAt);
   f.Press(*dueAt);
   EXPECT_TRUE(Lifted(f, due));
-  EXPECT_EQ(f.input().counter, 3);
+  EXPECT_EQ(f.pointer().NextInOrder(), 3);
 }
 
 TEST(Pointer, APressOnAnObjectInsideABoxLiftsNothing) {
@@ -191,15 +192,15 @@ TEST(Pointer, APressOnAnObjectInsideABoxLiftsNothing) {
     if (!at && o->gameObject()->Position().z < layout::kBoxRowZ + layout::kBoxSize.z * 0.5f)
       at = TapPointOf(f.session(), *o);
   ASSERT_TRUE(at) << "no boxed object can be pointed at";
-  const int counter = f.input().counter;
+  const int counter = f.pointer().NextInOrder();
 
   f.Press(*at);
-  EXPECT_EQ(f.input().heldObject, nullptr);
-  EXPECT_TRUE(f.input().releaseIgnored);
-  EXPECT_EQ(f.input().counter, counter);
+  EXPECT_EQ(f.pointer().Held(), nullptr);
+  EXPECT_TRUE(f.pointer().ReleaseIgnored());
+  EXPECT_EQ(f.pointer().NextInOrder(), counter);
   for (SelectableObject* o : box->list) EXPECT_FALSE(o->gameObject()->render.outline);
   f.Release(*at);
-  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_EQ(f.LastIndex(), -1);
   for (SelectableObject* o : box->list) EXPECT_EQ(o->gameObject()->Parent(), box->gameObject());
 }
 
@@ -218,14 +219,14 @@ TEST(Pointer, AReleaseDuringTheLiftSendsTheObjectOnFromWhereTheLiftBroughtIt) {
   ASSERT_GT(partway.z, start.z + kLift.z + 0.5f);
 
   f.Release(kCentre);
-  EXPECT_EQ(f.input().heldObject, nullptr);
+  EXPECT_EQ(f.pointer().Held(), nullptr);
   EXPECT_FALSE(o->moveTweener.IsPlaying());
   EXPECT_FALSE(o->scaleTweener.IsPlaying());
   EXPECT_FALSE(o->gameObject()->render.outline);
-  ASSERT_EQ(o->currentCell, 0);
+  ASSERT_EQ(f.CellOf(*o), 0);
   // One frame into the flight, the object is on the straight line from where the lift stopped
   // to its cell.
-  const eng::Vec3 target = f.bar().cells[0].Position() + eng::Vec3{0.0f, o->yOffset, 0.0f};
+  const eng::Vec3 target = f.bar().CellPosition(0) + eng::Vec3{0.0f, o->yOffset, 0.0f};
   const eng::Vec3 moved = o->gameObject()->Position() - partway;
   const eng::Vec3 whole = target - partway;
   ASSERT_GT(glm::length(moved), 1e-3f);
@@ -234,8 +235,8 @@ TEST(Pointer, AReleaseDuringTheLiftSendsTheObjectOnFromWhereTheLiftBroughtIt) {
   EXPECT_GT(glm::dot(moved, whole), 0.0f);
   EXPECT_EQ(o->gameObject()->LocalScale(), o->cellScale);
 
-  ASSERT_TRUE(f.RunUntil([&] { return o->isInCell; }, 2.0f));
-  EXPECT_NEAR(glm::length(o->gameObject()->Position() - f.bar().cells[0].Position()), 0.0f, 1e-4f);
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(*o); }, 2.0f));
+  EXPECT_NEAR(glm::length(o->gameObject()->Position() - f.bar().CellPosition(0)), 0.0f, 1e-4f);
   EXPECT_EQ(o->gameObject()->LocalScale(), o->cellScale);
 }
 
@@ -250,22 +251,22 @@ TEST(Pointer, PressesAreIgnoredWhileTouchesAreBlockedButALiftedObjectIsStillRele
   const Aim floorAim = AimAt(f, floorOnly);
   Pin(*pears[1], floorAim.floor + eng::Vec3{1.0f, 0.0f, 0.0f});
 
-  f.game().gameStopped = true;
+  f.level().BlockTouch();
   for (const eng::Vec2 p : {kCentre, floorOnly}) {
     f.Press(p);
-    EXPECT_EQ(f.input().heldObject, nullptr);
+    EXPECT_EQ(f.pointer().Held(), nullptr);
     f.Release(p);
   }
-  EXPECT_EQ(f.input().counter, 0);
-  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_EQ(f.pointer().NextInOrder(), 0);
+  EXPECT_EQ(f.LastIndex(), -1);
   EXPECT_FALSE(onRay->gameObject()->render.outline);
 
-  f.game().gameStopped = false;
+  f.level().UnblockTouch();
   f.Press(kCentre);
   ASSERT_TRUE(Lifted(f, onRay));
-  f.game().gameStopped = true;
+  f.level().BlockTouch();
   f.Release(kCentre);
-  EXPECT_EQ(onRay->currentCell, 0);
+  EXPECT_EQ(f.CellOf(*onRay), 0);
   EXPECT_EQ(onRay->gameObject()->layer, layers::kFlying);
 }
 
@@ -279,7 +280,7 @@ TEST(Pointer, TheMagnetPullsTowardTheCameraAndLeavesAnObjectAtTheCameraInPlace) 
   Pin(*atCamera, camera);
   const eng::Vec3 q{1.0f, 2.0f, 1.5f};
   Pin(*onField, q);
-  f.input().UseMagnet({atCamera, onField});
+  for (SelectableObject* o : {atCamera, onField}) o->PullTowardCamera(camera);
   EXPECT_TRUE(atCamera->gameObject()->render.outline);
   EXPECT_TRUE(onField->gameObject()->render.outline);
   f.Seconds(0.3f);
@@ -289,7 +290,7 @@ TEST(Pointer, TheMagnetPullsTowardTheCameraAndLeavesAnObjectAtTheCameraInPlace) 
       0.0f, 1e-4f);
   EXPECT_TRUE(atCamera->body->IsKinematic());
   EXPECT_TRUE(onField->body->IsKinematic());
-  f.input().ClearMagnetHighlight({atCamera, onField});
+  for (SelectableObject* o : {atCamera, onField}) o->EndPull();
   EXPECT_FALSE(atCamera->gameObject()->render.outline);
   EXPECT_FALSE(onField->gameObject()->render.outline);
 }
@@ -300,35 +301,49 @@ TEST(Pointer, ABarThatRefusesTheObjectRollsTheFirstLevelCounterBack) {
     GameFixture f({.level = level});
     ParkField(f);
     const Aim aim = AimAt(f, kCentre);
-    SelectableObject* o = f.game().allObjects.front();
+    SelectableObject* o = f.Field().front();
     Pin(*o, aim.At(aim.floorDistance - 2.0f));
-    // Two removals under way and two of its type in the bar: a third may not join.
-    std::vector<SelectableObject*> others = OfType(f, o->objectType);
-    others.erase(others.begin());
-    f.bar().typeStacks[o->objectType] = {others[0], others[1]};
-    f.bar().currentCoroutine = 2;
+    // Two of its type in the bar and two removals under way: a third may not join. Each goes
+    // in from just above its cell, so it lands at once.
+    std::vector<SelectableObject*> sent = OfType(f, o->objectType);
+    sent.erase(sent.begin());
+    sent.resize(2);
+    for (const std::string& type : f.FieldTypes()) {
+      if (type == o->objectType) continue;
+      const std::vector<SelectableObject*> triple = OfType(f, type);
+      if (sent.size() < 8) sent.insert(sent.end(), triple.begin(), triple.begin() + 3);
+    }
+    ASSERT_EQ(sent.size(), 8u);
+    for (SelectableObject* other : sent) {
+      const eng::Vec3 cell = f.bar().CellPosition(f.LastIndex() + 1);
+      Pin(*other, cell + eng::Vec3{0.0f, 1.0f, 0.0f});
+      ASSERT_TRUE(f.level().SendToBar(*other));
+      ASSERT_TRUE(
+          f.RunUntil([&] { return f.HasLanded(*other) || !f.view().OnField(*other); }, 1.0f));
+    }
+    ASSERT_EQ(f.Removals(), 2);
+    ASSERT_EQ(f.Stack(o->objectType).size(), 2u);
+    ASSERT_FALSE(f.view().TouchBlocked());
 
     f.Press(kCentre);
     ASSERT_TRUE(Lifted(f, o));
-    ASSERT_EQ(f.input().counter, 1);
+    ASSERT_EQ(f.pointer().NextInOrder(), 1);
     f.Release(kCentre);
-    EXPECT_EQ(f.input().counter, level == 0 ? 0 : 1);
-    EXPECT_EQ(o->currentCell, -1);
+    EXPECT_EQ(f.pointer().NextInOrder(), level == 0 ? 0 : 1);
+    EXPECT_EQ(f.CellOf(*o), -1);
     EXPECT_EQ(o->gameObject()->layer, layers::kField);
-    EXPECT_NE(std::find(f.game().allObjects.begin(), f.game().allObjects.end(), o),
-              f.game().allObjects.end());
-    EXPECT_EQ(f.bar().lastIndex, -1);
-    EXPECT_EQ(f.bar().typeStacks[o->objectType].size(), 2u);
+    EXPECT_TRUE(f.view().OnField(*o));
+    EXPECT_EQ(f.LastIndex(), 4) << "the pair and the triple waiting its turn";
+    EXPECT_EQ(f.Stack(o->objectType).size(), 2u);
 
     // Once the bar has room again the same object can be taken, on the first level too.
-    f.bar().currentCoroutine = 0;
-    f.bar().typeStacks[o->objectType].clear();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Removals() < 2; }, 2.0f));
     const eng::Vec2 p = f.session().Scene().camera.WorldToScreen(
         o->gameObject()->Position(), f.session().World().input.ScreenSize());
     f.Press(p);
     EXPECT_TRUE(Lifted(f, o));
     f.Release(p);
-    EXPECT_EQ(o->currentCell, 0);
+    EXPECT_EQ(f.CellOf(*o), 2);
   }
 }
 

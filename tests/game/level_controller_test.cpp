@@ -10,13 +10,13 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
 #include "game/play/layers.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/world_layout.h"
@@ -55,7 +55,7 @@ std::vector<SelectableObject*> OneOfEachInTheBar(GameFixture& f) {
   }
   f.RunUntil(
       [&] {
-        return std::all_of(picked.begin(), picked.end(), [](auto* o) { return o->isInCell; });
+        return std::all_of(picked.begin(), picked.end(), [&](auto* o) { return f.HasLanded(*o); });
       },
       2.0f);
   return picked;
@@ -79,10 +79,10 @@ TEST(LevelController, CameraFitsTallScreens) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.screen.y / c.screen.x));
     GameFixture f({.screen = c.screen});
-    const eng::Vec3 rig = f.game().cameras.at(0)->Position();
+    const eng::Vec3 rig = f.session().Scene().cameraRigObject->Position();
     EXPECT_NEAR(f.session().Scene().camera.orthographicSize, c.size, 1e-4f);
-    ASSERT_NE(f.game().boxPoints, nullptr);
-    const eng::Vec3 holder = f.game().boxPoints->LocalScale();
+    ASSERT_NE(f.boxes().PointsHolder(), nullptr);
+    const eng::Vec3 holder = f.boxes().PointsHolder()->LocalScale();
     EXPECT_NEAR(holder.x, c.holderScaleX, 1e-4f);
     EXPECT_EQ(holder.y, 1.0f);
     EXPECT_EQ(holder.z, 1.0f);
@@ -101,16 +101,16 @@ TEST(LevelController, WinningStoresTheNextLevelReportsTheWonOneAndShowsTheBanner
     GameFixture f({.level = level});
     keys::Set(f.store(), keys::kFirstGame, 0);
     f.analytics().clear();
-    const std::vector<SelectableObject*> field = f.game().allObjects;
+    const std::vector<SelectableObject*> field = f.Field();
     for (SelectableObject* o : field) {
       EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), level);
-      f.game().RemoveFromField(*o, true);
+      f.level().RemoveFromField(*o, true);
     }
     EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), level + 1);
     EXPECT_EQ(keys::Get(f.store(), keys::kFirstGame), level == 1 ? 1 : 0);
     EXPECT_EQ(CallsNamed(f, "Level_Complete"), LevelEvent("Level_Complete", level));
-    EXPECT_EQ(f.game().moveHistory.size(), field.size());
-    EXPECT_FALSE(f.timer().IsRunning());
+    EXPECT_EQ(f.Landed().size(), field.size());
+    EXPECT_FALSE(f.countdown().IsRunning());
     f.Seconds(1.9f);
     EXPECT_FALSE(f.ui().VictoryShown());
     EXPECT_TRUE(f.RunUntil([&] { return f.ui().VictoryShown(); }, 0.2f));
@@ -121,23 +121,23 @@ TEST(LevelController, WinningStoresTheNextLevelReportsTheWonOneAndShowsTheBanner
 TEST(LevelController, TheLevelIsWonWhenTheLastFieldObjectLandsWithObjectsStillInTheBar) {
   GameFixture f({.level = 0});
   f.Settle();
-  const std::vector<SelectableObject*> order = f.game().allObjects;
+  const std::vector<SelectableObject*> order = f.Field();
   for (std::size_t i = 0; i + 1 < order.size(); ++i) {
     f.Tap(*order[i]);
     f.Seconds(0.1f);
   }
-  ASSERT_TRUE(f.RunUntil([&] { return f.game().allObjects.size() == 1; }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Field().size() == 1; }, 2.0f));
   EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 0);
   // The bar takes the triple's last object once fewer than two removals are under way.
-  ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine < 2; }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.Removals() < 2; }, 2.0f));
   SelectableObject* last = order.back();
   f.Tap(*last);
   ASSERT_TRUE(f.RunUntil([&] { return keys::Get(f.store(), keys::kCurrentLevel) == 1; }, 2.0f));
   // Won in the frame it landed: its triple still stands in the bar and no box has it yet.
-  EXPECT_TRUE(last->isInCell);
-  ASSERT_GE(last->currentCell, 0);
-  EXPECT_EQ(f.bar().cells[static_cast<std::size_t>(last->currentCell)].currentObject, last);
-  EXPECT_GE(f.bar().lastIndex, 2);
+  EXPECT_TRUE(f.HasLanded(*last));
+  ASSERT_GE(f.CellOf(*last), 0);
+  EXPECT_EQ(f.InCell(f.CellOf(*last)), last);
+  EXPECT_GE(f.LastIndex(), 2);
   const Box* box = f.boxes().FindBox(last->objectType);
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->list.empty());
@@ -146,21 +146,21 @@ TEST(LevelController, TheLevelIsWonWhenTheLastFieldObjectLandsWithObjectsStillIn
 
 TEST(LevelController, RemovingAnObjectThatIsNotOnTheFieldChangesNothing) {
   GameFixture f({.level = 3});
-  const std::vector<SelectableObject*> field = f.game().allObjects;
+  const std::vector<SelectableObject*> field = f.Field();
   ASSERT_GE(field.size(), 2u);
   // Everything but the last object leaves, the first one twice.
-  for (std::size_t i = 0; i + 1 < field.size(); ++i) f.game().RemoveFromField(*field[i], true);
-  f.game().RemoveFromField(*field.front(), true);
-  f.game().RemoveFromField(*field.front(), false);
+  for (std::size_t i = 0; i + 1 < field.size(); ++i) f.level().RemoveFromField(*field[i], true);
+  f.level().RemoveFromField(*field.front(), true);
+  f.level().RemoveFromField(*field.front(), false);
   // A pooled copy that was never spawned.
   SelectableObject* unused = nullptr;
   for (eng::SceneObject* copy : f.session().Scene().pooler->poolDictionary.at("Bell"))
     if (!copy->ActiveSelf()) unused = copy->GetBehaviour<SelectableObject>();
   ASSERT_NE(unused, nullptr);
-  f.game().RemoveFromField(*unused, true);
+  f.level().RemoveFromField(*unused, true);
 
-  EXPECT_EQ(f.game().allObjects, std::vector<SelectableObject*>{field.back()});
-  EXPECT_EQ(f.game().moveHistory, std::vector<SelectableObject*>(field.begin(), field.end() - 1));
+  EXPECT_EQ(f.Field(), std::vector<SelectableObject*>{field.back()});
+  EXPECT_EQ(f.Landed(), std::vector<SelectableObject*>(field.begin(), field.end() - 1));
   EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 3);
   EXPECT_TRUE(CallsNamed(f, "Level_Complete").empty());
 }
@@ -171,15 +171,15 @@ TEST(LevelController, FailingReportsStopsTheCountdownBlocksTouchesAndOffersTheRe
     GameFixture f({.level = 3});
     f.Seconds(2.0f);
     f.analytics().clear();
-    f.game().FailLevel(static_cast<events::FailCause>(offer));
+    f.level().FailLevel(static_cast<events::FailCause>(offer));
     EXPECT_EQ(CallsNamed(f, "Level_Failed"), LevelEvent("Level_Failed", 3));
-    EXPECT_TRUE(f.game().gameStopped);
+    EXPECT_TRUE(f.view().TouchBlocked());
     EXPECT_TRUE(f.ui().RescueShown());
     EXPECT_EQ(f.ui().RescueOffer(), offer);
-    const int left = f.timer().secondsLeft;
+    const int left = f.view().SecondsLeft();
     f.Seconds(3.0f);
-    EXPECT_EQ(f.timer().secondsLeft, left);
-    EXPECT_FALSE(f.timer().IsRunning());
+    EXPECT_EQ(f.view().SecondsLeft(), left);
+    EXPECT_FALSE(f.countdown().IsRunning());
     EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 3);
   }
 }
@@ -187,25 +187,26 @@ TEST(LevelController, FailingReportsStopsTheCountdownBlocksTouchesAndOffersTheRe
 TEST(LevelController, ClearFieldHidesTheObjectsOfAllThreeListsAndResetsThem) {
   GameFixture f({.level = 0});
   f.Settle();
-  const std::vector<SelectableObject*> all = f.game().allObjects;
+  const std::vector<SelectableObject*> all = f.Field();
   for (int i = 0; i < 4; ++i) f.Tap(*all[static_cast<std::size_t>(i)]);
   Box* box = f.boxes().FindBox(all[0]->objectType);
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(f.RunUntil(
       [&] {
         return box->list.size() == 3 && all[0]->gameObject()->Parent() &&
-               all[1]->gameObject()->Parent() && all[2]->gameObject()->Parent() && all[3]->isInCell;
+               all[1]->gameObject()->Parent() && all[2]->gameObject()->Parent() &&
+               f.HasLanded(*all[3]);
       },
       3.0f));
-  ASSERT_EQ(f.game().matchedObjects.size(), 3u);
-  ASSERT_EQ(f.game().moveHistory.size(), 1u);
-  ASSERT_EQ(f.game().allObjects.size(), 5u);
+  ASSERT_EQ(f.Gone().size(), 3u);
+  ASSERT_EQ(f.Landed().size(), 1u);
+  ASSERT_EQ(f.Field().size(), 5u);
   ASSERT_EQ(all[0]->gameObject()->layer, layers::kInBox);
 
-  f.game().ClearField();
-  EXPECT_TRUE(f.game().allObjects.empty());
-  EXPECT_TRUE(f.game().moveHistory.empty());
-  EXPECT_TRUE(f.game().matchedObjects.empty());
+  f.level().ClearField();
+  EXPECT_TRUE(f.Field().empty());
+  EXPECT_TRUE(f.Landed().empty());
+  EXPECT_TRUE(f.Gone().empty());
   for (SelectableObject* o : all) {
     SCOPED_TRACE(o->itemCounter);
     const eng::SceneObject& so = *o->gameObject();
@@ -217,8 +218,8 @@ TEST(LevelController, ClearFieldHidesTheObjectsOfAllThreeListsAndResetsThem) {
     EXPECT_FALSE(o->body->IsKinematic());
     EXPECT_TRUE(o->body->UseGravity());
     EXPECT_TRUE(o->body->ColliderEnabled());
-    EXPECT_EQ(o->currentCell, -1);
-    EXPECT_FALSE(o->isInCell);
+    EXPECT_EQ(f.CellOf(*o), -1);
+    EXPECT_FALSE(f.HasLanded(*o));
     EXPECT_FALSE(so.render.outline);
   }
 }
@@ -229,13 +230,13 @@ TEST(PlayfieldObject, ReturnToFieldWithoutScatterFliesToTheOrigin) {
   const std::vector<SelectableObject*> bar = OneOfEachInTheBar(f);
   ASSERT_EQ(bar.size(), 4u);
   SelectableObject* last = bar.back();
-  ASSERT_TRUE(last->isInCell);
-  f.game().ReturnLastObject(false);
-  EXPECT_FALSE(last->isInCell);
+  ASSERT_TRUE(f.HasLanded(*last));
+  f.level().ReturnLastObject(false);
+  EXPECT_FALSE(f.HasLanded(*last));
   EXPECT_EQ(last->gameObject()->layer, layers::kField);
-  EXPECT_TRUE(Has(f.game().allObjects, last));
-  EXPECT_FALSE(Has(f.game().moveHistory, last));
-  EXPECT_EQ(f.bar().lastIndex, 2);
+  EXPECT_TRUE(Has(f.Field(), last));
+  EXPECT_FALSE(Has(f.Landed(), last));
+  EXPECT_EQ(f.LastIndex(), 2);
   ASSERT_TRUE(f.RunUntil([&] { return !last->body->IsKinematic(); }, 2.0f));
   // The frame the flight ends, before physics takes the object again.
   EXPECT_NEAR(glm::length(last->gameObject()->Position()), 0.0f, 1e-4f);
@@ -249,8 +250,8 @@ TEST(PlayfieldObject, ReturnToFieldWithScatterDrawsAFreshSpotAtHeightTwoForEachO
   f.Settle();
   const std::vector<SelectableObject*> bar = OneOfEachInTheBar(f);
   ASSERT_EQ(bar.size(), 4u);
-  for (std::size_t i = 0; i < bar.size(); ++i) f.game().ReturnLastObject(true);
-  EXPECT_EQ(f.bar().lastIndex, -1);
+  for (std::size_t i = 0; i < bar.size(); ++i) f.level().ReturnLastObject(true);
+  EXPECT_EQ(f.LastIndex(), -1);
   std::map<SelectableObject*, eng::Vec3> landed;
   f.RunUntil(
       [&] {
@@ -276,7 +277,7 @@ TEST(PlayfieldObject, SetKinematicStopsAMovingDynamicBodyFirst) {
     SCOPED_TRACE(kinematic);
     GameFixture f({.level = 3});
     f.Frames(2);
-    SelectableObject& o = *f.game().allObjects.front();
+    SelectableObject& o = *f.Field().front();
     ASSERT_FALSE(o.body->IsKinematic());
     o.body->SetVelocity({1.0f, 2.0f, 8.0f});
     o.body->SetAngularVelocity({1.0f, 2.0f, 3.0f});
@@ -292,7 +293,7 @@ TEST(PlayfieldObject, SetKinematicStopsAMovingDynamicBodyFirst) {
 TEST(LevelController, AnObjectThatLeftTheTrayIsPutBackIntoIt) {
   GameFixture f({.level = 3});
   f.Settle();
-  SelectableObject* o = f.game().allObjects.front();
+  SelectableObject* o = f.Field().front();
   o->gameObject()->SetPosition({0.0f, 0.0f, 40.0f});
   f.Frames(2);
   const eng::Vec3 p = o->gameObject()->Position();

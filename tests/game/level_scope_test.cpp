@@ -12,18 +12,18 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/input_manager.h"
+#include "game/level/pointer_input.h"
 #include "game/play/layers.h"
 #include "game/play/level_scope.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
-#include "game/play/spawner.h"
+#include "game/level/spawner.h"
 #include "game/shell/ads_manager.h"
 #include "game/state/player_state.h"
 #include "game/shell/ui_manager.h"
@@ -43,7 +43,7 @@ void TapAndLand(GameFixture& f, const std::string& type) {
   SelectableObject* o = nullptr;
   ASSERT_TRUE(f.RunUntil([&] { return (o = f.TopmostOfType(type)) != nullptr; }, 2.0f)) << type;
   f.Tap(*o);
-  ASSERT_TRUE(f.RunUntil([&] { return o->isInCell; }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(*o); }, 2.0f));
 }
 
 // Two objects of each of three types land in the bar; a seventh of a fourth type is tapped and
@@ -53,12 +53,12 @@ SelectableObject* FillTheBarButTheLastFlight(GameFixture& f) {
   EXPECT_GE(types.size(), 4u);
   for (int t = 0; t < 3; ++t)
     for (int k = 0; k < 2; ++k) TapAndLand(f, types[static_cast<std::size_t>(t)]);
-  EXPECT_EQ(f.bar().lastIndex, 5);
+  EXPECT_EQ(f.LastIndex(), 5);
   SelectableObject* last = f.TopmostOfType(types[3]);
   EXPECT_NE(last, nullptr);
   if (!last) return nullptr;
   f.Tap(*last);
-  EXPECT_FALSE(last->isInCell) << "the last flight must still be under way";
+  EXPECT_FALSE(f.HasLanded(*last)) << "the last flight must still be under way";
   return last;
 }
 
@@ -77,30 +77,30 @@ TEST(LevelScope, ALossWhilePausedStaysLostAfterTheResume) {
   SelectableObject* last = FillTheBarButTheLastFlight(f);
   ASSERT_NE(last, nullptr);
   ASSERT_TRUE(f.PressControl("PauseButton"));
-  ASSERT_TRUE(f.RunUntil([&] { return last->isInCell; }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(*last); }, 2.0f));
   ASSERT_TRUE(f.ui().RescueShown());
   ASSERT_TRUE(f.PressControl("PauseResume"));
 
   // The loss stands: no countdown runs for it, touches stay blocked, the offer stays the one of
   // the full bar, and the loss is reported once however long the player waits.
-  EXPECT_FALSE(f.timer().IsRunning());
-  EXPECT_TRUE(f.game().gameStopped);
-  f.Seconds(static_cast<float>(f.timer().levelTime) + 2.0f);
+  EXPECT_FALSE(f.countdown().IsRunning());
+  EXPECT_TRUE(f.view().TouchBlocked());
+  f.Seconds(static_cast<float>(f.view().LevelTime()) + 2.0f);
   EXPECT_EQ(Count(f.Events(S::Params), "Level_Failed"), 1);
   EXPECT_EQ(Count(f.Events(S::Json), "Level_Failed"), 1);
   EXPECT_EQ(f.ui().RescueOffer(), 1);
-  EXPECT_FALSE(f.timer().IsRunning());
+  EXPECT_FALSE(f.countdown().IsRunning());
 }
 
 TEST(LevelScope, AWinWhilePausedStaysWonAfterTheResume) {
   GameFixture f({.level = 3});
   f.Settle();
   ASSERT_TRUE(f.PressControl("PauseButton"));
-  const std::vector<SelectableObject*> field = f.game().allObjects;
-  for (SelectableObject* o : field) f.game().RemoveFromField(*o, true);
+  const std::vector<SelectableObject*> field = f.Field();
+  for (SelectableObject* o : field) f.level().RemoveFromField(*o, true);
   ASSERT_TRUE(f.PressControl("PauseResume"));
-  EXPECT_FALSE(f.timer().IsRunning());
-  f.Seconds(static_cast<float>(f.timer().levelTime) + 2.0f);
+  EXPECT_FALSE(f.countdown().IsRunning());
+  f.Seconds(static_cast<float>(f.view().LevelTime()) + 2.0f);
   EXPECT_EQ(Count(f.Events(S::Params), "Level_Failed"), 0);
   EXPECT_TRUE(f.ui().VictoryShown());
 }
@@ -120,13 +120,13 @@ TEST(LevelScope, ARetryJustAfterTheClearBarRescueEndsTheRescue) {
   TapAndLand(f, type);
   ASSERT_LT(GameTime(f) - restartedAt, 1.0) << "the picks must fall within the rescue's run";
   f.Seconds(1.5f);
-  EXPECT_EQ(f.game().moveHistory.size(), 2u);
-  EXPECT_EQ(f.bar().lastIndex, 1);
-  EXPECT_FALSE(f.game().gameStopped);
-  EXPECT_EQ(f.timer().Routines().RunningCount(), 1);
-  const int before = f.timer().secondsLeft;
+  EXPECT_EQ(f.Landed().size(), 2u);
+  EXPECT_EQ(f.LastIndex(), 1);
+  EXPECT_FALSE(f.view().TouchBlocked());
+  EXPECT_EQ(f.countdown().Routines().RunningCount(), 1);
+  const int before = f.view().SecondsLeft();
   f.Seconds(2.0f);
-  EXPECT_EQ(f.timer().secondsLeft, before - 2);
+  EXPECT_EQ(f.view().SecondsLeft(), before - 2);
 }
 
 TEST(LevelScope, ARetryWhileTheBoxRowScrollsBuildsTheNewRowInPlace) {
@@ -135,11 +135,11 @@ TEST(LevelScope, ARetryWhileTheBoxRowScrollsBuildsTheNewRowInPlace) {
   BoxesManager& boxes = f.boxes();
   // The box furthest out of the window, filled through the bar: its removal scrolls the row.
   Box* far = nullptr;
-  for (Box* b : boxes.boxesList)
+  for (Box* b : boxes.Boxes())
     if (!far || std::abs(b->gameObject()->Position().x) > std::abs(far->gameObject()->Position().x))
       far = b;
   ASSERT_NE(far, nullptr);
-  ASSERT_GT(std::abs(far->gameObject()->Position().x), boxes.visibleEdge + 0.1f);
+  ASSERT_GT(std::abs(far->gameObject()->Position().x), boxes.VisibleEdge() + 0.1f);
   const std::string type = far->type;
   for (int k = 0; k < 3; ++k) TapAndLand(f, type);
   f.Frames(2);
@@ -148,10 +148,10 @@ TEST(LevelScope, ARetryWhileTheBoxRowScrollsBuildsTheNewRowInPlace) {
   ASSERT_TRUE(f.RetryFromPause());
   f.Seconds(1.0f);
   EXPECT_EQ(boxes.row->Position().x, 0.0f);
-  ASSERT_NE(boxes.activePointSet, nullptr);
-  for (std::size_t i = 0; i < boxes.boxesList.size(); ++i) {
-    const eng::Vec3 at = boxes.activePointSet->Child(i)->Position();
-    EXPECT_NEAR(boxes.boxesList[i]->gameObject()->Position().x, at.x, 1e-4f) << "box " << i;
+  ASSERT_NE(boxes.ActivePointSet(), nullptr);
+  for (std::size_t i = 0; i < boxes.Boxes().size(); ++i) {
+    const eng::Vec3 at = boxes.ActivePointSet()->Child(i)->Position();
+    EXPECT_NEAR(boxes.Boxes()[i]->gameObject()->Position().x, at.x, 1e-4f) << "box " << i;
   }
 }
 
@@ -169,28 +169,28 @@ TEST(LevelScope, TheNearMissPickPassesOverAnObjectFlyingToTheBar) {
   const eng::Vec2 point{220.0f, 560.0f};
   const auto floor = FloorUnder(f, point);
   ASSERT_TRUE(floor);
-  SelectableObject* o = f.game().allObjects.front();
+  SelectableObject* o = f.Field().front();
   Pin(*o, *floor + eng::Vec3{1.0f, 0.0f, 0.0f});
   f.Frames(1);
-  o->SendToBar();  // on its way, still on the field's list, still within reach
+  f.level().SendToBar(*o);  // on its way, still on the field's list, still within reach
   f.Press(point);
-  EXPECT_NE(f.input().heldObject, o);
+  EXPECT_NE(f.pointer().Held(), o);
   f.Release(point);
-  EXPECT_EQ(f.bar().lastIndex, 0);
-  EXPECT_EQ(o->currentCell, 0);
-  ASSERT_TRUE(f.RunUntil([&] { return o->isInCell; }, 2.0f));
-  EXPECT_EQ(f.game().moveHistory, std::vector<SelectableObject*>{o});
+  EXPECT_EQ(f.LastIndex(), 0);
+  EXPECT_EQ(f.CellOf(*o), 0);
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(*o); }, 2.0f));
+  EXPECT_EQ(f.Landed(), std::vector<SelectableObject*>{o});
 }
 
 TEST(LevelScope, TheNearMissPickPassesOverAnObjectFlyingBackFromTheBar) {
   GameFixture f({.level = 3});
   ParkField(f);
-  SelectableObject* o = f.game().allObjects.front();
+  SelectableObject* o = f.Field().front();
   Pin(*o, {0.0f, 0.0f, 1.0f});
   f.Frames(1);
-  o->SendToBar();
-  ASSERT_TRUE(f.RunUntil([&] { return o->isInCell; }, 2.0f));
-  f.game().ReturnLastObject(true);
+  f.level().SendToBar(*o);
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(*o); }, 2.0f));
+  f.level().ReturnLastObject(true);
   // Late in its flight back it passes within reach of the floor below it.
   std::optional<eng::Vec2> press;
   ASSERT_TRUE(f.RunUntil(
@@ -205,10 +205,10 @@ TEST(LevelScope, TheNearMissPickPassesOverAnObjectFlyingBackFromTheBar) {
       2.0f));
   ASSERT_FALSE(o->objectCollider->ColliderEnabled()) << "the flight back must still be under way";
   f.Press(*press);
-  EXPECT_NE(f.input().heldObject, o);
+  EXPECT_NE(f.pointer().Held(), o);
   f.Release(*press);
-  EXPECT_EQ(f.bar().lastIndex, -1);
-  EXPECT_TRUE(f.game().moveHistory.empty());
+  EXPECT_EQ(f.LastIndex(), -1);
+  EXPECT_TRUE(f.Landed().empty());
 }
 
 TEST(LevelScope, LeavingALevelEndsEverythingItStarted) {
@@ -219,24 +219,24 @@ TEST(LevelScope, LeavingALevelEndsEverythingItStarted) {
   ASSERT_GT(f.levelScope().RunningRoutines(), 0);
   ASSERT_GT(f.levelScope().PlayingTweens(), 0);
   const int generation = f.levelScope().Generation();
-  f.game().ClearField();
+  f.level().ClearField();
   EXPECT_EQ(f.levelScope().Generation(), generation + 1);
   EXPECT_EQ(f.levelScope().RunningRoutines(), 0);
   EXPECT_EQ(f.levelScope().PlayingTweens(), 0);
-  EXPECT_FALSE(f.timer().IsRunning());
+  EXPECT_FALSE(f.countdown().IsRunning());
   EXPECT_EQ(f.bar().Routines().RunningCount(), 0);
 }
 
 TEST(LevelScope, ANegativeStoredLevelIsPlayedAsTheFirstLevel) {
   GameFixture f({.level = -3});
   const Level& first = content::BuiltInLevels().front();
-  EXPECT_EQ(f.spawner().currentLevel, 0);
+  EXPECT_EQ(f.spawner().CurrentLevel(), 0);
   EXPECT_EQ(f.ui().LevelText(), "Level 1");
-  EXPECT_EQ(f.timer().levelTime, first.secondsToComplete);
+  EXPECT_EQ(f.view().LevelTime(), first.secondsToComplete);
   std::vector<std::string> types;
   for (const auto& e : first.objects) types.push_back(e.objectType);
   EXPECT_EQ(f.FieldTypes(), types);
-  EXPECT_EQ(f.game().allObjects.size(), 9u);
+  EXPECT_EQ(f.Field().size(), 9u);
   EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 0);
   EXPECT_TRUE(f.log().ContainsSubstring(eng::log::Level::Warning, "CurrentLevel"));
 }
@@ -249,11 +249,15 @@ TEST(SessionState, TwoSessionsInOneProcessShareNothing) {
   first.session().State().settings.SetSounds(false);
   first.Scene<AdsManager>().OnRewardedShown();
   first.Scene<AdsManager>().SetSecondsSinceInterstitial(3.0f);
-  first.bar().currentCoroutine = 2;
+  // A removal under way in the first session's bar.
+  const std::vector<SelectableObject*> three = RestingObjects(first, first.FieldTypes().front());
+  ASSERT_GE(three.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) first.level().SendToBar(*three[k]);
+  ASSERT_TRUE(first.RunUntil([&] { return first.Removals() > 0; }, 2.0f));
   ASSERT_TRUE(first.RetryFromPause());  // the next build is a restart
 
   GameFixture next({.level = 3, .coins = 0});
-  EXPECT_EQ(next.bar().currentCoroutine, 0);
+  EXPECT_EQ(next.Removals(), 0);
   EXPECT_EQ(next.Scene<AdsManager>().SecondsSinceInterstitial(), 180.0f);
   EXPECT_FALSE(next.Scene<AdsManager>().RewardedShownThisLevel());
   EXPECT_EQ(next.session().State().wallet.Balance(), 0);   // the new store's "Money"

@@ -4,8 +4,8 @@
 
 #include "game/autoplay/autoplayer.h"
 #include "engine/ui/toggle.h"
-#include "game/collect/bottom_cells.h"
-#include "game/play/main_game_manager.h"
+#include "game/collect/bar_presenter.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/presenter.h"
@@ -54,7 +54,7 @@ TEST_F(Pictures, MidLevelHasObjectsInTheBar) {
     }
   }
   f.Seconds(0.45f);
-  EXPECT_GT(f.bar().lastIndex, -1);
+  EXPECT_GT(f.LastIndex(), -1);
   const eng::Image img = Shoot(f, painter, "level-in-progress.png");
   // Not one flat colour anywhere that matters: the bar holds objects.
   const int slotColour = CountNear(img, 128, 114, 214, 12, 0, 780, img.width, 880);

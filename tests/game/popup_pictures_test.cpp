@@ -10,9 +10,9 @@
 #include "content/texts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/spawner.h"
+#include "game/level/level_controller.h"
 #include "game/shell/popups/dev_panel.h"
 #include "game/shell/popups/life_warning_popup.h"
 #include "game/shell/popups/lives_popup.h"
@@ -53,12 +53,14 @@ std::vector<PopupCase> Cases() {
   return {
       {"victory",
        [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {
-         f.timer().StopTimer();
-         f.timer().levelTime = 120;
-         f.timer().secondsLeft = 84;
-         f.spawner().gameWon = true;
+         f.level().StopCountdown();
          keys::Set(f.store(), keys::kCurrentLevel, 6);
-         auto p = Built<VictoryPopup>(f, &f.timer(), &f.spawner(), true);
+         auto p = Built<VictoryPopup>(
+             f,
+             [] {
+               return WinTime{true, 84, 120};
+             },
+             true);
          p->Show();
          card = p->card;
          return std::shared_ptr<void>(p);
@@ -67,12 +69,14 @@ std::vector<PopupCase> Cases() {
        3.0f},
       {"victory-first",
        [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {
-         f.timer().StopTimer();
-         f.timer().levelTime = 120;
-         f.timer().secondsLeft = 20;
-         f.spawner().gameWon = true;
+         f.level().StopCountdown();
          keys::Set(f.store(), keys::kCurrentLevel, 1);
-         auto p = Built<VictoryPopup>(f, &f.timer(), &f.spawner(), true);
+         auto p = Built<VictoryPopup>(
+             f,
+             [] {
+               return WinTime{true, 20, 120};
+             },
+             true);
          p->Show();
          card = p->card;
          return std::shared_ptr<void>(p);
@@ -81,7 +85,7 @@ std::vector<PopupCase> Cases() {
        3.0f},
       {"lose",
        [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {
-         auto p = Built<VictoryPopup>(f, &f.timer(), &f.spawner(), false);
+         auto p = Built<VictoryPopup>(f, std::function<WinTime()>{}, false);
          p->SetLoseText(false);
          p->Show();
          card = p->card;
@@ -91,7 +95,7 @@ std::vector<PopupCase> Cases() {
        1.0f},
       {"lose-infinite",
        [](GameFixture& f, std::shared_ptr<eng::Widget>& card) {
-         auto p = Built<VictoryPopup>(f, &f.timer(), &f.spawner(), false);
+         auto p = Built<VictoryPopup>(f, std::function<WinTime()>{}, false);
          p->SetLoseText(true);
          p->Show();
          card = p->card;

@@ -12,8 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/data/store_keys.h"
 #include "game/shell/texts.h"
-#include "game/collect/timer.h"
-#include "game/play/spawner.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/shell/popups/life_warning_popup.h"
 #include "game/shell/popups/lives_popup.h"
 #include "game/shell/popups/pause_popup.h"
@@ -225,10 +224,8 @@ void Names(const eng::Widget& w, std::vector<std::string>& out) {
 
 TEST(PopupIdsTest, EveryControlOfEveryPopupHasItsOwnId) {
   PopupFixture f;
-  Timer timer;
-  Spawner spawner(f.services);
-  VictoryPopup victory(f.services, &timer, &spawner, true);
-  VictoryPopup lose(f.services, &timer, &spawner, false);
+  VictoryPopup victory(f.services, {}, true);
+  VictoryPopup lose(f.services, {}, false);
   RescueOffer rescue(f.services);
   PausePopup pause(f.services);
   LifeWarningPopup warning(f.services);
@@ -287,15 +284,11 @@ TEST(PopupTextsTest, EveryLanguageFitsLegibly) {
   for (int group = 0; group < content::kLanguageGroupCount; ++group) {
     SetLanguageGroup(group);
     PopupFixture f;
-    Timer timer;
-    timer.secondsLeft = 88;
-    timer.levelTime = 100;
-    Spawner spawner(f.services);
-    spawner.gameWon = true;
+    const auto won = [] { return WinTime{true, 88, 100}; };
     keys::Set(f.store, keys::kCurrentLevel, 8);
     keys::Set(f.store, keys::kMoney, 12345);
-    VictoryPopup victory(f.services, &timer, &spawner, true);
-    VictoryPopup lose(f.services, &timer, &spawner, false);
+    VictoryPopup victory(f.services, won, true);
+    VictoryPopup lose(f.services, won, false);
     RescueOffer bar(f.services), time(f.services);
     PausePopup pause(f.services);
     LifeWarningPopup warning(f.services);

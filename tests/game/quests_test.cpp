@@ -9,9 +9,9 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/rewards/award_manager.h"
 #include "game/rewards/quest_manager.h"
@@ -236,34 +236,36 @@ TEST(Quests, PlayFeedsThem) {
   GameFixture f({.level = 12, .coins = kCoins, .adFill = eng::AdFill::Never()});
   f.Settle();
   auto win = [&](int secondsLeft) {
-    for (SelectableObject* o : std::vector<SelectableObject*>(f.game().allObjects))
-      f.game().RemoveFromField(*o, true);
-    f.timer().levelTime = 100;
-    f.timer().secondsLeft = secondsLeft;
+    for (SelectableObject* o : std::vector<SelectableObject*>(f.Field()))
+      f.level().RemoveFromField(*o, true);
+    // The win's time, standing still.
+    f.level().SetLevelTime(100);
+    f.level().StartCountdown(secondsLeft);
+    f.level().StopCountdown();
     ASSERT_TRUE(f.RunUntil([&] { return f.ui().VictoryShown(); }, 3.0f));
   };
   win(80);  // three stars
   EXPECT_EQ(Quest(f, QuestType::CompleteLevels).currentProgress, 1);
   EXPECT_EQ(Quest(f, QuestType::CompleteThreeStarLevels).currentProgress, 1);
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("VictoryNoThanks"); }, 4.0f));
-  ASSERT_TRUE(f.RunUntil([&] { return !f.ui().IsFading() && !f.game().allObjects.empty(); }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return !f.ui().IsFading() && !f.Field().empty(); }, 2.0f));
   f.Settle();
   win(30);  // two stars
   EXPECT_EQ(Quest(f, QuestType::CompleteLevels).currentProgress, 2);
   EXPECT_EQ(Quest(f, QuestType::CompleteThreeStarLevels).currentProgress, 1);
   EXPECT_EQ(keys::Get(f.store(), keys::kQuestProgress[0]), 2);
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("VictoryNoThanks"); }, 4.0f));
-  ASSERT_TRUE(f.RunUntil([&] { return !f.ui().IsFading() && !f.game().allObjects.empty(); }, 2.0f));
+  ASSERT_TRUE(f.RunUntil([&] { return !f.ui().IsFading() && !f.Field().empty(); }, 2.0f));
   f.Settle();
 
   // A failed level: the paid rescue counts its coins; failing again and giving up loses it.
-  f.game().FailLevel(events::FailCause::kBarFull);
+  f.level().FailLevel(events::FailCause::kBarFull);
   ASSERT_TRUE(f.RunUntil([&] { return f.ui().RescueShown(); }, 2.0f));
   ASSERT_TRUE(f.PressControl("RescuePay"));
   EXPECT_EQ(Quest(f, QuestType::SpendCoins).currentProgress, 100);
   EXPECT_EQ(Quest(f, QuestType::LoseLevels).currentProgress, 0) << "rescued, not lost";
   f.Seconds(1.0f);
-  f.game().FailLevel(events::FailCause::kBarFull);
+  f.level().FailLevel(events::FailCause::kBarFull);
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("RescueGiveUp"); }, 2.0f));
   EXPECT_EQ(Quest(f, QuestType::LoseLevels).currentProgress, 1);
   EXPECT_EQ(keys::Get(f.store(), keys::kQuestProgress[2]), 1);

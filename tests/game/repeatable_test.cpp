@@ -8,7 +8,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "support/downward_heap.h"
 #include "support/game_fixture.h"
@@ -32,7 +32,7 @@ std::vector<float> Play(int level, std::uint64_t seed, int taps) {
       f.Frames(1);
     }
   }
-  for (SelectableObject* o : f.game().allObjects) {
+  for (SelectableObject* o : f.Field()) {
     const eng::Vec3 at = o->gameObject()->Position();
     trace.insert(trace.end(), {static_cast<float>(o->id), at.x, at.y, at.z});
   }

@@ -9,11 +9,11 @@
 
 #include "engine/ads/ad_service.h"
 #include "engine/store/key_value_store.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
 #include "game/data/time_forms.h"
-#include "game/play/main_game_manager.h"
-#include "game/play/spawner.h"
+#include "game/level/level_controller.h"
+#include "game/level/spawner.h"
 #include "game/shell/lives_manager.h"
 #include "game/shell/popups/victory_popup.h"
 #include "game/shell/screens/menu_screen.h"
@@ -56,12 +56,12 @@ TEST(ScreenFlow, AFreshInstallOpensTheFirstLevelAndAReturningPlayerTheMenu) {
   EXPECT_FALSE(fresh.ui().MenuShown());
   EXPECT_EQ(fresh.ui().ScreenName(), "level");
   EXPECT_EQ(Lives(fresh), 5);
-  EXPECT_FALSE(fresh.game().allObjects.empty());
+  EXPECT_FALSE(fresh.Field().empty());
 
   GameFixture back(OnMenu(14));
   EXPECT_TRUE(back.ui().MenuShown());
   EXPECT_EQ(back.ui().ScreenName(), "menu");
-  EXPECT_TRUE(back.game().allObjects.empty()) << "no level is built behind the menu";
+  EXPECT_TRUE(back.Field().empty()) << "no level is built behind the menu";
   back.Seconds(1.1f);
   // Stored index 14: the ring shows n = 15 at start-up.
   EXPECT_NEAR(back.ui().menu().ProgressFill(), 0.5f, 1e-4f);
@@ -88,7 +88,7 @@ TEST(ScreenFlow, PlayNeedsALifeUnlessLivesAreInfinite) {
   SettleFade(none);
   EXPECT_TRUE(none.ui().MenuShown());
   EXPECT_TRUE(Has(none.ui().OpenPopups(), "NoLivesPopup"));
-  EXPECT_TRUE(none.game().allObjects.empty());
+  EXPECT_TRUE(none.Field().empty());
 
   GameOptionsForTest o = OnMenu(5, 0);
   o.prepare = [](eng::KeyValueStore& s) {
@@ -99,7 +99,7 @@ TEST(ScreenFlow, PlayNeedsALifeUnlessLivesAreInfinite) {
   ASSERT_TRUE(infinite.PressControl("PlayButton"));
   SettleFade(infinite);
   EXPECT_FALSE(infinite.ui().MenuShown());
-  EXPECT_FALSE(infinite.game().allObjects.empty());
+  EXPECT_FALSE(infinite.Field().empty());
   // No life is charged on the way in.
   EXPECT_EQ(infinite.Events(S::Params).back(), "Level_Started");
 }
@@ -128,8 +128,8 @@ TEST(ScreenFlow, LeavingALevelCostsALifeOnlyWhenItWasNotWon) {
     GameFixture f(o);
     f.Settle();
     if (c.win) {
-      for (SelectableObject* obj : std::vector<SelectableObject*>(f.game().allObjects))
-        f.game().RemoveFromField(*obj, true);
+      for (SelectableObject* obj : std::vector<SelectableObject*>(f.Field()))
+        f.level().RemoveFromField(*obj, true);
       ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("VictoryMenu"); }, 4.0f));
     } else {
       ASSERT_TRUE(f.PressControl("PauseButton"));
@@ -141,7 +141,7 @@ TEST(ScreenFlow, LeavingALevelCostsALifeOnlyWhenItWasNotWon) {
     SettleFade(f);
     EXPECT_TRUE(f.ui().MenuShown());
     EXPECT_EQ(Lives(f), c.livesAfter);
-    EXPECT_TRUE(f.game().allObjects.empty()) << "the left level is cleared away";
+    EXPECT_TRUE(f.Field().empty()) << "the left level is cleared away";
     EXPECT_EQ(f.levelScope().RunningRoutines(), 0);
   }
 }
@@ -151,7 +151,7 @@ TEST(ScreenFlow, AReplayWithTheLastLifeAsksForLivesFirst) {
   GameFixture f(
       {.level = 5, .prepare = [](eng::KeyValueStore& s) { keys::Set(s, keys::kLives, 1); }});
   f.Settle();
-  f.game().FailLevel(events::FailCause::kBarFull);
+  f.level().FailLevel(events::FailCause::kBarFull);
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("RescueGiveUp"); }, 2.0f));
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("LoseRetry"); }, 2.0f));
   EXPECT_TRUE(Has(f.ui().OpenPopups(), "AddLives"));
@@ -233,7 +233,7 @@ TEST(ScreenFlow, PaidRescuesAndLivesAtTheirPrices) {
     switch (c.offer) {
       case Offer::AddTime:
         f.Settle();
-        f.timer().StartCountdown(0);  // the time runs out: the offer of 60 more seconds
+        f.level().StartCountdown(0);  // the time runs out: the offer of 60 more seconds
         ASSERT_TRUE(f.RunUntil([&] { return f.ui().RescueShown(); }, 3.0f));
         ASSERT_EQ(f.ui().RescueOffer(), 0);
         break;
@@ -241,7 +241,7 @@ TEST(ScreenFlow, PaidRescuesAndLivesAtTheirPrices) {
         ASSERT_TRUE(f.PressControl("PlayButton"));
         break;
       case Offer::AddLives:
-        f.game().FailLevel(events::FailCause::kBarFull);
+        f.level().FailLevel(events::FailCause::kBarFull);
         ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("RescueGiveUp"); }, 2.0f));
         ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("LoseRetry"); }, 2.0f));
         break;
@@ -259,8 +259,8 @@ TEST(ScreenFlow, PaidRescuesAndLivesAtTheirPrices) {
     }
     if (c.paid && c.offer == Offer::AddTime) {
       EXPECT_FALSE(f.ui().RescueShown());
-      EXPECT_TRUE(f.timer().IsRunning());
-      EXPECT_FALSE(f.game().gameStopped);
+      EXPECT_TRUE(f.countdown().IsRunning());
+      EXPECT_FALSE(f.view().TouchBlocked());
     }
   }
 }
@@ -303,8 +303,8 @@ TEST(ScreenFlow, ARewardedAdPaysWhatWasOfferedAndNothingWhenNoneIsReady) {
 TEST(ScreenFlow, DoublingTheVictoryCoinsPaysTheBaseTwice) {
   GameFixture f({.level = 5, .coins = 0});
   f.Settle();
-  for (SelectableObject* obj : std::vector<SelectableObject*>(f.game().allObjects))
-    f.game().RemoveFromField(*obj, true);
+  for (SelectableObject* obj : std::vector<SelectableObject*>(f.Field()))
+    f.level().RemoveFromField(*obj, true);
   ASSERT_TRUE(f.RunUntil([&] { return f.PressControl("VictoryDouble"); }, 4.0f));
   const int base = f.ui().victoryPopup().baseReward;
   EXPECT_EQ(Money(f), base);
@@ -317,8 +317,8 @@ TEST(ScreenFlow, DoublingTheVictoryCoinsPaysTheBaseTwice) {
 TEST(ScreenFlow, AWonLevelCannotBePausedBeforeItsVictoryShows) {
   GameFixture f({.level = 5, .coins = 0});
   f.Settle();
-  for (SelectableObject* obj : std::vector<SelectableObject*>(f.game().allObjects))
-    f.game().RemoveFromField(*obj, true);
+  for (SelectableObject* obj : std::vector<SelectableObject*>(f.Field()))
+    f.level().RemoveFromField(*obj, true);
   f.Seconds(0.5f);
   ASSERT_FALSE(f.ui().VictoryShown());
   EXPECT_FALSE(f.PressControl("PauseButton") && f.ui().PauseShown());

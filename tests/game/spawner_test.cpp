@@ -15,18 +15,18 @@
 #include "content/object_types.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/input_manager.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/pointer_input.h"
+#include "game/level/level_controller.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
 #include "game/play/sheet/google_sheet_loader.h"
 #include "game/play/sheet/google_sheets_loader.h"
-#include "game/play/spawner.h"
+#include "game/level/spawner.h"
 #include "game/shell/ui_manager.h"
 #include "support/game_fixture.h"
 
@@ -39,7 +39,7 @@ using Counts = std::vector<std::pair<std::string, int>>;
 // The field as (type, objects) in spawn order.
 Counts FieldCounts(GameFixture& f) {
   Counts out;
-  for (const SelectableObject* o : f.game().allObjects) {
+  for (const SelectableObject* o : f.Field()) {
     if (out.empty() || out.back().first != o->objectType) out.emplace_back(o->objectType, 0);
     out.back().second += 1;
   }
@@ -56,7 +56,7 @@ Counts Placed(const Entries& entries) {
 
 std::vector<std::string> BoxTypes(GameFixture& f) {
   std::vector<std::string> out;
-  for (const Box* b : f.boxes().boxesList) out.push_back(b->type);
+  for (const Box* b : f.boxes().Boxes()) out.push_back(b->type);
   return out;
 }
 
@@ -81,7 +81,7 @@ bool SameRotation(eng::Quat a, eng::Quat b) { return std::abs(glm::dot(a, b)) > 
 TEST(Spawner, FirstLevelPlacesItsObjectsAtTheTutorPointsInSpawnOrder) {
   GameFixture f({.level = 0, .tutorialDone = false});
   const auto& points = content::TutorPoints();
-  const auto& all = f.game().allObjects;
+  const auto& all = f.Field();
   // Entries of three place three each on the first level.
   ASSERT_EQ(all.size(), 9u);
   EXPECT_EQ(FieldCounts(f), (Counts{{"Apple", 3}, {"Dice", 3}, {"Star", 3}}));
@@ -93,7 +93,7 @@ TEST(Spawner, FirstLevelPlacesItsObjectsAtTheTutorPointsInSpawnOrder) {
     EXPECT_EQ(all[i]->itemCounter, static_cast<int>(i));
     EXPECT_EQ(all[i]->endScaleID, 0);
   }
-  EXPECT_EQ(f.spawner().spawnCounter, 9);
+  EXPECT_EQ(all.size(), 9u) << "every place of the first level is taken";
 }
 
 TEST(Spawner, AwayFromTheFirstLevelAnEntryOfThreePlacesSix) {
@@ -108,13 +108,13 @@ TEST(Spawner, AwayFromTheFirstLevelAnEntryOfThreePlacesSix) {
   GameFixture f({.level = 3});
   Entries entries;
   for (const Case& c : cases) entries.push_back({c.type, c.amount});
-  f.spawner()._levelsSO[3].objects = entries;
+  f.spawner().builtInLevels[3].objects = entries;
   f.StartLevel(3);
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     int placed = 0;
-    for (const SelectableObject* o : f.game().allObjects) {
+    for (const SelectableObject* o : f.Field()) {
       if (o->objectType != c.type) continue;
       ++placed;
       EXPECT_EQ(o->endScaleID, c.endScaleID);
@@ -136,30 +136,31 @@ TEST(Spawner, TheCountdownTimeComesFromTheBuiltInLevelOfTheTable) {
   // The shipped levels 20 to 25 share one time; give each its own to see which one is read.
   GameFixture f({.level = 3});
   for (int i = 20; i <= 25; ++i)
-    f.spawner()._levelsSO[static_cast<std::size_t>(i)].secondsToComplete = 600 + i;
+    f.spawner().builtInLevels[static_cast<std::size_t>(i)].secondsToComplete = 600 + i;
   for (const int level : {2, 20, 50, 57}) {
     SCOPED_TRACE(level);
     f.StartLevel(level);
-    const int expected = f.spawner()
-                             ._levelsSO[static_cast<std::size_t>(Spawner::TimeSourceIndex(level))]
-                             .secondsToComplete;
-    EXPECT_EQ(f.timer().levelTime, expected);
+    const int expected =
+        f.spawner()
+            .builtInLevels[static_cast<std::size_t>(Spawner::TimeSourceIndex(level))]
+            .secondsToComplete;
+    EXPECT_EQ(f.view().LevelTime(), expected);
     f.Frames(1);
-    EXPECT_EQ(f.timer().secondsLeft, expected);
+    EXPECT_EQ(f.view().SecondsLeft(), expected);
   }
-  EXPECT_EQ(f.timer().levelTime, 621);
+  EXPECT_EQ(f.view().LevelTime(), 621);
 }
 
 TEST(Spawner, ALevelBuiltWhileACountdownRunsReplacesThatCountdown) {
   GameFixture f({.level = 3});
-  f.spawner()._levelsSO[3].secondsToComplete = 30;
+  f.spawner().builtInLevels[3].secondsToComplete = 30;
   f.StartLevel(3);
   f.Seconds(10.0f);
   f.StartLevel(3);
   // The first countdown would reach zero 10 s before the new one.
   f.Seconds(25.0f);
-  EXPECT_NEAR(f.timer().secondsLeft, 5, 1);
-  EXPECT_FALSE(f.game().gameStopped);
+  EXPECT_NEAR(f.view().SecondsLeft(), 5, 1);
+  EXPECT_FALSE(f.view().TouchBlocked());
   EXPECT_FALSE(f.ui().RescueShown());
   const auto events = f.Events(eng::AnalyticsCall::Service::Params);
   EXPECT_EQ(std::count(events.begin(), events.end(), "Level_Failed"), 0);
@@ -170,7 +171,7 @@ TEST(Spawner, BeyondLevelFortyNineEveryStartDrawsABuiltInLayoutFromTwentyToForty
   // Tiny layouts that tell the built-in levels apart: level i ends with 1 + i / 22 objects of
   // type 2 + i % 22 (an entry of 3 places six).
   const auto& types = content::ObjectTypes();
-  auto& levels = f.spawner()._levelsSO;
+  auto& levels = f.spawner().builtInLevels;
   for (std::size_t i = 0; i < levels.size(); ++i)
     levels[i].objects = {
         {"Apple", 1}, {"Dice", 1}, {types[2 + i % 22].name, 1 + static_cast<int>(i) / 22}};
@@ -183,8 +184,8 @@ TEST(Spawner, BeyondLevelFortyNineEveryStartDrawsABuiltInLayoutFromTwentyToForty
     while (types[static_cast<std::size_t>(type)].name != field.back().first) ++type;
     const int count = field.back().second == 6 ? 3 : field.back().second;
     drawn[(count - 1) * 22 + type - 2] += 1;
-    ASSERT_EQ(f.timer().levelTime, levels[20].secondsToComplete);
-    ASSERT_EQ(f.spawner().currentLevel, 50);
+    ASSERT_EQ(f.view().LevelTime(), levels[20].secondsToComplete);
+    ASSERT_EQ(f.spawner().CurrentLevel(), 50);
   }
   EXPECT_EQ(drawn.begin()->first, 20);
   EXPECT_EQ(drawn.rbegin()->first, 48);
@@ -198,7 +199,7 @@ TEST(Spawner, BeyondLevelFortyNineEveryStartDrawsABuiltInLayoutFromTwentyToForty
     if (Placed(builtIn[i].objects) == FieldCounts(shipped)) matches.push_back(static_cast<int>(i));
   ASSERT_FALSE(matches.empty());
   for (const int i : matches) EXPECT_TRUE(i >= 20 && i <= 48) << "layout of level " << i;
-  EXPECT_EQ(shipped.timer().levelTime, builtIn[21].secondsToComplete);
+  EXPECT_EQ(shipped.view().LevelTime(), builtIn[21].secondsToComplete);
 }
 
 TEST(Spawner, DownloadedLevelGivesTheEntriesAndTheBuiltInLevelTheTime) {
@@ -208,8 +209,8 @@ TEST(Spawner, DownloadedLevelGivesTheEntriesAndTheBuiltInLevelTheTime) {
   f.StartLevel(2);
   EXPECT_EQ(FieldCounts(f), Placed(sheet));
   EXPECT_EQ(BoxTypes(f), (std::vector<std::string>{"Heart", "Gift", "Bell"}));
-  EXPECT_EQ(f.spawner().entriesSource, "downloaded");
-  EXPECT_EQ(f.timer().levelTime, content::BuiltInLevels()[2].secondsToComplete);
+  EXPECT_EQ(f.spawner().EntriesSource(), "downloaded");
+  EXPECT_EQ(f.view().LevelTime(), content::BuiltInLevels()[2].secondsToComplete);
 }
 
 TEST(Spawner, DownloadedLevelIsRefusedForTheBuiltInOneWithAWarning) {
@@ -237,11 +238,11 @@ TEST(Spawner, DownloadedLevelIsRefusedForTheBuiltInOneWithAWarning) {
     f.StartLevel(2);
     if (c.used) {
       EXPECT_EQ(FieldCounts(f), Placed(c.entries));
-      EXPECT_EQ(f.spawner().entriesSource, "downloaded");
+      EXPECT_EQ(f.spawner().EntriesSource(), "downloaded");
       EXPECT_FALSE(f.log().ContainsSubstring(eng::log::Level::Warning, "level 2"));
     } else {
       EXPECT_EQ(FieldCounts(f), Placed(builtIn));
-      EXPECT_EQ(f.spawner().entriesSource, "built-in");
+      EXPECT_EQ(f.spawner().EntriesSource(), "built-in");
       EXPECT_TRUE(f.log().ContainsSubstring(eng::log::Level::Warning, c.warning));
     }
   }
@@ -299,12 +300,12 @@ TEST(Spawner, AnEntryWithoutAPoolIsSkippedWithOneWarningAndTheRestIsBuilt) {
     if (c.downloaded)
       Download(f, SheetWith(3, entries));
     else
-      f.spawner()._levelsSO[3].objects = entries;
+      f.spawner().builtInLevels[3].objects = entries;
     f.log().Clear();
     f.StartLevel(3);
     EXPECT_EQ(FieldCounts(f), (Counts{{"Apple", 6}, {"Dice", 6}, {"Star", 9}}));
     EXPECT_EQ(BoxTypes(f), (std::vector<std::string>{"Apple", "Dice", "Star"}));
-    EXPECT_EQ(f.bar().typeStacks.size(), 3u);
+    EXPECT_EQ(f.view().Bar().Stacks().size(), 3u);
     int warnings = 0;
     for (const auto& line : f.log().Lines())
       if (line.level == eng::log::Level::Warning &&
@@ -360,10 +361,10 @@ TEST(Spawner, PoolIsARingThatHandsTheFirstInstanceOutAgainAfterTwentyFour) {
   EXPECT_TRUE(f.log().Contains(eng::log::Level::Warning, "Pool with tag Nothing doesn't exist"));
 
   // In a level: the 25th object of a type is the instance the first one was.
-  f.spawner()._levelsSO[3].objects = {{"Dice", 25}, {"Star", 6}, {"Pear", 6}};
+  f.spawner().builtInLevels[3].objects = {{"Dice", 25}, {"Star", 6}, {"Pear", 6}};
   f.StartLevel(3);
   std::vector<SelectableObject*> dice;
-  for (SelectableObject* o : f.game().allObjects)
+  for (SelectableObject* o : f.Field())
     if (o->objectType == "Dice") dice.push_back(o);
   ASSERT_EQ(dice.size(), 25u);
   EXPECT_EQ(dice[24], dice[0]);
@@ -375,7 +376,7 @@ TEST(Spawner, FirstActivationDoublesTheTemplateScaleOnceAndReuseKeepsIt) {
   std::map<SelectableObject*, int> builds;
   for (int start = 0; start < 4; ++start) {
     if (start > 0) f.StartLevel(3);
-    for (SelectableObject* o : f.game().allObjects) {
+    for (SelectableObject* o : f.Field()) {
       SCOPED_TRACE(o->objectType);
       const eng::Vec3 doubled = content::FindObjectType(o->objectType)->templateScale * 2.0f;
       EXPECT_EQ(o->startScale, doubled);
@@ -394,32 +395,32 @@ TEST(Spawner, FixedLevelSwitchStartsThereWithBuiltInEntriesPastTheFirstGameFlow)
   EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 7);
   EXPECT_EQ(keys::Get(f.store(), keys::kFirstGame), 1);
   EXPECT_EQ(keys::Get(f.store(), keys::kTutorialDone), 1);
-  EXPECT_EQ(f.spawner().currentLevel, 7);
+  EXPECT_EQ(f.spawner().CurrentLevel(), 7);
   const Counts builtIn = Placed(content::BuiltInLevels()[7].objects);
   EXPECT_EQ(FieldCounts(f), builtIn);
 
   Download(f, SheetWith(7, {{"Heart", 6}, {"Gift", 6}, {"Bell", 6}}));
   f.ui().RestartLevel();
   EXPECT_EQ(FieldCounts(f), builtIn);
-  EXPECT_EQ(f.spawner().entriesSource, "built-in");
+  EXPECT_EQ(f.spawner().EntriesSource(), "built-in");
 }
 
 TEST(Spawner, FirstLevelReplayedInTheSameRunStaysPlayable) {
   GameFixture f({.level = 0, .tutorialDone = false});
   f.Settle();
-  const std::vector<SelectableObject*> firstBuild = f.game().allObjects;
+  const std::vector<SelectableObject*> firstBuild = f.Field();
   for (int i = 0; i < 2; ++i) f.Tap(*firstBuild[static_cast<std::size_t>(i)]);
-  ASSERT_EQ(f.input().counter, 2);
-  ASSERT_EQ(firstBuild[1]->currentCell, 1);
+  ASSERT_EQ(f.pointer().NextInOrder(), 2);
+  ASSERT_EQ(f.CellOf(*firstBuild[1]), 1);
 
   f.ui().RestartLevel();
-  EXPECT_EQ(f.input().counter, 0);
+  EXPECT_EQ(f.pointer().NextInOrder(), 0);
   f.Settle();
-  SelectableObject* first = f.game().allObjects.front();
+  SelectableObject* first = f.Field().front();
   ASSERT_EQ(first->itemCounter, 0);
   f.Tap(*first);
-  EXPECT_EQ(first->currentCell, 0);
-  EXPECT_EQ(f.input().counter, 1);
+  EXPECT_EQ(f.CellOf(*first), 0);
+  EXPECT_EQ(f.pointer().NextInOrder(), 1);
 }
 
 }  // namespace

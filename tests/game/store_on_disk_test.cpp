@@ -20,14 +20,14 @@
 #include "engine/store/sqlite_store.h"
 #include "engine/net/scripted_http_client.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/input_manager.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/pointer_input.h"
+#include "game/level/level_controller.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
 #include "game/play/sheet/google_sheets_loader.h"
-#include "game/play/spawner.h"
+#include "game/level/spawner.h"
 #include "game/scene/game_session.h"
 
 namespace tripile::testing {
@@ -122,15 +122,15 @@ nlohmann::ordered_json JsonLine(const std::string& event, int level) {
 // Plays the first level through the pointer, in its tutorial order.
 void PlayFirstLevel(GameSession& s) {
   Autoplayer player(s);
-  MainGameManager& game = *s.Scene().Get<MainGameManager>();
   s.Advance(1.5f);
-  for (int guard = 0; guard < 600 && !game.allObjects.empty(); ++guard) {
+  for (int guard = 0; guard < 600 && !s.Level().Rules().Field().empty(); ++guard) {
+    const LevelView level = s.Level();
     SelectableObject* due = nullptr;
-    for (SelectableObject* o : game.allObjects)
-      if (o->itemCounter == s.Scene().Get<InputManager>()->counter && !o->isInCell &&
-          o->currentCell < 0)
+    for (SelectableObject* o : level.Field())
+      if (o->itemCounter == s.Scene().Get<PointerInput>()->NextInOrder() && !level.InCell(*o) &&
+          level.CellOf(*o) < 0)
         due = o;
-    const auto at = due && !game.gameStopped ? TapPointOf(s, *due) : std::nullopt;
+    const auto at = due && !level.TouchBlocked() ? TapPointOf(s, *due) : std::nullopt;
     if (at)
       player.Tap(*at);
     else
@@ -176,16 +176,16 @@ TEST(StoreOnDisk, AWonLevelIsStillWonInTheNextRunOnTheSameFolder) {
   ASSERT_FALSE(folder.Path().empty());
   {
     RunOnDisk run(folder.Path());
-    EXPECT_EQ(run.session().Scene().Get<Spawner>()->currentLevel, 0);
+    EXPECT_EQ(run.session().Scene().Get<Spawner>()->CurrentLevel(), 0);
     PlayFirstLevel(run.session());
-    ASSERT_TRUE(run.session().Scene().Get<MainGameManager>()->allObjects.empty());
+    ASSERT_TRUE(run.session().Level().Rules().Field().empty());
     EXPECT_EQ(keys::Get(run.session().Store(), keys::kCurrentLevel), 1);
   }
   {
     RunOnDisk run(folder.Path());
     EXPECT_EQ(keys::Get(run.session().Store(), keys::kCurrentLevel), 1);
     EXPECT_EQ(keys::Get(run.session().Store(), keys::kTutorialDone), 1);
-    EXPECT_EQ(run.session().Scene().Get<Spawner>()->currentLevel, 1);
+    EXPECT_EQ(run.session().Scene().Get<Spawner>()->CurrentLevel(), 1);
   }
   std::vector<std::string> columns;
   const std::vector<Row> rows = ReadPrefs(folder.Path() / "prefs.sqlite3", &columns);

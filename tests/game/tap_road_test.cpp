@@ -4,16 +4,16 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/autoplay/autoplayer.h"
 #include "game/collect/box.h"
 #include "game/collect/boxes_manager.h"
 #include "game/data/store_keys.h"
-#include "game/play/input_manager.h"
+#include "game/level/pointer_input.h"
 #include "game/play/layers.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
-#include "game/play/spawner.h"
+#include "game/level/spawner.h"
 #include "game/shell/ui_manager.h"
 #include "support/game_fixture.h"
 
@@ -31,7 +31,7 @@ TEST(TapRoad, PressLiftsReleaseFliesLandsAndTripleDropsIntoItsBox) {
   // Press: lifted toward the camera with its outline, not yet in the bar.
   const eng::Vec2 at = *TapPointOf(f.session(), *first);
   f.Press(at);
-  EXPECT_EQ(f.input().heldObject, first);
+  EXPECT_EQ(f.pointer().Held(), first);
   EXPECT_TRUE(first->gameObject()->render.outline);
   f.Seconds(0.25f);
   const eng::Vec3 lifted = first->gameObject()->Position();
@@ -43,9 +43,9 @@ TEST(TapRoad, PressLiftsReleaseFliesLandsAndTripleDropsIntoItsBox) {
   f.Release(at);
   EXPECT_FALSE(first->gameObject()->render.outline);
   EXPECT_EQ(first->gameObject()->layer, layers::kFlying);
-  EXPECT_EQ(first->currentCell, 0);
-  ASSERT_TRUE(f.RunUntil([&] { return first->isInCell; }, 2.0f));
-  EXPECT_EQ(f.game().moveHistory.size(), 1u);
+  EXPECT_EQ(f.CellOf(*first), 0);
+  ASSERT_TRUE(f.RunUntil([&] { return f.HasLanded(*first); }, 2.0f));
+  EXPECT_EQ(f.Landed().size(), 1u);
 
   // Two more of the type form a triple that leaves the bar for its box.
   for (int i = 0; i < 2; ++i) {
@@ -57,13 +57,13 @@ TEST(TapRoad, PressLiftsReleaseFliesLandsAndTripleDropsIntoItsBox) {
   Box* box = f.boxes().FindBox(type);
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(f.RunUntil([&] { return box->list.size() == 3; }, 3.0f));
-  EXPECT_EQ(f.bar().lastIndex, -1);
+  EXPECT_EQ(f.LastIndex(), -1);
   f.Seconds(1.0f);
   for (SelectableObject* o : box->list) {
     EXPECT_EQ(o->gameObject()->Parent(), box->gameObject());
     EXPECT_EQ(o->gameObject()->layer, layers::kInBox);
   }
-  EXPECT_EQ(f.game().matchedObjects.size(), 3u);
+  EXPECT_EQ(f.Gone().size(), 3u);
 }
 
 TEST(TapRoad, EmptyingTheTrayWinsAndAdvancesTheLevel) {
@@ -71,8 +71,8 @@ TEST(TapRoad, EmptyingTheTrayWinsAndAdvancesTheLevel) {
   f.Settle();
   // Pick type by type, three at a time, the way a careful player would.
   int guard = 0;
-  while (!f.game().allObjects.empty() && guard++ < 200) {
-    const std::string type = f.game().allObjects.front()->objectType;
+  while (!f.Field().empty() && guard++ < 200) {
+    const std::string type = f.Field().front()->objectType;
     SelectableObject* o = f.TopmostOfType(type);
     if (!o) {
       f.Seconds(0.2f);
@@ -81,7 +81,7 @@ TEST(TapRoad, EmptyingTheTrayWinsAndAdvancesTheLevel) {
     f.Tap(*o);
     f.Seconds(0.25f);
   }
-  ASSERT_TRUE(f.game().allObjects.empty());
+  ASSERT_TRUE(f.Field().empty());
   EXPECT_EQ(keys::Get(f.store(), keys::kCurrentLevel), 2);
   EXPECT_EQ(keys::Get(f.store(), keys::kFirstGame), 1);
   EXPECT_TRUE(f.RunUntil([&] { return f.ui().VictoryShown(); }, 3.0f));

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
-#include "game/collect/timer.h"
-#include "game/play/main_game_manager.h"
+#include "game/collect/countdown_presenter.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/shell/ui_manager.h"
 #include "support/game_fixture.h"
@@ -24,9 +24,8 @@ class Countdown : public ::testing::Test {
 
   // Replaces the level's own countdown with one of `seconds`, as the spawner starts it.
   void Restart(int seconds) {
-    f.timer().StopTimer();
-    f.timer().levelTime = seconds;
-    f.timer().StartRoutine(f.timer().RunCountdown(seconds));
+    f.level().SetLevelTime(seconds);
+    f.level().StartCountdown(seconds);
   }
 
   int Failures() {
@@ -56,31 +55,31 @@ TEST_P(CountdownRun, ShowsEverySecondDownToZeroAndFailsOneSecondLater) {
   const CountCase& c = GetParam();
   const double start = GameTime(f);
   Restart(c.seconds);
-  EXPECT_EQ(f.timer().text, std::to_string(c.shownFrom));
-  EXPECT_EQ(f.ui().CountdownText(), f.timer().text);
+  EXPECT_EQ(f.countdown().Text(), std::to_string(c.shownFrom));
+  EXPECT_EQ(f.ui().CountdownText(), f.countdown().Text());
   // Each tick on time, measured from the start, so a drift of the ticks adds up and shows.
   for (int k = 1; k <= c.shownFrom; ++k) {
     RunTo(start, k + kBefore);
-    ASSERT_EQ(f.timer().text, std::to_string(c.shownFrom - k + 1)) << "before second " << k;
+    ASSERT_EQ(f.countdown().Text(), std::to_string(c.shownFrom - k + 1)) << "before second " << k;
     RunTo(start, k + kAfter);
-    ASSERT_EQ(f.timer().text, std::to_string(c.shownFrom - k)) << "after second " << k;
-    ASSERT_EQ(f.timer().secondsLeft, c.shownFrom - k);
+    ASSERT_EQ(f.countdown().Text(), std::to_string(c.shownFrom - k)) << "after second " << k;
+    ASSERT_EQ(f.view().SecondsLeft(), c.shownFrom - k);
   }
   // "0" stands for a whole second, then the level is lost with the add-time offer.
   const double end = c.shownFrom + 1.0;
   RunTo(start, end + kBefore);
-  EXPECT_EQ(f.timer().text, "0");
+  EXPECT_EQ(f.countdown().Text(), "0");
   EXPECT_EQ(Failures(), 0);
   EXPECT_FALSE(f.ui().RescueShown());
   RunTo(start, end + kAfter);
   // The pill keeps showing "0" while the add-time offer is open.
-  EXPECT_EQ(f.timer().text, "0");
+  EXPECT_EQ(f.countdown().Text(), "0");
   EXPECT_EQ(f.ui().CountdownText(), "0");
   EXPECT_EQ(Failures(), 1);
   EXPECT_TRUE(f.ui().RescueShown());
   EXPECT_EQ(f.ui().RescueOffer(), 0);
-  EXPECT_TRUE(f.game().gameStopped);
-  EXPECT_FALSE(f.timer().IsRunning());
+  EXPECT_TRUE(f.view().TouchBlocked());
+  EXPECT_FALSE(f.countdown().IsRunning());
   f.Seconds(2.0f);
   EXPECT_EQ(Failures(), 1);
 }
@@ -90,23 +89,23 @@ INSTANTIATE_TEST_SUITE_P(Lengths, CountdownRun,
                                            CountCase{-3, 0}));
 
 TEST_F(Countdown, AWinInTheFirstSecondKeepsTheFullTime) {
-  const int full = f.timer().levelTime;
+  const int full = f.view().LevelTime();
   ASSERT_GT(full, 1);
-  EXPECT_EQ(f.timer().text, std::to_string(full));
+  EXPECT_EQ(f.countdown().Text(), std::to_string(full));
   // Everything but one triple leaves the field the way the magnet takes objects; the triple is
   // then played into the bar and the last landing wins.
-  const std::string type = f.game().allObjects.front()->objectType;
+  const std::string type = f.Field().front()->objectType;
   auto left = RestingObjects(f, type);
   left.resize(3);
-  for (SelectableObject* o : std::vector<SelectableObject*>(f.game().allObjects))
-    if (std::find(left.begin(), left.end(), o) == left.end()) f.game().RemoveFromField(*o, false);
-  for (SelectableObject* o : left) o->SendToBar();
-  ASSERT_TRUE(f.RunUntil([&] { return f.game().allObjects.empty(); }, 0.9f));
-  EXPECT_EQ(f.timer().secondsLeft, full);
-  EXPECT_FALSE(f.timer().IsRunning());
+  for (SelectableObject* o : std::vector<SelectableObject*>(f.Field()))
+    if (std::find(left.begin(), left.end(), o) == left.end()) f.level().RemoveFromField(*o, false);
+  for (SelectableObject* o : left) f.level().SendToBar(*o);
+  ASSERT_TRUE(f.RunUntil([&] { return f.Field().empty(); }, 0.9f));
+  EXPECT_EQ(f.view().SecondsLeft(), full);
+  EXPECT_FALSE(f.countdown().IsRunning());
   f.Seconds(3.0f);
-  EXPECT_EQ(f.timer().secondsLeft, full);
-  EXPECT_EQ(f.timer().text, std::to_string(full));
+  EXPECT_EQ(f.view().SecondsLeft(), full);
+  EXPECT_EQ(f.countdown().Text(), std::to_string(full));
   EXPECT_TRUE(f.ui().VictoryShown());
   EXPECT_EQ(Failures(), 0);
 }
@@ -114,20 +113,20 @@ TEST_F(Countdown, AWinInTheFirstSecondKeepsTheFullTime) {
 TEST_F(Countdown, StoppedAtFortyTwoAndResumedShowsFortyTwoAgainThenTicksAFullSecondLater) {
   Restart(50);
   f.Seconds(8.5f);
-  ASSERT_EQ(f.timer().text, "42");
-  f.timer().StopTimer();
-  EXPECT_FALSE(f.timer().IsRunning());
+  ASSERT_EQ(f.countdown().Text(), "42");
+  f.level().StopCountdown();
+  EXPECT_FALSE(f.countdown().IsRunning());
   f.Seconds(10.0f);
-  EXPECT_EQ(f.timer().text, "42");
-  EXPECT_EQ(f.timer().secondsLeft, 42);
+  EXPECT_EQ(f.countdown().Text(), "42");
+  EXPECT_EQ(f.view().SecondsLeft(), 42);
 
   const double resumed = GameTime(f);
-  f.timer().ResumeTimer();
-  EXPECT_EQ(f.timer().text, "42");
+  f.level().ResumeCountdown();
+  EXPECT_EQ(f.countdown().Text(), "42");
   RunTo(resumed, 1.0 + kBefore);
-  EXPECT_EQ(f.timer().text, "42");
+  EXPECT_EQ(f.countdown().Text(), "42");
   RunTo(resumed, 1.0 + kAfter);
-  EXPECT_EQ(f.timer().text, "41");
+  EXPECT_EQ(f.countdown().Text(), "41");
 }
 
 TEST_F(Countdown, TakingTheAddTimeOfferRestartsAtSixty) {
@@ -137,16 +136,16 @@ TEST_F(Countdown, TakingTheAddTimeOfferRestartsAtSixty) {
   ASSERT_EQ(f.ui().RescueOffer(), 0);
   ASSERT_TRUE(f.PressControl("RescuePay"));
   EXPECT_FALSE(f.ui().RescueShown());
-  EXPECT_FALSE(f.game().gameStopped);
-  EXPECT_EQ(f.timer().text, "60");
-  EXPECT_EQ(f.timer().secondsLeft, 60);
+  EXPECT_FALSE(f.view().TouchBlocked());
+  EXPECT_EQ(f.countdown().Text(), "60");
+  EXPECT_EQ(f.view().SecondsLeft(), 60);
   const double taken = GameTime(f);
   RunTo(taken, 1.0 + kBefore);
-  EXPECT_EQ(f.timer().text, "60");
+  EXPECT_EQ(f.countdown().Text(), "60");
   RunTo(taken, 1.0 + kAfter);
-  EXPECT_EQ(f.timer().text, "59");
+  EXPECT_EQ(f.countdown().Text(), "59");
   // The level time is the level's, not the rescue's.
-  EXPECT_EQ(f.timer().levelTime, 2);
+  EXPECT_EQ(f.view().LevelTime(), 2);
 }
 
 }  // namespace

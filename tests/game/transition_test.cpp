@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,10 +23,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/collect/bottom_cells.h"
-#include "game/collect/timer.h"
+#include "game/collect/bar_presenter.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/play/level_scope.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
 #include "game/data/store_keys.h"
@@ -55,7 +57,7 @@ class TransitionRun {
         steps_(steps),
         trace_(trace) {
     if (trace_) std::cerr << "seed " << seed_ << " starts" << std::endl;
-    level_ = f_.game().allObjects;
+    level_ = f_.Field();
     generation_ = f_.levelScope().Generation();
   }
 
@@ -226,10 +228,8 @@ class TransitionRun {
   bool TapSomething(bool avoidTriples) {
     Objects resting = RestingObjects(f_);
     if (avoidTriples)
-      std::erase_if(resting, [&](const SelectableObject* o) {
-        const auto it = f_.bar().typeStacks.find(o->objectType);
-        return it != f_.bar().typeStacks.end() && it->second.size() >= 2;
-      });
+      std::erase_if(resting,
+                    [&](const SelectableObject* o) { return f_.Stack(o->objectType).size() >= 2; });
     if (resting.empty()) return false;
     SelectableObject* o = resting[static_cast<std::size_t>(Roll(static_cast<int>(resting.size())))];
     const auto p = TapPointOf(f_.session(), *o);
@@ -237,7 +237,7 @@ class TransitionRun {
   }
 
   bool SomethingFlies() {
-    for (const SelectableObject* o : f_.game().allObjects)
+    for (const SelectableObject* o : f_.Field())
       if (!o->IsResting()) return true;
     return false;
   }
@@ -278,28 +278,30 @@ class TransitionRun {
   }
 
   // Routines and tweens of a level that was left: each is tagged with the level it was first
-  // seen in, and none may outlive it.
+  // seen in, and none may outlive it. A state is known by its own shared pointer, so one that
+  // ended is never taken for a new one that the allocator put at its address.
   std::string LeftoversOfLeftLevels() {
     const int now = f_.levelScope().Generation();
-    auto seen = [&](const void* state) {
-      auto [it, fresh] = firstSeen_.try_emplace(state, now);
-      (void)fresh;
-      return it->second;
+    auto seen = [&](const std::shared_ptr<void>& state) {
+      auto [it, fresh] = firstSeen_.try_emplace(state.get(), Seen{state, now});
+      if (!fresh && it->second.state.expired()) it->second = Seen{state, now};
+      return it->second.generation;
     };
     std::map<const void*, int> alive;
     for (eng::Behaviour* b : f_.session().Scene().Managers())
       for (const eng::RoutineHandle& h : b->Routines().Running()) {
-        if (seen(h.State().get()) < now) return "a routine of a left level still runs";
+        if (seen(h.State()) < now)
+          return std::string("a routine of a left level still runs on ") + typeid(*b).name();
         alive[h.State().get()] = now;
       }
     for (const auto& t : f_.session().World().tweens.Active()) {
       // Tweens of scene objects; the screens' own animations (a popup's pop-in) are not the
       // level's.
       if (!t->playing || !t->target) continue;
-      if (seen(t.get()) < now) return "a tween of a left level still plays";
+      if (seen(t) < now) return "a tween of a left level still plays";
       alive[t.get()] = now;
     }
-    // Forget what has ended, so a new state at a reused address starts afresh.
+    // Forget what has ended.
     std::erase_if(firstSeen_, [&](const auto& kv) { return !alive.count(kv.first); });
     return "";
   }
@@ -307,13 +309,15 @@ class TransitionRun {
   // Every pooled object of the game is in exactly one place: on one list of the level on the
   // field (and shown), or hidden in its pool.
   std::string EveryObjectInOnePlace() {
-    const MainGameManager& gm = f_.game();
+    const Objects field = f_.Field();
+    const Objects landed = f_.Landed();
+    const Objects gone = f_.Gone();
     for (const auto& [tag, queue] : f_.session().Scene().pooler->poolDictionary)
       for (eng::SceneObject* copy : queue) {
         const auto* o = copy->GetBehaviour<SelectableObject>();
         if (!o) continue;
         const auto count = [o](const Objects& v) { return std::count(v.begin(), v.end(), o); };
-        const auto places = count(gm.allObjects) + count(gm.moveHistory) + count(gm.matchedObjects);
+        const auto places = count(field) + count(landed) + count(gone);
         if (places > 1) return "a " + tag + " is in " + std::to_string(places) + " lists";
         if (places == 0 && copy->ActiveSelf()) return "a " + tag + " of no level is still shown";
         if (places == 1 && !copy->ActiveSelf()) return "a " + tag + " of the level is hidden";
@@ -326,11 +330,15 @@ class TransitionRun {
       // A new level was built (a tap may land on a button too): its objects are the ones on
       // the field now.
       generation_ = f_.levelScope().Generation();
-      level_ = f_.game().allObjects;
+      level_ = f_.Field();
     }
-    Timer& timer = f_.timer();
+    CountdownPresenter& timer = f_.countdown();
     if (timer.Routines().RunningCount() > 1)
       return std::to_string(timer.Routines().RunningCount()) + " countdowns run";
+    // The countdown on screen runs exactly while the rules' runs.
+    if (timer.IsRunning() != f_.view().CountdownRunning())
+      return std::string("the countdown on screen ") + (timer.IsRunning() ? "runs" : "stands") +
+             " and the rules' " + (f_.view().CountdownRunning() ? "runs" : "stands");
     if (f_.ui().RescueShown() && timer.IsRunning())
       return "a countdown runs under the rescue offer";
     if (f_.ui().PauseShown() && timer.IsRunning()) return "a countdown runs under the pause";
@@ -360,7 +368,11 @@ class TransitionRun {
   int step_ = 0;
   std::string action_ = "start";
   std::string violation_;
-  std::map<const void*, int> firstSeen_;
+  struct Seen {
+    std::weak_ptr<void> state;
+    int generation = 0;
+  };
+  std::map<const void*, Seen> firstSeen_;
   std::uint64_t seed_;
   int steps_;
   bool trace_;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/scene/world_layout.h"
 #include "support/game_fixture.h"
@@ -26,8 +26,8 @@ class TrayKeepsThePile : public ::testing::TestWithParam<Pour> {};
 TEST_P(TrayKeepsThePile, AfterThePour) {
   GameFixture f({.level = GetParam().level, .seed = GetParam().seed});
   f.Seconds(2.0f);
-  ASSERT_FALSE(f.game().allObjects.empty());
-  for (SelectableObject* o : f.game().allObjects) {
+  ASSERT_FALSE(f.Field().empty());
+  for (SelectableObject* o : f.Field()) {
     const eng::Vec3 p = o->gameObject()->Position();
     EXPECT_TRUE(InsideTray(p)) << o->objectType << " #" << o->id << " at (" << p.x << ", " << p.y
                                << ", " << p.z << ")";

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/widget.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/input_manager.h"
-#include "game/play/main_game_manager.h"
+#include "game/level/pointer_input.h"
+#include "game/level/level_controller.h"
 #include "game/play/selectable_object.h"
 #include "game/shell/tutorial.h"
 #include "game/shell/ui_manager.h"
@@ -47,9 +47,9 @@ eng::Vec2 MarkerScale(GameFixture& f, int i) {
 // Taps the object due next on the first level, once the bar takes taps (quick picks fill all
 // seven cells before the first triple has gone).
 void PickNext(GameFixture& f) {
-  ASSERT_TRUE(f.RunUntil([&] { return !f.game().gameStopped; }, 2.0f));
-  const int due = f.input().counter;
-  for (SelectableObject* o : f.game().allObjects)
+  ASSERT_TRUE(f.RunUntil([&] { return !f.view().TouchBlocked(); }, 2.0f));
+  const int due = f.pointer().NextInOrder();
+  for (SelectableObject* o : f.Field())
     if (o->itemCounter == due) {
       f.Tap(*o);
       return;
@@ -83,7 +83,7 @@ TEST(Tutorial, AFullFirstLevelReportsItsNineStepsInOrderAndEndsTheStage) {
     EXPECT_EQ(keys::Get(f.store(), keys::kTutorialDone), 0);
     EXPECT_EQ(ShownMarkers(f), std::vector<int>{step});
     // The bar takes a triple's last object once fewer than two removals are under way.
-    ASSERT_TRUE(f.RunUntil([&] { return f.bar().currentCoroutine < 2; }, 2.0f));
+    ASSERT_TRUE(f.RunUntil([&] { return f.Removals() < 2; }, 2.0f));
     PickNext(f);
     ASSERT_EQ(f.tutorial().step, step + 1);
     expected.emplace_back(S::Params, step);
@@ -102,15 +102,15 @@ TEST(Tutorial, APickOutOfOrderDoesNothing) {
   GameFixture f({.level = 0, .tutorialDone = false});
   f.Settle();
   f.analytics().clear();
-  SelectableObject* early = f.game().allObjects.at(4);
+  SelectableObject* early = f.Field().at(4);
   f.Tap(*early);
   f.Seconds(0.5f);
   EXPECT_EQ(f.tutorial().step, 0);
   EXPECT_TRUE(TutorialCalls(f).empty());
   EXPECT_EQ(ShownMarkers(f), std::vector<int>{0});
-  EXPECT_EQ(early->currentCell, -1);
-  EXPECT_EQ(f.bar().lastIndex, -1);
-  EXPECT_EQ(f.input().counter, 0);
+  EXPECT_EQ(f.CellOf(*early), -1);
+  EXPECT_EQ(f.LastIndex(), -1);
+  EXPECT_EQ(f.pointer().NextInOrder(), 0);
 }
 
 TEST(Tutorial, RestartingTheFirstLevelBeforeItsLastStepBeginsTheStageAfresh) {

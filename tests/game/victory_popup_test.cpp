@@ -7,9 +7,8 @@
 #include <string>
 
 #include "engine/ui/button.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/spawner.h"
 #include "game/shell/popups/victory_popup.h"
 #include "game/shell/ui_manager.h"
 #include "support/popup_fixture.h"
@@ -33,9 +32,7 @@ class VictoryPopupTest : public ::testing::Test {
 
   // A won level with this much time left; "CurrentLevel" already past it.
   void Win(int secondsLeft, int levelTime, int currentLevel = 5) {
-    timer.secondsLeft = secondsLeft;
-    timer.levelTime = levelTime;
-    spawner.gameWon = true;
+    time = {true, secondsLeft, levelTime};
     keys::Set(f.store, keys::kCurrentLevel, currentLevel);
     victory.Show();
   }
@@ -56,9 +53,8 @@ class VictoryPopupTest : public ::testing::Test {
   }
 
   PopupFixture f;
-  Timer timer;
-  Spawner spawner{f.services};
-  VictoryPopup victory{f.services, &timer, &spawner, true};
+  WinTime time;
+  VictoryPopup victory{f.services, [this] { return time; }, true};
   std::vector<std::string> pressed;
 };
 
@@ -78,13 +74,10 @@ TEST_F(VictoryPopupTest, GradesByTheShareOfTimeLeft) {
     SCOPED_TRACE(std::to_string(c.secondsLeft) + " of " + std::to_string(c.levelTime));
     PopupFixture g;
     keys::Set(g.store, keys::kMoney, kStartMoney);
-    Timer t;
-    t.secondsLeft = c.secondsLeft;
-    t.levelTime = c.levelTime;
-    Spawner s(g.services);
-    s.gameWon = true;
+    const WinTime t{true, c.secondsLeft, c.levelTime};
     keys::Set(g.store, keys::kCurrentLevel, 5);
-    VictoryPopup v(g.services, &t, &s, true);
+    VictoryPopup v(
+        g.services, [t] { return t; }, true);
     v.Build(*g.canvas.root());
     v.Show();
     // Paid at once, before any star shows or any button is pressed.
@@ -223,9 +216,7 @@ TEST_F(VictoryPopupTest, ButtonsReachTheirHandlers) {
 }
 
 TEST_F(VictoryPopupTest, ANotWonLevelIsNotGraded) {
-  timer.secondsLeft = 80;
-  timer.levelTime = 100;
-  spawner.gameWon = false;
+  time = {false, 80, 100};
   victory.Show();
   EXPECT_EQ(Money(), kStartMoney);
   EXPECT_EQ(victory.earnedCoins, 0);
@@ -248,16 +239,13 @@ class LosePopupTest : public ::testing::Test {
     lose.onHome = [this] { pressed.push_back("home"); };
   }
   PopupFixture f;
-  Timer timer;
-  Spawner spawner{f.services};
-  VictoryPopup lose{f.services, &timer, &spawner, false};
+  WinTime time;
+  VictoryPopup lose{f.services, [this] { return time; }, false};
   std::vector<std::string> pressed;
 };
 
 TEST_F(LosePopupTest, OnlyScalesInAndPaysNothing) {
-  timer.secondsLeft = 90;
-  timer.levelTime = 100;
-  spawner.gameWon = true;  // even so: the lose form never grades
+  time = {true, 90, 100};  // even so: the lose form never grades
   keys::Set(f.store, keys::kCurrentLevel, 7);
   lose.Show();
   EXPECT_FLOAT_EQ(lose.card->scale().x, 0.0f);

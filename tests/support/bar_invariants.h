@@ -1,6 +1,7 @@
 #pragma once
-// The rules the bar and the level controller's object lists keep between any two frames, for
-// randomised tests: the first rule the state breaks, or "" when it keeps them all.
+// The rules the bar and the level's lists keep between any two frames of a whole scene, for
+// randomised tests: the level's rules (tests/support/rules_invariants.h) and how the scene's
+// objects stand for them. The first rule the state breaks, or "" when it keeps them all.
 #include <string>
 #include <vector>
 

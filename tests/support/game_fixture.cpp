@@ -5,18 +5,18 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
 #include "game/autoplay/autoplayer.h"
-#include "game/collect/bottom_cells.h"
+#include "game/collect/bar_presenter.h"
 #include "game/collect/boxes_manager.h"
-#include "game/collect/timer.h"
+#include "game/collect/countdown_presenter.h"
 #include "game/data/store_keys.h"
-#include "game/play/input_manager.h"
+#include "game/level/level_controller.h"
+#include "game/level/pointer_input.h"
+#include "game/level/spawner.h"
 #include "game/play/layers.h"
-#include "game/play/main_game_manager.h"
 #include "game/play/object_pooler.h"
 #include "game/play/selectable_object.h"
 #include "game/play/sheet/google_sheet_loader.h"
 #include "game/play/sheet/google_sheets_loader.h"
-#include "game/play/spawner.h"
 #include "engine/ui/button.h"
 #include "game/shell/tutorial.h"
 #include "engine/ui/controls_view.h"
@@ -71,13 +71,35 @@ GameFixture::GameFixture(GameOptionsForTest o) {
 
 GameFixture::~GameFixture() { session_.reset(); }
 
-MainGameManager& GameFixture::game() { return *session_->Scene().Get<MainGameManager>(); }
-BottomCells& GameFixture::bar() { return *session_->Scene().Get<BottomCells>(); }
+LevelController& GameFixture::level() { return *session_->Scene().Get<LevelController>(); }
+LevelView GameFixture::view() { return session_->Level(); }
+BarPresenter& GameFixture::bar() { return *session_->Scene().Get<BarPresenter>(); }
 BoxesManager& GameFixture::boxes() { return *session_->Scene().Get<BoxesManager>(); }
 Spawner& GameFixture::spawner() { return *session_->Scene().Get<Spawner>(); }
 UIManager& GameFixture::ui() { return *session_->Scene().Get<UIManager>(); }
-InputManager& GameFixture::input() { return *session_->Scene().Get<InputManager>(); }
-Timer& GameFixture::timer() { return *session_->Scene().Get<Timer>(); }
+PointerInput& GameFixture::pointer() { return *session_->Scene().Get<PointerInput>(); }
+CountdownPresenter& GameFixture::countdown() {
+  return *session_->Scene().Get<CountdownPresenter>();
+}
+
+std::vector<SelectableObject*> GameFixture::Field() { return view().Field(); }
+std::vector<SelectableObject*> GameFixture::Landed() { return view().Landed(); }
+std::vector<SelectableObject*> GameFixture::Gone() { return view().Gone(); }
+std::vector<SelectableObject*> GameFixture::Stack(const std::string& type) {
+  return view().Objects(view().Bar().Stack(type));
+}
+std::vector<SelectableObject*> GameFixture::Triple(int list) {
+  return view().Objects(view().Bar().Triple(static_cast<rules::TripleList>(list)));
+}
+int GameFixture::LastIndex() { return view().Bar().LastIndex(); }
+int GameFixture::Removals() { return view().Bar().RemovalsUnderWay(); }
+SelectableObject* GameFixture::InCell(int cell) { return view().InCell(cell); }
+int GameFixture::CellOf(const SelectableObject& o) { return view().CellOf(o); }
+bool GameFixture::HasLanded(const SelectableObject& o) { return view().InCell(o); }
+int GameFixture::TripleOf(const SelectableObject& o) { return view().TripleOf(o); }
+bool GameFixture::Accepts(const SelectableObject& o) {
+  return view().Bar().CanAccept(view().IdOf(o));
+}
 Tutorial& GameFixture::tutorial() { return *session_->Scene().Get<Tutorial>(); }
 LevelScope& GameFixture::levelScope() { return session_->Scene().levelScope; }
 
@@ -148,7 +170,7 @@ void GameFixture::Tap(const SelectableObject& o, int holdFrames) {
 }
 
 SelectableObject* GameFixture::TopmostOfType(const std::string& type) {
-  for (SelectableObject* o : game().allObjects) {
+  for (SelectableObject* o : Field()) {
     if (o->objectType != type || o->gameObject()->layer != layers::kField) continue;
     if (TapPointOf(*session_, *o)) return o;
   }
@@ -157,7 +179,7 @@ SelectableObject* GameFixture::TopmostOfType(const std::string& type) {
 
 std::vector<std::string> GameFixture::FieldTypes() {
   std::vector<std::string> types;
-  for (SelectableObject* o : game().allObjects)
+  for (SelectableObject* o : Field())
     if (std::find(types.begin(), types.end(), o->objectType) == types.end())
       types.push_back(o->objectType);
   return types;
@@ -182,7 +204,7 @@ void Pin(SelectableObject& o, eng::Vec3 at) {
 
 void ParkField(GameFixture& f) {
   float x = 100.0f;
-  for (SelectableObject* o : f.game().allObjects) {
+  for (SelectableObject* o : f.Field()) {
     Pin(*o, {x, 0.0f, 0.0f});
     x += 4.0f;
   }
@@ -197,7 +219,7 @@ double GameTime(GameFixture& f) { return f.session().World().clock.Time(); }
 
 std::vector<SelectableObject*> RestingObjects(GameFixture& f, const std::string& type) {
   std::vector<SelectableObject*> out;
-  for (SelectableObject* o : f.game().allObjects) {
+  for (SelectableObject* o : f.Field()) {
     if (!type.empty() && o->objectType != type) continue;
     const eng::SceneObject& so = *o->gameObject();
     if (so.layer != layers::kField || so.Parent()) continue;

@@ -14,6 +14,7 @@
 #include "engine/net/scripted_http_client.h"
 #include "engine/store/memory_store.h"
 #include "content/level.h"
+#include "game/level/level_view.h"
 #include "game/scene/game_session.h"
 #include "game/state/player_state.h"
 
@@ -24,13 +25,13 @@ namespace eng {
 class Renderer;
 }
 namespace tripile {
-class MainGameManager;
-class BottomCells;
+class LevelController;
+class BarPresenter;
 class BoxesManager;
+class CountdownPresenter;
 class Spawner;
 class UIManager;
-class InputManager;
-class Timer;
+class PointerInput;
 class Tutorial;
 class LevelScope;
 }  // namespace tripile
@@ -80,15 +81,36 @@ class GameFixture {
   eng::ScriptedHttpClient& http() { return http_; }
   eng::log::Capture& log() { return capture_; }
 
-  MainGameManager& game();
-  BottomCells& bar();
+  LevelController& level();
+  // The level's state as the session shows it (game/level/level_view.h).
+  LevelView view();
+  BarPresenter& bar();
   BoxesManager& boxes();
   Spawner& spawner();
   UIManager& ui();
-  InputManager& input();
-  Timer& timer();
+  PointerInput& pointer();
+  CountdownPresenter& countdown();
   Tutorial& tutorial();
   LevelScope& levelScope();
+
+  // The level's lists and the bar's bookkeeping as scene objects.
+  std::vector<SelectableObject*> Field();
+  std::vector<SelectableObject*> Landed();
+  std::vector<SelectableObject*> Gone();
+  // The objects of the type waiting in the bar in no triple, and those of a triple list (1 or
+  // 2), in their order.
+  std::vector<SelectableObject*> Stack(const std::string& type);
+  std::vector<SelectableObject*> Triple(int list);
+  // The bar's last taken cell (-1 when empty), its removals under way, the object in a cell.
+  int LastIndex();
+  int Removals();
+  SelectableObject* InCell(int cell);
+  // Where the rules have put the object: its cell (-1 for none), landed in it, its triple list.
+  int CellOf(const SelectableObject& o);
+  bool HasLanded(const SelectableObject& o);
+  int TripleOf(const SelectableObject& o);
+  // Whether the bar would take the object now.
+  bool Accepts(const SelectableObject& o);
   // Any other registered manager.
   template <typename T>
   T& Scene() {

@@ -1,6 +1,7 @@
 #include "game/shell/popups/victory_popup.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/app/world.h"
 #include "engine/core/log.h"
@@ -8,9 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/style.h"
 #include "engine/ui/text.h"
-#include "game/collect/timer.h"
 #include "game/data/store_keys.h"
-#include "game/play/spawner.h"
 #include "game/scene/palette.h"
 #include "game/scene/services.h"
 #include "game/shell/texts.h"
@@ -33,8 +32,8 @@ void Call(const std::function<void()>& f) {
 
 }  // namespace
 
-VictoryPopup::VictoryPopup(Services& services, Timer* countdown, Spawner* spawner, bool isVictory)
-    : PlainPopup(services), vicPop(isVictory), countdown_(countdown), spawner_(spawner) {}
+VictoryPopup::VictoryPopup(Services& services, std::function<WinTime()> winTime, bool isVictory)
+    : PlainPopup(services), vicPop(isVictory), winTime_(std::move(winTime)) {}
 
 void VictoryPopup::Build(eng::Widget& parent) {
   if (vicPop) {
@@ -140,13 +139,14 @@ void VictoryPopup::Show() {
   noThanks->SetActive(false);
   continueButton->SetActive(false);
   for (Star& s : stars) s.OnShown();
-  if (spawner_ && spawner_->gameWon) Grade();
+  if (winTime_ && winTime_().won) Grade();
   FitCard();
 }
 
 void VictoryPopup::Grade() {
-  const int secondsLeft = countdown_ ? countdown_->secondsLeft : 0;
-  const int levelTime = countdown_ ? countdown_->levelTime : 0;
+  const WinTime won = winTime_ ? winTime_() : WinTime{};
+  const int secondsLeft = won.secondsLeft;
+  const int levelTime = won.levelTime;
   time->SetText(Tr("win.seconds", {std::to_string(secondsLeft)}));
   float ratio = 0.0f;
   if (levelTime > 0) {

@@ -27,9 +27,14 @@ class Widget;
 
 namespace tripile {
 
-class Spawner;
-class Timer;
 struct Services;
+
+// What the grade of a win reads: whether the level was won, the seconds left and its whole time.
+struct WinTime {
+  bool won = false;
+  int secondsLeft = 0;
+  int levelTime = 0;
+};
 
 class VictoryPopup : public eng::Behaviour, public ui::PlainPopup {
  public:
@@ -38,8 +43,8 @@ class VictoryPopup : public eng::Behaviour, public ui::PlainPopup {
   // When each star is revealed, counted from the moment the popup shows.
   static constexpr std::array<float, 3> kStarDelays{1.0f, 1.5f, 2.0f};
 
-  // `countdown` gives the seconds left and the level's time, `spawner` whether the level was won.
-  VictoryPopup(Services& services, Timer* countdown, Spawner* spawner, bool vicPop);
+  // `winTime` tells, when the popup shows, whether the level was won and in what time.
+  VictoryPopup(Services& services, std::function<WinTime()> winTime, bool vicPop);
 
   // Builds the popup under `parent`, hidden.
   void Build(eng::Widget& parent);
@@ -89,8 +94,7 @@ class VictoryPopup : public eng::Behaviour, public ui::PlainPopup {
   eng::Routine StarRoutine(int index, float delay);
   eng::Routine NoThanksRoutine();
 
-  Timer* countdown_;
-  Spawner* spawner_;
+  std::function<WinTime()> winTime_;
   ui::CoinAmount coins_;
   ui::CoinAmount doubleChip_;
   std::shared_ptr<eng::Text> loseMessage_;

@@ -4,20 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "content/level.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
-#include "content/level.h"
-
-namespace eng {
-class Container;
-}
 
 namespace tripile {
 
-class MainGameManager;
-class Timer;
-class BottomCells;
+class LevelController;
 class BoxesManager;
+class PointerInput;
 class ObjectPooler;
 class GoogleSheetsLoader;
 class SelectableObject;
@@ -30,30 +25,26 @@ class Spawner : public eng::Behaviour {
   static constexpr int kRandomFirst = 20;
   static constexpr int kRandomLast = 48;
 
-  explicit Spawner(Services& services);
-  void Inject(const eng::Container& c);
+  // `sheet`: the holder of the downloaded levels, when the game has one.
+  Spawner(Services& services, LevelController& level, BoxesManager& boxes, PointerInput& pointer,
+          ObjectPooler& pooler, const GoogleSheetsLoader* sheet);
 
-  MainGameManager* gameManager = nullptr;
-  Timer* timer = nullptr;
-  BottomCells* bottomCells = nullptr;
-  BoxesManager* boxesManager = nullptr;
-  ObjectPooler* pooler = nullptr;
-  const GoogleSheetsLoader* sheetHolder = nullptr;
-  std::vector<Level> _levelsSO;
+  // What a scene file would hold: the built-in levels, the first level's places, and the tools'
+  // fixed level.
+  std::vector<Level> builtInLevels;
   std::vector<eng::Vec3> tutorPoints;
   bool useLevel = false;
-  int currentLevel = 0;
-  bool gameWon = false;
-  int spawnCounter = 0;
+  int fixedLevel = 0;
 
+  // The level being played (the fixed level before the first build).
+  int CurrentLevel() const { return currentLevel_; }
   // Where the entries of the level being played came from: "built-in" or "downloaded".
-  std::string entriesSource = "built-in";
+  const std::string& EntriesSource() const { return entriesSource_; }
 
   void Awake() override;
   void Start() override;
   // Builds the current level; `restart`: it is played again from its own retry.
   void SpawnLevel(bool restart = false);
-  SelectableObject* SpawnObjects(const std::string& type, int amount, bool tutorial);
 
   // The entries a level is built from, checked; see the .cpp for the rules.
   std::vector<LevelObjectData> ChooseEntries(int level);
@@ -64,10 +55,19 @@ class Spawner : public eng::Behaviour {
                    std::string* why) const;
 
  private:
+  void SpawnObjects(const std::string& type, int amount, bool tutorial);
   // The downloaded sheet the levels come from, or null when they come from the built-in list.
   GoogleSheetLoader* DownloadedSheet() const;
 
   Services& services_;
+  LevelController& level_;
+  BoxesManager& boxes_;
+  PointerInput& pointer_;
+  ObjectPooler& pooler_;
+  const GoogleSheetsLoader* sheet_;
+  int currentLevel_ = 0;
+  int spawnCounter_ = 0;
+  std::string entriesSource_ = "built-in";
 };
 
 }  // namespace tripile
