@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/session_config.h"
 #include "app/session_json.h"
 #include "engine/app/event_pump.h"
 #include "engine/audio/sdl_mixer_audio_device.h"
@@ -53,42 +54,6 @@ namespace {
 
 constexpr const char* kAppId = "org.tripile.Tripile";
 constexpr std::string_view kNoDisplay = "no display found; use --headless or --screenshot";
-
-// The texts' language: --lang, else the system's for a window; tool runs read English unless
-// told otherwise, so their output and pictures do not depend on the machine's locale.
-// The session applies it after resetting the run's shared state.
-int ChooseLanguage(const Options& o, bool toolRun) {
-  if (o.language) return *o.language;
-  return toolRun ? 0 : ChooseLanguageIndex(std::nullopt, eng::SystemLanguage());
-}
-
-// `toolRun`: a run of a tool (headless, pictures, the autoplayer, scripts). Its device clock is
-// pinned (at --now, else at the machine's time when it starts) and moves with game time, so the
-// run repeats whatever the wall clock does meanwhile.
-SessionConfig ConfigFrom(const Options& o, bool keepData, bool toolRun = true) {
-  SessionConfig c;
-  c.language = ChooseLanguage(o, toolRun);
-  if (keepData) c.dataDir = o.dataDir;
-  c.now = o.now;
-  if (!c.now && toolRun) {
-    eng::IsoMoment m;
-    m.utc = eng::DeviceClock::Shared().NowUtc();
-    m.localOffsetSeconds = eng::DeviceClock::Shared().LocalOffsetSeconds();
-    c.now = m;
-  }
-  c.adFill = o.adFill;
-  if (o.seed) {
-    c.seed = *o.seed;
-    c.seeded = true;
-  }
-  c.screen = {static_cast<float>(o.width), static_cast<float>(o.height)};
-  c.game.fixedLevel = o.level;
-  c.game.sheet.host = o.sheetHost;
-  c.game.sheet.sheetId = o.sheetId;
-  c.game.sheet.gid = o.sheetGid;
-  c.game.dev = o.dev;
-  return c;
-}
 
 // One game per data folder: two would each write their own copy of the store over the other's
 // progress. Takes the folder's lock into `lock`, to be held for the whole run, before anything
@@ -159,7 +124,7 @@ int RunHeadless(const Options& o) {
   // A tool run: a store of its own unless a data folder is named, and its log there too.
   std::optional<eng::FolderLock> lock;
   if (o.dataDirGiven && !HoldDataFolder(o.dataDir, false, lock)) return 1;
-  SessionConfig c = ConfigFrom(o, o.dataDirGiven);
+  SessionConfig c = ToolConfig(o, o.dataDirGiven);
   if (o.dataDirGiven) OpenLog(o.dataDir, "a headless run");
   GameSession session(c);
   session.Start();
@@ -182,7 +147,7 @@ int RunScreenshot(const Options& o) {
   // A picture is drawn once: it gets the full look, whatever draws it.
   auto renderer = eng::GlRenderer::Create({.quality = eng::RenderQuality::High});
   if (!renderer) return 1;
-  SessionConfig c = ConfigFrom(o, o.dataDirGiven);
+  SessionConfig c = ToolConfig(o, o.dataDirGiven);
   c.renderer = renderer.get();
   GameSession session(c);
   session.Start();
@@ -227,7 +192,7 @@ int RunPhoto(const Options& o) {
   if (!window) return 1;
   auto renderer = eng::GlRenderer::Create();
   if (!renderer) return 1;
-  SessionConfig c = ConfigFrom(o, o.dataDirGiven);
+  SessionConfig c = ToolConfig(o, o.dataDirGiven);
   c.renderer = renderer.get();
   GameSession session(c);
   session.Start();
@@ -276,7 +241,7 @@ int RunWindow(const Options& o) {
   auto renderer = eng::GlRenderer::Create();
   if (!renderer) return 1;
   auto audio = eng::SdlMixerAudioDevice::OpenOrNull();
-  SessionConfig c = ConfigFrom(o, true);
+  SessionConfig c = PlayerConfig(o);
   c.renderer = renderer.get();
   c.audio = audio.get();
   c.screen = window->Size();
@@ -351,7 +316,7 @@ int RunAutoplay(const Options& o) {
   if (o.dataDirGiven) OpenLog(o.dataDir, "an autoplayer run");
   // The autoplayer plays on a store of its own unless a data folder is named, so a tool run
   // never touches the player's progress.
-  SessionConfig c = ConfigFrom(o, o.dataDirGiven);
+  SessionConfig c = ToolConfig(o, o.dataDirGiven);
   c.game.fixedLevel.reset();
   // The autoplayer plays through the screens; the testers' panel over them would stop it.
   c.game.dev = false;
@@ -426,7 +391,7 @@ int RunScript(const Options& o) {
     window = eng::Window::Create(ws);
     if (window) renderer = eng::GlRenderer::Create();
   }
-  SessionConfig c = ConfigFrom(o, o.dataDirGiven);
+  SessionConfig c = ToolConfig(o, o.dataDirGiven);
   c.renderer = renderer.get();
   GameSession session(c);
   session.Start();
@@ -449,7 +414,5 @@ int RunScript(const Options& o) {
   session.OnQuit();
   return status;
 }
-
-SessionConfig PlayerConfig(const Options& o) { return ConfigFrom(o, true, false); }
 
 }  // namespace tripile::app

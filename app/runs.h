@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "app/options.h"
-#include "game/scene/game_session.h"
 
 namespace tripile::app {
 
@@ -22,9 +21,5 @@ int RunScript(const Options& o);
 // or a signal), and a tool run stopped by a signal.
 void LogRunEnd(int status, std::string_view cause = {});
 
-// A player's session: the player's data folder, the system's language unless --lang says
-// otherwise, the machine's clock unless --now pins it. Call it once the window is open (the
-// language comes through its video layer).
-SessionConfig PlayerConfig(const Options& o);
 
 }  // namespace tripile::app

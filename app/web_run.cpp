@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runs.h"
+#include "app/session_config.h"
 #include "app/session_json.h"
 #include "engine/app/event_pump.h"
 #include "engine/audio/sdl_mixer_audio_device.h"

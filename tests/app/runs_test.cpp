@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session_config.h"
+#include "content/texts.h"
 #include "engine/store/sqlite_store.h"
 #include "game/data/store_keys.h"
 #include "support/run_game.h"
@@ -287,3 +289,32 @@ TEST(ScriptRun, TheLanguageOptionReachesTheScreens) {
 }
 
 }  // namespace
+
+// A window is the player's game, not a tool run: its device clock is the machine's (lives and
+// cooldowns count the real time, also while the game is away) and its texts follow the system's
+// language. It used to be configured as a tool run: the clock pinned to game time and English.
+TEST(PlayerConfig, AWindowRunKeepsTheMachinesClockAndTheSystemsLanguage) {
+  struct Env {
+    std::string name, old;
+    bool had;
+    Env(const char* n, const char* v) : name(n), had(std::getenv(n) != nullptr) {
+      if (had) old = std::getenv(n);
+      setenv(n, v, 1);
+    }
+    ~Env() {
+      if (had)
+        setenv(name.c_str(), old.c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+  };
+  Env all("LC_ALL", "de_DE.UTF-8");
+  Env language("LANGUAGE", "de");
+  tripile::app::Options o;
+  const tripile::SessionConfig c = tripile::app::PlayerConfig(o);
+  EXPECT_FALSE(c.now.has_value()) << "the device clock is the machine's";
+  ASSERT_TRUE(c.language.has_value());
+  EXPECT_EQ(*c.language, tripile::content::kGerman);
+  o.language = tripile::content::kFrench;
+  EXPECT_EQ(tripile::app::PlayerConfig(o).language, tripile::content::kFrench) << "--lang wins";
+}
