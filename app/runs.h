@@ -21,5 +21,4 @@ int RunScript(const Options& o);
 // or a signal), and a tool run stopped by a signal.
 void LogRunEnd(int status, std::string_view cause = {});
 
-
 }  // namespace tripile::app
