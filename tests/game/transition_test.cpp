@@ -268,7 +268,7 @@ class TransitionRun {
   void Frames(int n) {
     for (int i = 0; i < n && violation_.empty(); ++i) {
       f_.Frames(1);
-      if (std::string v = Check(); !v.empty()) Fail(v);
+      if (std::string v = Check(/*afterFrame=*/true); !v.empty()) Fail(v);
     }
   }
 
@@ -325,7 +325,9 @@ class TransitionRun {
     return "";
   }
 
-  std::string Check() {
+  // `afterFrame`: a frame has run since the last action, so what the screens show has caught up
+  // with it (the balances follow their owners at the end of a frame).
+  std::string Check(bool afterFrame = false) {
     if (f_.levelScope().Generation() != generation_) {
       // A new level was built (a tap may land on a button too): its objects are the ones on
       // the field now.
@@ -346,7 +348,7 @@ class TransitionRun {
     if (f_.ui().ScreenName() == "packs" && timer.IsRunning())
       return "a countdown runs under the packs screen";
     // What the screens show of coins and lives is what the store holds.
-    if (f_.ui().menu().IsShown() &&
+    if (afterFrame && f_.ui().menu().IsShown() &&
         f_.ui().menu().moneyText->text() != std::to_string(keys::Get(f_.store(), keys::kMoney)))
       return "the menu's coins differ from the store";
     const LivesManager& lives = *f_.session().Scene().Get<LivesManager>();
